@@ -1,0 +1,70 @@
+#pragma once
+#include <functional>
+#include <string>
+#include "platform/core/Object.h"
+#include "platform/core/Routine.h"
+
+class GameObject;
+class Transform;
+struct Collision2D;
+class Collider2D;
+
+// Declares the class name used by the console, the object tree and lookups.
+#define BG_COMPONENT(Name)                                        \
+public:                                                           \
+    static const char* StaticClassName() { return #Name; }       \
+    const char* ClassName() const override { return #Name; }
+
+// Behaviour attached to a scene object. The scene calls, in order: Awake when
+// created, OnEnable, Start on the first frame after the whole scene (or
+// template copy) was made, then Update every frame and FixedUpdate every
+// physics step, OnDisable and OnDestroy at the end.
+class Component : public Object {
+public:
+    Component() = default;
+    ~Component() override = default;
+
+    virtual const char* ClassName() const { return "Component"; }
+
+    GameObject* gameObject = nullptr;
+    Transform& transform() const;
+
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    virtual void Awake() {}
+    virtual void OnEnable() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void FixedUpdate() {}
+    virtual void LateUpdate() {}
+    virtual void OnDisable() {}
+    virtual void OnDestroy() {}
+    virtual void OnApplicationPause(bool paused) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnCollisionEnter2D(const Collision2D& collision) {}
+    virtual void OnCollisionExit2D(const Collision2D& collision) {}
+    virtual void OnTriggerEnter2D(Collider2D* other) {}
+    virtual void OnTriggerExit2D(Collider2D* other) {}
+
+    // Named timers on the game clock, owned by this component.
+    void Invoke(const std::string& name, float delay, std::function<void()> fn);
+    void InvokeRepeating(const std::string& name, float delay, float rate, std::function<void()> fn);
+    void CancelInvoke(const std::string& name);
+    void CancelInvoke();
+    bool IsInvoking(const std::string& name) const;
+
+    // Routines owned by this component.
+    RoutineId StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineId id);
+    void StopAllCoroutines();
+
+private:
+    friend class SceneTree;
+    friend class GameObject;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
+};

@@ -1,0 +1,335 @@
+#include "platform/core/SceneTree.h"
+#include <algorithm>
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/core/RoutineRunner.h"
+#include "platform/core/Scene.h"
+#include "platform/core/TimerService.h"
+#include "platform/core/Time.h"
+#include "platform/core/TweenManager.h"
+
+namespace {
+struct DelayedDestroy {
+    Ref<GameObject> obj;
+    double due;
+};
+struct PendingScene {
+    std::string name;
+    std::function<void()> build;
+};
+struct State {
+    std::unique_ptr<Scene> active = std::make_unique<Scene>("");
+    std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    int buildDepth = 0;
+    std::vector<Ref<Component>> pendingWake;
+    std::vector<Ref<GameObject>> destroyQueue;
+    std::vector<Ref<Component>> componentDestroyQueue;
+    std::vector<DelayedDestroy> delayed;
+    std::unique_ptr<PendingScene> pendingScene;
+    unsigned epoch = 1;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+bool alive(const Component* c) { return c && !c->IsDestroyed() && !c->IsPendingDestroy(); }
+
+void collectSubtree(GameObject* g, std::vector<GameObject*>& out) {
+    out.push_back(g);
+    for (auto& ch : g->children()) collectSubtree(ch.get(), out);
+}
+}  // namespace
+
+void SceneTree::Wake(Component* c) {
+    if (c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
+    c->awoken_ = true;
+    c->Awake();
+    if (alive(c) && !c->gameObject->IsPendingDestroy() && c->enabled() && c->gameObject->activeInHierarchy() &&
+        !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    }
+}
+
+// Applies an activation change to obj and the part of its subtree whose
+// effective state follows it (children switched off themselves stay off).
+void SceneTree::PropagateActive(GameObject* obj, bool nowActive) {
+    auto comps = obj->components();
+    for (auto& sp : comps) {
+        Component* c = sp.get();
+        if (!alive(c)) continue;
+        if (nowActive) {
+            if (!c->awoken_) {
+                if (SceneTree::Building()) continue;  // woken when the build ends
+                Wake(c);
+            } else if (c->enabled() && !c->enableCalled_) {
+                c->enableCalled_ = true;
+                c->OnEnable();
+            }
+        } else {
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+            RoutineRunner::StopAll(c);
+        }
+    }
+    auto children = obj->children();
+    for (auto& ch : children)
+        if (ch->activeSelf()) PropagateActive(ch.get(), nowActive);
+}
+
+unsigned SceneTree::Epoch() { return S().epoch; }
+
+void SceneTree::Reset() {
+    State& s = S();
+    s.pendingWake.clear();
+    s.destroyQueue.clear();
+    s.componentDestroyQueue.clear();
+    s.delayed.clear();
+    s.pendingScene.reset();
+    s.buildDepth = 0;
+    // Objects go without callbacks: a reset is the end of a run or a test.
+    s.active = std::make_unique<Scene>("");
+    s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
+    ++s.epoch;
+}
+
+Scene& SceneTree::Active() { return *S().active; }
+Scene& SceneTree::Persistent() { return *S().persistent; }
+
+std::vector<GameObject*> SceneTree::AllRoots() {
+    std::vector<GameObject*> out;
+    for (auto& r : S().active->roots) out.push_back(r.get());
+    for (auto& r : S().persistent->roots) out.push_back(r.get());
+    return out;
+}
+
+void SceneTree::BeginBuild() { ++S().buildDepth; }
+bool SceneTree::Building() { return S().buildDepth > 0; }
+
+void SceneTree::EndBuild(GameObject*) {
+    State& s = S();
+    if (s.buildDepth > 0) --s.buildDepth;
+    if (s.buildDepth > 0) return;
+    // Waking may build more (a component that instantiates in Awake); those
+    // land in the list too and are woken in the same pass.
+    for (size_t i = 0; i < s.pendingWake.size(); ++i) {
+        Component* c = s.pendingWake[i].get();
+        if (alive(c)) Wake(c);
+    }
+    s.pendingWake.clear();
+}
+
+void SceneTree::OnComponentAttached(Component* c) {
+    if (Building()) S().pendingWake.push_back(c);
+    else Wake(c);
+}
+
+void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
+    bool now = obj->activeInHierarchy();
+    if (now == wasActive) return;
+    PropagateActive(obj, now);
+}
+
+void SceneTree::OnEnabledChanged(Component* c, bool) {
+    if (!c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
+    if (c->enabled() && !c->enableCalled_) {
+        c->enableCalled_ = true;
+        c->OnEnable();
+    } else if (!c->enabled() && c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+}
+
+void SceneTree::AddRoot(std::shared_ptr<GameObject> obj, Scene* scene) {
+    GameObject* raw = obj.get();
+    raw->parent_ = nullptr;
+    scene->roots.push_back(std::move(obj));
+    SetSceneRecursive(raw, scene);
+}
+
+std::shared_ptr<GameObject> SceneTree::Detach(GameObject* obj) {
+    std::vector<std::shared_ptr<GameObject>>* list = nullptr;
+    if (obj->parent_) list = &obj->parent_->children_;
+    else if (obj->scene_) list = &obj->scene_->roots;
+    if (!list) return nullptr;
+    auto it = std::find_if(list->begin(), list->end(), [obj](auto& p) { return p.get() == obj; });
+    if (it == list->end()) return nullptr;
+    auto sp = *it;
+    list->erase(it);
+    obj->parent_ = nullptr;
+    return sp;
+}
+
+void SceneTree::SetSceneRecursive(GameObject* obj, Scene* scene) {
+    obj->scene_ = scene;
+    for (auto& ch : obj->children_) SetSceneRecursive(ch.get(), scene);
+}
+
+void SceneTree::MarkDestroy(GameObject* obj) {
+    if (!obj || obj->pendingDestroy_ || obj->destroyed_) return;
+    obj->pendingDestroy_ = true;
+    S().destroyQueue.push_back(obj);
+}
+
+void SceneTree::MarkDestroy(Component* c) {
+    if (!c || c->pendingDestroy_ || c->destroyed_) return;
+    c->pendingDestroy_ = true;
+    S().componentDestroyQueue.push_back(c);
+}
+
+void SceneTree::DestroyAfter(GameObject* obj, float gameSeconds) {
+    S().delayed.push_back({obj, Time::time + gameSeconds});
+}
+
+void SceneTree::MoveToPersistent(GameObject* obj) {
+    GameObject* root = obj;
+    while (root->parent_) root = root->parent_;
+    if (root->scene_ == S().persistent.get()) return;
+    auto sp = Detach(root);
+    if (!sp) return;
+    AddRoot(std::move(sp), S().persistent.get());
+}
+
+// Calls OnDisable and OnDestroy for a whole subtree, then marks every object
+// and component as destroyed; the caller drops the owning pointer.
+void SceneTree::TearDown(GameObject* root) {
+    std::vector<GameObject*> objs;
+    collectSubtree(root, objs);
+    for (GameObject* g : objs) {
+        g->pendingDestroy_ = true;
+        for (auto& c : g->components()) {
+            if (c->enableCalled_) {
+                c->enableCalled_ = false;
+                c->OnDisable();
+            }
+        }
+    }
+    for (GameObject* g : objs) {
+        for (auto& c : g->components()) {
+            if (c->awoken_ && !c->destroyed_) c->OnDestroy();
+            TimerService::CancelAll(c.get());
+            RoutineRunner::StopAll(c.get());
+            c->destroyed_ = true;
+        }
+    }
+    for (GameObject* g : objs) g->destroyed_ = true;
+}
+
+void SceneTree::DestroyComponentNow(Component* c) {
+    if (c->destroyed_) return;
+    if (c->enableCalled_) {
+        c->enableCalled_ = false;
+        c->OnDisable();
+    }
+    if (c->awoken_) c->OnDestroy();
+    TimerService::CancelAll(c);
+    RoutineRunner::StopAll(c);
+    c->destroyed_ = true;
+    GameObject* g = c->gameObject;
+    if (g) {
+        auto& list = g->components_;
+        list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+    }
+}
+
+void SceneTree::TickDelayedDestroys() {
+    auto& d = S().delayed;
+    for (size_t i = 0; i < d.size();) {
+        if (!d[i].obj) { d.erase(d.begin() + i); continue; }
+        if (Time::time + 1e-6 >= d[i].due) {
+            MarkDestroy(d[i].obj.get());
+            d.erase(d.begin() + i);
+            continue;
+        }
+        ++i;
+    }
+}
+
+void SceneTree::Flush() {
+    State& s = S();
+    // Handlers of OnDestroy may destroy more; keep going until quiet.
+    for (int guard = 0; guard < 64 && (!s.destroyQueue.empty() || !s.componentDestroyQueue.empty()); ++guard) {
+        auto comps = std::move(s.componentDestroyQueue);
+        s.componentDestroyQueue.clear();
+        for (auto& r : comps)
+            if (Component* c = r.get()) DestroyComponentNow(c);
+        auto objs = std::move(s.destroyQueue);
+        s.destroyQueue.clear();
+        for (auto& r : objs) {
+            GameObject* g = r.get();
+            if (!g) continue;
+            // Hold the object until its subtree has been torn down.
+            std::shared_ptr<Object> hold = g->shared_from_this();
+            TearDown(g);
+            Detach(g);
+        }
+    }
+    if (s.pendingScene) {
+        auto pending = std::move(s.pendingScene);
+        LoadNow(pending->name, pending->build);
+    }
+}
+
+void SceneTree::RequestSceneChange(std::string name, std::function<void()> build) {
+    S().pendingScene = std::make_unique<PendingScene>(PendingScene{std::move(name), std::move(build)});
+}
+
+bool SceneTree::SceneChangePending() { return S().pendingScene != nullptr; }
+
+void SceneTree::LoadNow(const std::string& name, const std::function<void()>& build) {
+    State& s = S();
+    auto old = std::move(s.active);
+    s.active = std::make_unique<Scene>(name);
+    for (auto& r : old->roots) TearDown(r.get());
+    old.reset();
+    s.destroyQueue.clear();
+    s.delayed.clear();
+    Time::sceneLoadTime = Time::time;
+    BeginBuild();
+    if (build) build();
+    EndBuild(nullptr);
+}
+
+void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool activeOnly) {
+    std::vector<Ref<Component>> list;
+    std::function<void(GameObject*)> visit = [&](GameObject* g) {
+        if (g->IsPendingDestroy()) return;
+        if (activeOnly && !g->activeSelf()) return;
+        for (auto& c : g->components())
+            if (c->awoken_ && !c->IsPendingDestroy() && (!activeOnly || c->enabled())) list.emplace_back(c.get());
+        for (auto& ch : g->children()) visit(ch.get());
+    };
+    for (GameObject* r : AllRoots()) visit(r);
+    for (auto& r : list) {
+        Component* c = r.get();
+        if (!c || c->IsPendingDestroy()) continue;
+        if (activeOnly && !c->isActiveAndEnabled()) continue;
+        fn(c);
+    }
+}
+
+void SceneTree::RunStarts() {
+    // Everything made before this pass gets its Start before any Update.
+    std::vector<Ref<Component>> list;
+    ForEachComponent([&](Component* c) { if (!c->started_) list.emplace_back(c); });
+    for (auto& r : list) {
+        Component* c = r.get();
+        if (!c || c->started_ || !c->isActiveAndEnabled() || c->IsPendingDestroy()) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void SceneTree::RunFixedUpdates() {
+    ForEachComponent([](Component* c) { if (c->started_) c->FixedUpdate(); });
+}
+void SceneTree::RunUpdates() {
+    ForEachComponent([](Component* c) { if (c->started_) c->Update(); });
+}
+void SceneTree::RunLateUpdates() {
+    ForEachComponent([](Component* c) { if (c->started_) c->LateUpdate(); });
+}

@@ -1,0 +1,69 @@
+#pragma once
+#include <string>
+#include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+
+// Keep-alive base of the application-wide services. The first instance wins
+// and survives scene loads; a later copy destroys its own object.
+template <class T>
+class Singleton : public Component {
+public:
+    static T* Instance() {
+        SyncEpoch();
+        if (s_applicationIsQuitting) {
+            Log::Error(std::string(TypeName()) +
+                       " [Singleton] is already destroyed. Returning null. Please check HasInstance first before accessing instance in destructor.");
+            return nullptr;
+        }
+        if (!s_instance) {
+            if (T* found = FindObjectOfType<T>(true)) {
+                s_instance = found;
+            } else {
+                GameObject* go = GameObject::Create(TypeName());
+                s_instance = go->AddComponent<T>();
+            }
+        }
+        return s_instance.get();
+    }
+    static bool IsDestroyed() { SyncEpoch(); return !s_instance; }
+    static bool HasInstance() { return !IsDestroyed(); }
+
+    void Awake() override {
+        SyncEpoch();
+        if (s_instance && s_instance.get() != static_cast<T*>(this)) {
+            Destroy(gameObject);
+            duplicate_ = true;
+            return;
+        }
+        s_instance = static_cast<T*>(this);
+        GameObject* root = gameObject;
+        while (root->parent()) root = root->parent();
+        DontDestroyOnLoad(root);
+    }
+    void OnDestroy() override {
+        // Only the live instance going away means the services are ending;
+        // a discarded duplicate must not switch the real one off.
+        if (!duplicate_ && s_instance.get() == static_cast<T*>(this)) {
+            s_instance = nullptr;
+            s_applicationIsQuitting = true;
+        }
+    }
+    void OnApplicationQuit() override { s_applicationIsQuitting = true; }
+
+protected:
+    bool duplicate_ = false;
+
+private:
+    static const char* TypeName() { return T::StaticClassName(); }
+    // A new engine (a new run, or the next test) starts without services.
+    static void SyncEpoch() {
+        if (s_epoch != SceneTree::Epoch()) {
+            s_epoch = SceneTree::Epoch();
+            s_instance = nullptr;
+            s_applicationIsQuitting = false;
+        }
+    }
+    static inline unsigned s_epoch = 0;
+    static inline Ref<T> s_instance;
+    static inline bool s_applicationIsQuitting = false;
+};

@@ -1,0 +1,4 @@
+#include "platform/core/TweenManager.h"
+
+void TweenManager::Tick(float, float) {}
+void TweenManager::Reset() {}
