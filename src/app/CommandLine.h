@@ -1,0 +1,20 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+// Options of the game binary. Parse errors are reported, never guessed.
+struct CommandLine {
+    bool help = false;
+    bool version = false;
+    bool headless = false;
+    std::optional<std::string> dataDir;
+    std::optional<uint32_t> seed;
+    std::optional<std::string> script;  // "-" = standard input
+    std::optional<std::string> scene;
+    std::string error;  // non-empty when the arguments could not be understood
+
+    static CommandLine Parse(const std::vector<std::string>& args);
+    static std::string HelpText();
+};

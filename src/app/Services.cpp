@@ -1,0 +1,18 @@
+#include "app/Services.h"
+#include "missions/AllMissionManager.h"
+#include "missions/DataController.h"
+#include "missions/EventManager.h"
+#include "platform/core/GameObject.h"
+#include "state/SaveGameController.h"
+
+void Services::Create() {
+    // The bus first, so the tracker can register with it when it wakes; the
+    // save controller loads before the lists are completed, so completion
+    // extends what was loaded.
+    GameObject* bus = GameObject::Create("EventManager");
+    bus->AddComponent<EventManager>();
+    DontDestroyOnLoad(bus);
+    GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
+    GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();
+    DataController::CompleteLists();
+}
