@@ -59,8 +59,6 @@ NodePtr MakeConstNode(NodePtr inner);
 NodePtr MakeRecordListNode(const std::string& className, std::function<int()> size, std::function<void*(int)> at);
 
 template <class T>
-NodePtr MakeNode(const T* p) { return MakeConstNode(MakeNode(const_cast<T*>(p))); }
-template <class T>
 NodePtr MakeRecordList(const std::string& className, std::vector<T>* list) {
     return MakeRecordListNode(className, [list] { return static_cast<int>(list->size()); },
                               [list](int i) -> void* { return &(*list)[i]; });
@@ -78,6 +76,11 @@ template <size_t N>
 NodePtr MakeNode(int (*p)[N]) { return MakeIntArrayNode(*p, static_cast<int>(N)); }
 template <size_t N>
 NodePtr MakeNode(float (*p)[N]) { return MakeFloatArrayNode(*p, static_cast<int>(N)); }
+
+// Read-only view of constant tables; declared after every other overload so
+// it can dispatch to them.
+template <class T>
+NodePtr MakeNode(const T* p) { return MakeConstNode(MakeNode(const_cast<T*>(p))); }
 
 class Reflection {
 public:
