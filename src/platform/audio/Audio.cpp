@@ -1,0 +1,351 @@
+#include "platform/audio/Audio.h"
+#include <SDL.h>
+#include <SDL_mixer.h>
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+#include <thread>
+#include <nlohmann/json.hpp>
+#include "platform/core/Log.h"
+#include "platform/core/SceneTree.h"
+#include "platform/core/Time.h"
+
+namespace fs = std::filesystem;
+
+struct AudioMixerAccess {
+    static Mix_Chunk*& Chunk(AudioClip* c) { return c->chunk_; }
+};
+
+namespace {
+
+struct Voice {
+    AudioVoice info;
+    AudioClip* clip = nullptr;
+};
+
+struct State {
+    bool device = false;
+    std::string dir = std::string(BLADEGUARD_ASSET_DIR) + "/sounds";
+    // Keyed by patch path, so a test pointing at another directory gets its
+    // own clips; entries are never removed, so clip pointers stay valid.
+    std::map<std::string, std::unique_ptr<AudioClip>> clips;
+    std::vector<Voice> voices;
+    int nextVoice = 1;
+    unsigned epoch = 0;
+    double lastNow = 0;
+};
+
+State& S() {
+    static State s;
+    return s;
+}
+
+bool ValidName(const std::string& name) {
+    if (name.empty() || name.size() > 64) return false;
+    for (char c : name)
+        if (!(std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-')) return false;
+    return true;
+}
+
+bool EnsureChunk(AudioClip* clip) {
+    if (!S().device) return false;
+    if (AudioMixerAccess::Chunk(clip)) return true;
+    std::vector<uint8_t> wav = clip->ToWav();
+    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
+    AudioMixerAccess::Chunk(clip) = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
+    if (!AudioMixerAccess::Chunk(clip)) {
+        Log::Error("Audio: the mixer refused " + clip->name + ": " + Mix_GetError());
+        return false;
+    }
+    return true;
+}
+
+int MixVolume(float volume, bool muted) {
+    if (muted || !(volume > 0)) return 0;  // also catches NaN
+    return static_cast<int>(std::lround(std::min(volume, 1.f) * MIX_MAX_VOLUME));
+}
+
+// Finished one-shots leave the list here. A new run (new engine) or a clock
+// that went back means the previous run's voices are gone too.
+void Reap() {
+    State& s = S();
+    unsigned epoch = SceneTree::Epoch();
+    double now = Audio::Now();
+    if (epoch != s.epoch || now < s.lastNow) {
+        s.epoch = epoch;
+        if (s.device) Mix_HaltChannel(-1);
+        s.voices.clear();
+    }
+    s.lastNow = now;
+    s.voices.erase(std::remove_if(s.voices.begin(), s.voices.end(),
+                                  [&](const Voice& v) { return !v.info.loop && now >= v.info.startTime + v.clip->length; }),
+                   s.voices.end());
+}
+
+Voice* FindVoice(int id) {
+    for (auto& v : S().voices)
+        if (v.info.id == id) return &v;
+    return nullptr;
+}
+
+void HaltVoice(const Voice& v) {
+    if (S().device) Mix_HaltChannel(v.info.channel);
+}
+
+float Position(const Voice& v) {
+    double len = v.clip->length;
+    double t = Audio::Now() - v.info.startTime;
+    if (v.info.loop && len > 0) t = std::fmod(t, len);
+    return static_cast<float>(std::clamp(t, 0.0, len));
+}
+
+void RenderSideBySide(const std::vector<AudioClip*>& clips);
+
+}  // namespace
+
+double Audio::Now() { return Time::unscaledTime; }
+
+bool Audio::Init(bool headless) {
+    Shutdown();
+    State& s = S();
+    if (headless) {
+        Log::Debug("Audio: headless, running silent");
+        return false;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        Log::Debug(std::string("Audio: no sound system (") + SDL_GetError() + "), running silent");
+        return false;
+    }
+    if (Mix_OpenAudioDevice(kSynthRate, AUDIO_S16SYS, 2, 1024, nullptr, 0) != 0) {
+        Log::Debug(std::string("Audio: no sound device (") + Mix_GetError() + "), running silent");
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    Mix_AllocateChannels(kChannels);
+    s.device = true;
+    // Clips loaded before the device opened get their samples now, so the
+    // first play does not stall.
+    std::vector<AudioClip*> loaded;
+    for (auto& [key, clip] : s.clips) loaded.push_back(clip.get());
+    RenderSideBySide(loaded);
+    for (AudioClip* c : loaded) EnsureChunk(c);
+    return true;
+}
+
+void Audio::Shutdown() {
+    State& s = S();
+    s.voices.clear();
+    if (!s.device) return;
+    Mix_HaltChannel(-1);
+    for (auto& [key, clip] : s.clips) {
+        if (AudioMixerAccess::Chunk(clip.get())) Mix_FreeChunk(AudioMixerAccess::Chunk(clip.get()));
+        AudioMixerAccess::Chunk(clip.get()) = nullptr;
+    }
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    s.device = false;
+}
+
+bool Audio::HasDevice() { return S().device; }
+
+void Audio::SetSoundDirectory(const std::string& dir) { S().dir = dir; }
+std::string Audio::SoundDirectory() { return S().dir; }
+
+std::vector<std::string> Audio::ClipNames() {
+    std::vector<std::string> names;
+    std::error_code ec;
+    for (fs::directory_iterator it(S().dir, ec), end; !ec && it != end; it.increment(ec)) {
+        if (it->path().extension() != ".json") continue;
+        std::string stem = it->path().stem().string();
+        if (ValidName(stem)) names.push_back(stem);
+    }
+    if (ec) Log::Error("Audio: cannot list sounds in " + S().dir + ": " + ec.message());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+namespace {
+// Reads and caches a clip without touching the mixer.
+AudioClip* FindOrParse(const std::string& name) {
+    State& s = S();
+    if (!ValidName(name)) {
+        Log::Error("Audio: \"" + name + "\" is not a sound name (letters, digits, _ and - only)");
+        return nullptr;
+    }
+    std::string path = s.dir + "/" + name + ".json";
+    auto it = s.clips.find(path);
+    if (it != s.clips.end()) return it->second.get();
+
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        Log::Error("Audio: no sound named \"" + name + "\" (" + path + ")");
+        return nullptr;
+    }
+    std::stringstream text;
+    text << in.rdbuf();
+    nlohmann::json doc = nlohmann::json::parse(text.str(), nullptr, false);
+    if (doc.is_discarded()) {
+        Log::Error("Audio: " + path + " is not valid JSON");
+        return nullptr;
+    }
+    SoundPatch patch;
+    std::string error;
+    if (!SoundPatch::Parse(doc, name, patch, error)) {
+        Log::Error("Audio: bad sound patch " + path + ": " + error);
+        return nullptr;
+    }
+    auto clip = std::make_unique<AudioClip>(std::move(patch));
+    AudioClip* raw = clip.get();
+    s.clips.emplace(path, std::move(clip));
+    return raw;
+}
+
+// Synthesis is pure arithmetic on each clip's own data, so clips are
+// rendered side by side; the mixer only sees them afterwards, on this thread.
+void RenderSideBySide(const std::vector<AudioClip*>& clips) {
+    std::vector<AudioClip*> todo;
+    for (AudioClip* c : clips)
+        if (!c->IsRendered()) todo.push_back(c);
+    if (todo.empty()) return;
+    std::atomic<size_t> next{0};
+    auto work = [&] {
+        for (size_t i = next++; i < todo.size(); i = next++) todo[i]->Data();
+    };
+    unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+    threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
+    std::vector<std::thread> pool;
+    for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
+    work();
+    for (auto& t : pool) t.join();
+}
+
+}  // namespace
+
+AudioClip* Audio::LoadClip(const std::string& name) {
+    AudioClip* clip = FindOrParse(name);
+    if (clip) EnsureChunk(clip);
+    return clip;
+}
+
+int Audio::PreloadAll() {
+    std::vector<AudioClip*> clips;
+    for (const std::string& name : ClipNames())
+        if (AudioClip* c = FindOrParse(name)) clips.push_back(c);
+    RenderSideBySide(clips);
+    for (AudioClip* c : clips) EnsureChunk(c);
+    return static_cast<int>(clips.size());
+}
+
+int Audio::Play(AudioClip* clip, bool loop, float volume, bool muted, uint64_t owner) {
+    if (!clip) return 0;
+    Reap();
+    State& s = S();
+    // A free channel, or else the oldest one-shot gives way: a new sound
+    // matters more than the tail of an old one. Loops are never cut.
+    int channel = -1;
+    for (int c = 0; c < kChannels && channel < 0; ++c) {
+        bool used = std::any_of(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return v.info.channel == c; });
+        if (!used) channel = c;
+    }
+    if (channel < 0) {
+        auto oldest = std::find_if(s.voices.begin(), s.voices.end(), [](const Voice& v) { return !v.info.loop; });
+        if (oldest == s.voices.end()) {
+            Log::Error("Audio: every channel holds a loop; " + clip->name + " not played");
+            return 0;
+        }
+        channel = oldest->info.channel;
+        HaltVoice(*oldest);
+        s.voices.erase(oldest);
+    }
+
+    Voice v;
+    v.clip = clip;
+    v.info.id = s.nextVoice++;
+    v.info.channel = channel;
+    v.info.clip = clip->name;
+    v.info.loop = loop;
+    v.info.muted = muted;
+    v.info.volume = volume;
+    v.info.startTime = Now();
+    v.info.owner = owner;
+
+    if (s.device && EnsureChunk(clip)) {
+        Mix_Volume(channel, MixVolume(volume, muted));
+        if (Mix_PlayChannel(channel, AudioMixerAccess::Chunk(clip), loop ? -1 : 0) < 0)
+            Log::Error("Audio: could not play " + clip->name + ": " + Mix_GetError());
+    }
+    s.voices.push_back(v);
+    return v.info.id;
+}
+
+int Audio::PlayClip(const std::string& name) { return Play(LoadClip(name)); }
+
+void Audio::Stop(int voice) {
+    Reap();
+    auto& vs = S().voices;
+    auto it = std::find_if(vs.begin(), vs.end(), [&](const Voice& v) { return v.info.id == voice; });
+    if (it == vs.end()) return;
+    HaltVoice(*it);
+    vs.erase(it);
+}
+
+void Audio::StopOwner(uint64_t owner) {
+    if (owner == 0) return;
+    Reap();
+    auto& vs = S().voices;
+    vs.erase(std::remove_if(vs.begin(), vs.end(),
+                            [&](const Voice& v) {
+                                if (v.info.owner != owner) return false;
+                                HaltVoice(v);
+                                return true;
+                            }),
+             vs.end());
+}
+
+void Audio::StopAll() {
+    if (S().device) Mix_HaltChannel(-1);
+    S().voices.clear();
+}
+
+bool Audio::IsVoicePlaying(int voice) {
+    Reap();
+    return voice != 0 && FindVoice(voice) != nullptr;
+}
+
+void Audio::SetVoiceVolume(int voice, float volume, bool muted) {
+    Reap();
+    Voice* v = FindVoice(voice);
+    if (!v || (v->info.volume == volume && v->info.muted == muted)) return;
+    v->info.volume = volume;
+    v->info.muted = muted;
+    if (S().device) Mix_Volume(v->info.channel, MixVolume(volume, muted));
+}
+
+float Audio::VoicePosition(int voice) {
+    Reap();
+    Voice* v = FindVoice(voice);
+    return v ? Position(*v) : 0;
+}
+
+std::vector<AudioVoice> Audio::Playing() {
+    Reap();
+    std::vector<AudioVoice> out;
+    for (const Voice& v : S().voices) {
+        out.push_back(v.info);
+        out.back().position = Position(v);
+    }
+    return out;
+}
+
+int Audio::PlayingCount(const std::string& clipName) {
+    int n = 0;
+    for (const AudioVoice& v : Playing())
+        if (v.clip == clipName) n++;
+    return n;
+}

@@ -1,0 +1,46 @@
+#pragma once
+#include <cstdint>
+#include <string>
+#include <vector>
+#include "platform/audio/SoundPatch.h"
+
+struct Mix_Chunk;
+
+// A named sound: 44.1 kHz 16-bit, mono for effects and stereo for music.
+// Its length is known as soon as its patch is read; the samples themselves
+// are synthesised the first time they are needed (at once when a sound
+// device is open, so nothing stalls mid-battle; lazily in silent runs, which
+// never need them). Clips are cached for the whole run, so a pointer to one
+// stays valid even across Audio::Shutdown and Init.
+class AudioClip {
+public:
+    // Same as Audio::LoadClip.
+    static AudioClip* Load(const std::string& name);
+
+    std::string name;
+    float length = 0;       // seconds
+    int frequency = kSynthRate;
+    int channels = 1;
+    long samples = 0;       // frames per channel
+    bool isMusic = false;
+
+    // Interleaved samples; synthesised on first use.
+    const std::vector<int16_t>& Data();
+    bool IsRendered() const { return rendered_; }
+    // Seconds the last synthesis took (0 if not rendered yet).
+    double RenderSeconds() const { return renderSeconds_; }
+
+    // The samples as a RIFF/WAVE file, for the mixer and for listening.
+    std::vector<uint8_t> ToWav();
+    bool SaveWav(const std::string& path);
+
+    explicit AudioClip(SoundPatch patch);
+
+private:
+    friend struct AudioMixerAccess;  // the mixer side of Audio
+    SoundPatch patch_;
+    std::vector<int16_t> pcm_;
+    bool rendered_ = false;
+    double renderSeconds_ = 0;
+    Mix_Chunk* chunk_ = nullptr;  // owned by Audio while a device is open
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+#include "platform/audio/SoundPatch.h"
+
+// Turns a parsed patch into 44.1 kHz 16-bit samples (interleaved when the
+// patch is stereo). Effects are normalised to their peak and faded out at the
+// end; music is rendered as a seamless loop, with the tails of the last notes
+// and of echoes wrapped round to its start.
+class SoundSynth {
+public:
+    static std::vector<int16_t> Render(const SoundPatch& patch);
+};
