@@ -7,6 +7,7 @@
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
 #include "app/Services.h"
+#include "app/ToolCommands.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -61,6 +62,7 @@ int GameApp::Run(const CommandLine& options) {
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
     GameCommands::Register();
+    ToolCommands::Register();
     GameStateFields::Register();
     Services::Create();
 
