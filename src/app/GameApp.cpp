@@ -7,8 +7,17 @@
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
 #include "app/Services.h"
+#include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
+#include "app/gallery/GalleryScene.h"
+#include "platform/anim/SkeletonAnimation.h"
+#include "platform/anim/ViewerScene.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Display.h"
+#include "platform/render/RenderModule.h"
+#include "platform/system/AppServices.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -36,6 +45,19 @@ int runScript(const std::string& path) {
 }
 }  // namespace
 
+void GameApp::RunWindowLoop(Engine& engine) {
+    // Real frame times drive the clock; the engine clamps long frames.
+    Uint64 last = SDL_GetPerformanceCounter();
+    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    while (!engine.QuitRequested() && !Console::QuitRequested()) {
+        Uint64 now = SDL_GetPerformanceCounter();
+        float dt = static_cast<float>((now - last) / freq);
+        last = now;
+        engine.Tick(dt);
+        Display::PaceFrame();
+    }
+}
+
 int GameApp::Run(const CommandLine& options) {
     if (options.help) {
         std::cout << CommandLine::HelpText();
@@ -58,11 +80,34 @@ int GameApp::Run(const CommandLine& options) {
     Random::InitState(seed);
     Localization::Load(Localization::DefaultLangDir());
 
+    DisplayOptions display;
+    display.headless = options.headless;
+    if (!Display::Init(display)) {
+        if (options.headless) {
+            std::cerr << "bladeguard: the off-screen display could not be made\n";
+            return 2;
+        }
+        // No desktop to open a window on: keep playing off screen so a
+        // script still runs, and say so.
+        Log::Error("no window could be opened; running off screen");
+        display.headless = true;
+        if (!Display::Init(display)) return 2;
+    }
+    AppServices::SetHeadless(display.headless);
+    if (!display.headless) AppServices::SetAlertParent(Display::Window());
+    if (Audio::Init(display.headless)) Audio::PreloadAll();
+
     Engine engine;
+    RenderModule::Install(engine);
+    Physics2D::Install(engine);
+    SkeletonAnimation::Install(engine);
+    RegisterGalleryScene();
+    RegisterViewerScene();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
     GameCommands::Register();
     ToolCommands::Register();
+    ScreenCommands::Register();
     GameStateFields::Register();
     Services::Create();
 
@@ -77,14 +122,15 @@ int GameApp::Run(const CommandLine& options) {
     int status = 0;
     if (options.script) {
         status = runScript(*options.script);
-    } else if (options.headless) {
+    } else if (display.headless) {
         status = runScript("-");
     } else {
-        std::cerr << "bladeguard: the window is not available in this build yet; use --headless\n";
-        status = 2;
+        RunWindowLoop(engine);
     }
     engine.SendApplicationQuit();
     engine.Frames(1);
+    Audio::Shutdown();
+    Display::Shutdown();
     PlayerPrefs::Close();
     return status;
 }

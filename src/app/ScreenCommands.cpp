@@ -1,0 +1,89 @@
+#include "app/ScreenCommands.h"
+#include <functional>
+#include "app/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneTree.h"
+#include "platform/input/Input.h"
+#include "platform/render/Display.h"
+#include "platform/render/RenderModule.h"
+#include "platform/ui/Joystick.h"
+#include "platform/ui/UIEventSystem.h"
+
+namespace {
+void printTree(GameObject* g, int depth, Console::Context& c) {
+    std::string line(static_cast<size_t>(depth) * 2, ' ');
+    line += g->name;
+    if (!g->activeSelf()) line += " (inactive)";
+    std::string comps;
+    for (auto& comp : g->components()) {
+        if (!comps.empty()) comps += ", ";
+        comps += comp->ClassName();
+        if (!comp->enabled()) comps += " (off)";
+    }
+    if (!comps.empty()) line += " [" + comps + "]";
+    c.Print(line);
+    for (auto& ch : g->children()) printTree(ch.get(), depth + 1, c);
+}
+
+bool parseFloat(const std::string& t, float& out) {
+    double d;
+    if (!ValueText::ParseDouble(t, d)) return false;
+    out = static_cast<float>(d);
+    return true;
+}
+}  // namespace
+
+void ScreenCommands::Register() {
+    Console::Register("screenshot", "screenshot FILE — saves what the player sees as a PNG", [](Console::Context& c) {
+        if (c.args.size() != 1) { c.error = "usage: screenshot FILE"; return false; }
+        std::string path = ValueText::Unquote(c.args[0]);
+        if (!Display::Screenshot(path)) { c.error = "could not write " + path; return false; }
+        return true;
+    });
+    Console::Register("click", "click NAME — taps the control whose object is named NAME", [](Console::Context& c) {
+        if (c.args.size() != 1) { c.error = "usage: click NAME"; return false; }
+        std::string name = ValueText::Unquote(c.args[0]);
+        if (!UIEventSystem::ClickByName(name)) { c.error = "no interactable control named " + name; return false; }
+        return true;
+    });
+    Console::Register("tap", "tap X Y — taps the screen at display coordinates (1280 x 720)", [](Console::Context& c) {
+        float x, y;
+        if (c.args.size() != 2 || !parseFloat(c.args[0], x) || !parseFloat(c.args[1], y)) {
+            c.error = "usage: tap X Y";
+            return false;
+        }
+        if (x < 0 || y < 0 || x > 1280 || y > 720) { c.error = "tap X Y must lie inside 1280 x 720"; return false; }
+        Input::InjectTap(x, y);
+        if (Engine* e = Console::GetEngine()) e->Frames(2);  // down, then up
+        return true;
+    });
+    Console::Register("key", "key NAME [SECONDS] — presses (and holds) a key", [](Console::Context& c) {
+        if (c.args.empty() || c.args.size() > 2) { c.error = "usage: key NAME [SECONDS]"; return false; }
+        float seconds = 0;
+        if (c.args.size() == 2 && (!parseFloat(c.args[1], seconds) || seconds < 0)) {
+            c.error = "key hold time must be a number of seconds";
+            return false;
+        }
+        if (!Input::InjectKey(c.args[0], seconds)) { c.error = "unknown key " + c.args[0]; return false; }
+        return true;
+    });
+    Console::Register("joystick", "joystick X Y | joystick release — moves or lets go of the on-screen stick", [](Console::Context& c) {
+        if (c.args.size() == 1 && c.args[0] == "release") {
+            if (!Joystick::InjectRelease()) { c.error = "no joystick on screen"; return false; }
+            return true;
+        }
+        float x, y;
+        if (c.args.size() != 2 || !parseFloat(c.args[0], x) || !parseFloat(c.args[1], y)) {
+            c.error = "usage: joystick X Y (each -1..1) or joystick release";
+            return false;
+        }
+        if (!Joystick::Inject({x, y})) { c.error = "no joystick on screen"; return false; }
+        return true;
+    });
+    Console::Register("tree", "tree — prints the scene's objects with active flags and components", [](Console::Context& c) {
+        for (GameObject* root : SceneTree::AllRoots()) printTree(root, 0, c);
+        return true;
+    });
+}
