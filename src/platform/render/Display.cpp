@@ -1,0 +1,356 @@
+#include "platform/render/Display.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <algorithm>
+#include "platform/core/Engine.h"
+#include "platform/core/Log.h"
+#include "platform/input/Input.h"
+#include "platform/render/PictureCache.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/TextRenderer.h"
+
+namespace {
+struct State {
+    bool open = false;
+    bool headless = false;
+    SDL_Window* window = nullptr;
+    SDL_Renderer* renderer = nullptr;
+    SDL_Surface* target = nullptr;  // headless drawing surface
+    int width = 1280, height = 720;
+    bool fullscreen = false;
+    bool pauseWhenFocusLost = true;
+    bool appPaused = false;
+    bool minimised = false, focusLost = false;
+    int frameCap = 60;
+    Uint64 lastFrame = 0;
+    Uint32 sdlFlags = 0;
+    std::function<void()> frameDrawer;
+    bool stale = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+
+void refreshSize() {
+    State& s = S();
+    if (s.renderer) {
+        int w = 0, h = 0;
+        if (SDL_GetRendererOutputSize(s.renderer, &w, &h) == 0 && w > 0 && h > 0) {
+            s.width = w;
+            s.height = h;
+        }
+    }
+}
+
+void drawIfStale();
+
+void releaseDeviceResources() {
+    // Textures belong to the renderer; drop every cached one before it goes.
+    PictureCache::ReleaseTextures();
+    TextRenderer::ReleaseTextures();
+    Renderer2D::Reset();
+}
+
+bool createHeadlessTarget(int w, int h) {
+    State& s = S();
+    SDL_Surface* surf = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_RGB888);
+    if (!surf) {
+        Log::Error(std::string("display: cannot make an off-screen target: ") + SDL_GetError());
+        return false;
+    }
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(surf);
+    if (!r) {
+        Log::Error(std::string("display: cannot make a software renderer: ") + SDL_GetError());
+        SDL_FreeSurface(surf);
+        return false;
+    }
+    s.target = surf;
+    s.renderer = r;
+    s.width = w;
+    s.height = h;
+    SDL_SetRenderDrawBlendMode(r, SDL_BLENDMODE_BLEND);
+    return true;
+}
+
+void setAppPaused(bool paused) {
+    State& s = S();
+    if (!s.pauseWhenFocusLost || paused == s.appPaused) return;
+    s.appPaused = paused;
+    if (Engine* e = Engine::Current()) e->SendApplicationPause(paused);
+}
+
+void handleWindowEvent(const SDL_WindowEvent& w) {
+    State& s = S();
+    switch (w.event) {
+        case SDL_WINDOWEVENT_CLOSE:
+            if (Engine* e = Engine::Current()) e->Quit();
+            break;
+        case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
+        default: break;
+    }
+    setAppPaused(s.minimised || s.focusLost);
+}
+}  // namespace
+
+bool Display::Init(const DisplayOptions& o) {
+    State& s = S();
+    if (s.open) Shutdown();
+    s.headless = o.headless;
+    s.frameCap = std::max(0, o.frameCap);
+    s.appPaused = s.minimised = s.focusLost = false;
+    s.lastFrame = 0;
+    s.stale = false;
+    int w = std::max(1, o.width), h = std::max(1, o.height);
+
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_RENDER_BATCHING, "1");
+    // Touches arrive as finger events; synthetic mouse copies would click twice.
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+
+    if (o.headless) {
+        s.sdlFlags = SDL_INIT_EVENTS;
+        if (SDL_InitSubSystem(s.sdlFlags) != 0) {
+            Log::Error(std::string("display: SDL events: ") + SDL_GetError());
+            return false;
+        }
+        if (!createHeadlessTarget(w, h)) {
+            SDL_QuitSubSystem(s.sdlFlags);
+            return false;
+        }
+    } else {
+        s.sdlFlags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
+        if (SDL_InitSubSystem(s.sdlFlags) != 0) {
+            Log::Error(std::string("display: cannot start video: ") + SDL_GetError());
+            return false;
+        }
+        Uint32 wf = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+        if (o.fullscreen) wf |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+        s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, wf);
+        if (!s.window) {
+            Log::Error(std::string("display: cannot open a window: ") + SDL_GetError());
+            SDL_QuitSubSystem(s.sdlFlags);
+            return false;
+        }
+        SDL_SetWindowMinimumSize(s.window, 320, 180);
+        Uint32 rf = SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+        s.renderer = SDL_CreateRenderer(s.window, -1, rf);
+        if (!s.renderer) {
+            Log::Debug(std::string("display: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
+            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        }
+        if (!s.renderer) {
+            Log::Error(std::string("display: cannot make a renderer: ") + SDL_GetError());
+            SDL_DestroyWindow(s.window);
+            s.window = nullptr;
+            SDL_QuitSubSystem(s.sdlFlags);
+            return false;
+        }
+        SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        s.fullscreen = o.fullscreen;
+        refreshSize();
+    }
+    s.open = true;
+    Input::Reset();
+    return true;
+}
+
+void Display::Shutdown() {
+    State& s = S();
+    if (!s.open) return;
+    releaseDeviceResources();
+    if (s.renderer) SDL_DestroyRenderer(s.renderer);
+    if (s.target) SDL_FreeSurface(s.target);
+    if (s.window) SDL_DestroyWindow(s.window);
+    s.renderer = nullptr;
+    s.target = nullptr;
+    s.window = nullptr;
+    Input::CloseDevices();
+    SDL_QuitSubSystem(s.sdlFlags);
+    s.open = false;
+    s.width = 1280;
+    s.height = 720;
+    s.fullscreen = false;
+}
+
+bool Display::IsOpen() { return S().open; }
+bool Display::IsHeadless() { return S().headless; }
+int Display::Width() { return S().width; }
+int Display::Height() { return S().height; }
+
+void Display::SetSize(int width, int height) {
+    State& s = S();
+    width = std::max(1, width);
+    height = std::max(1, height);
+    if (!s.open) {
+        s.width = width;
+        s.height = height;
+        return;
+    }
+    if (s.headless) {
+        releaseDeviceResources();
+        SDL_DestroyRenderer(s.renderer);
+        SDL_FreeSurface(s.target);
+        s.renderer = nullptr;
+        s.target = nullptr;
+        if (!createHeadlessTarget(width, height)) s.open = false;
+        return;
+    }
+    SDL_SetWindowSize(s.window, width, height);
+    refreshSize();
+}
+
+void Display::PumpEvents() {
+    State& s = S();
+    if (!s.open) return;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT:
+                if (Engine* eng = Engine::Current()) eng->Quit();
+                break;
+            case SDL_WINDOWEVENT:
+                handleWindowEvent(e.window);
+                break;
+            case SDL_KEYDOWN:
+                if (!e.key.repeat && (e.key.keysym.sym == SDLK_F11 ||
+                                      ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+                                       (e.key.keysym.mod & KMOD_ALT)))) {
+                    ToggleFullscreen();
+                    break;  // the toggle is the window's, not a game key
+                }
+                Input::HandleEvent(e);
+                break;
+            default:
+                Input::HandleEvent(e);
+                break;
+        }
+    }
+}
+
+void Display::Present() {
+    State& s = S();
+    if (!s.open) return;
+    Renderer2D::Flush();
+    if (s.headless) {
+        SDL_RenderFlush(s.renderer);
+        return;
+    }
+    SDL_RenderPresent(s.renderer);
+}
+
+bool Display::Screenshot(const std::string& path) {
+    State& s = S();
+    if (!s.open || !s.renderer) {
+        Log::Error("screenshot: no display is open");
+        return false;
+    }
+    SDL_Surface* shot = nullptr;
+    if (s.headless) {
+        drawIfStale();
+        Renderer2D::Flush();
+        SDL_RenderFlush(s.renderer);
+        shot = SDL_ConvertSurfaceFormat(s.target, SDL_PIXELFORMAT_RGB24, 0);
+    } else {
+        // The back buffer is undefined after a present, so draw the current
+        // state once more, read it, and show that frame.
+        if (s.frameDrawer) s.frameDrawer();
+        Renderer2D::Flush();
+        shot = SDL_CreateRGBSurfaceWithFormat(0, s.width, s.height, 24, SDL_PIXELFORMAT_RGB24);
+        if (shot && SDL_RenderReadPixels(s.renderer, nullptr, SDL_PIXELFORMAT_RGB24, shot->pixels, shot->pitch) != 0) {
+            Log::Error(std::string("screenshot: cannot read the window: ") + SDL_GetError());
+            SDL_FreeSurface(shot);
+            shot = nullptr;
+        }
+        SDL_RenderPresent(s.renderer);
+    }
+    if (!shot) {
+        if (s.headless) Log::Error(std::string("screenshot: ") + SDL_GetError());
+        return false;
+    }
+    bool ok = IMG_SavePNG(shot, path.c_str()) == 0;
+    if (!ok) Log::Error("screenshot: cannot write " + path + ": " + IMG_GetError());
+    SDL_FreeSurface(shot);
+    return ok;
+}
+
+Color Display::PixelAt(int x, int y) {
+    State& s = S();
+    if (!s.open || !s.renderer || x < 0 || y < 0 || x >= s.width || y >= s.height) return Color::clear();
+    if (s.headless) drawIfStale();
+    Renderer2D::Flush();
+    Uint8 px[4] = {0, 0, 0, 0};
+    SDL_Rect r{x, y, 1, 1};
+    if (SDL_RenderReadPixels(s.renderer, &r, SDL_PIXELFORMAT_RGBA32, px, 4) != 0) return Color::clear();
+    return {px[0] / 255.f, px[1] / 255.f, px[2] / 255.f, 1.f};
+}
+
+void Display::SetFullscreen(bool on) {
+    State& s = S();
+    if (!s.window || on == s.fullscreen) return;
+    if (SDL_SetWindowFullscreen(s.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) == 0) s.fullscreen = on;
+    refreshSize();
+}
+bool Display::IsFullscreen() { return S().fullscreen; }
+void Display::ToggleFullscreen() { SetFullscreen(!S().fullscreen); }
+
+void Display::SetPauseWhenFocusLost(bool on) {
+    State& s = S();
+    if (!on && s.appPaused) {
+        // Switching the setting off must not leave the game believing it is paused.
+        s.appPaused = false;
+        if (Engine* e = Engine::Current()) e->SendApplicationPause(false);
+    }
+    s.pauseWhenFocusLost = on;
+}
+bool Display::PauseWhenFocusLost() { return S().pauseWhenFocusLost; }
+bool Display::ApplicationPaused() { return S().appPaused; }
+
+void Display::PaceFrame() {
+    State& s = S();
+    if (!s.open || s.headless || s.frameCap <= 0) return;
+    Uint64 freq = SDL_GetPerformanceFrequency();
+    Uint64 target = freq / static_cast<Uint64>(s.frameCap);
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (s.lastFrame != 0 && now - s.lastFrame < target) {
+        Uint64 left = target - (now - s.lastFrame);
+        Uint32 ms = static_cast<Uint32>(left * 1000 / freq);
+        if (ms > 1) SDL_Delay(ms - 1);
+        while (SDL_GetPerformanceCounter() - s.lastFrame < target) {
+        }
+        now = SDL_GetPerformanceCounter();
+    }
+    s.lastFrame = now;
+}
+int Display::FrameCap() { return S().frameCap; }
+void Display::SetFrameCap(int fps) { S().frameCap = std::max(0, fps); }
+
+float Display::PointToPixel() {
+    State& s = S();
+    if (!s.window) return 1.f;
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(s.window, &ww, &wh);
+    return ww > 0 ? static_cast<float>(s.width) / static_cast<float>(ww) : 1.f;
+}
+
+SDL_Renderer* Display::Renderer() { return S().renderer; }
+SDL_Window* Display::Window() { return S().window; }
+void Display::SetFrameDrawer(std::function<void()> draw) { S().frameDrawer = std::move(draw); }
+void Display::MarkFrameStale() { S().stale = true; }
+
+namespace {
+void drawIfStale() {
+    State& s = S();
+    if (s.stale && s.frameDrawer) {
+        s.stale = false;
+        s.frameDrawer();
+    }
+}
+}  // namespace

@@ -1,0 +1,314 @@
+#include "platform/render/PictureCache.h"
+#include <SDL.h>
+#include <SDL_image.h>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <sstream>
+#include <unordered_map>
+#include <vector>
+#include "platform/core/Log.h"
+#include "platform/core/Time.h"
+#include "platform/render/Display.h"
+#include "platform/render/Renderer2D.h"
+
+struct PictureData {
+    enum class Kind { Svg, Png, Solid, Missing };
+    Kind kind = Kind::Missing;
+    std::string path;
+    std::string bytes;  // the SVG source, kept to rasterise other sizes
+    Vector2 native{100, 100};
+    Vector2 pivot{0.5f, 0.5f};
+    float ppu = 100.f;
+    Color color = Color::white();
+    struct Tex {
+        SDL_Texture* texture = nullptr;
+        long lastUsed = 0;
+    };
+    std::map<int, Tex> textures;  // by size bucket (one entry, key 0, for fixed-size art)
+    ~PictureData();
+};
+
+namespace {
+constexpr int kMaxBucketsPerPicture = 3;
+constexpr long kUnusedFrames = 600;  // a texture not drawn for 10 s at 60 fps goes
+
+struct CacheState {
+    std::unordered_map<std::string, std::shared_ptr<PictureData>> byPath;
+    std::vector<std::weak_ptr<PictureData>> procedural;
+    std::string root;
+    int rasters = 0;
+};
+CacheState& C() {
+    static CacheState c;
+    return c;
+}
+
+void destroyTexture(SDL_Texture* t) {
+    if (!t) return;
+    Renderer2D::Flush();  // the pending batch may still point at it
+    if (Display::Renderer()) SDL_DestroyTexture(t);
+}
+
+bool readFile(const std::string& path, std::string& out) {
+    std::ifstream f(path, std::ios::binary);
+    if (!f) return false;
+    std::ostringstream ss;
+    ss << f.rdbuf();
+    out = ss.str();
+    return true;
+}
+
+// Reads the width and height of the root <svg> element (plain numbers or
+// px), falling back to the view box.
+bool svgSize(const std::string& src, Vector2& out) {
+    auto open = src.find("<svg");
+    if (open == std::string::npos) return false;
+    auto close = src.find('>', open);
+    std::string tag = src.substr(open, close == std::string::npos ? std::string::npos : close - open);
+    auto attr = [&](const char* name, std::string& v) {
+        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
+        std::smatch m;
+        if (std::regex_search(tag, m, re)) {
+            v = m[1];
+            return true;
+        }
+        return false;
+    };
+    std::string w, h, vb;
+    float fw = 0, fh = 0;
+    if (attr("width", w) && attr("height", h) && w.find('%') == std::string::npos) {
+        fw = std::strtof(w.c_str(), nullptr);
+        fh = std::strtof(h.c_str(), nullptr);
+    }
+    if ((fw <= 0 || fh <= 0) && attr("viewBox", vb)) {
+        std::istringstream is(vb);
+        float x, y;
+        is >> x >> y >> fw >> fh;
+    }
+    if (fw <= 0 || fh <= 0) return false;
+    out = {fw, fh};
+    return true;
+}
+
+SDL_Texture* makeTexture(SDL_Surface* surf) {
+    if (!surf) return nullptr;
+    // ARGB8888 is the layout the software blitters have fast paths for
+    // (the SVG rasteriser hands out RGBA); accelerated renderers take it too.
+    if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
+        SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
+        if (conv) {
+            SDL_FreeSurface(surf);
+            surf = conv;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
+    SDL_FreeSurface(surf);
+    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
+// A magenta and dark checker: impossible to mistake for real art.
+SDL_Texture* placeholderTexture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 16, 16, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    auto* px = static_cast<Uint32*>(s->pixels);
+    Uint32 mag = SDL_MapRGBA(s->format, 255, 0, 255, 255), dark = SDL_MapRGBA(s->format, 60, 0, 60, 255);
+    for (int y = 0; y < 16; ++y)
+        for (int x = 0; x < 16; ++x) px[y * (s->pitch / 4) + x] = ((x / 4 + y / 4) % 2) ? dark : mag;
+    return makeTexture(s);
+}
+
+SDL_Texture* whiteTexture() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 4, 4, 32, SDL_PIXELFORMAT_RGBA32);
+    if (!s) return nullptr;
+    SDL_FillRect(s, nullptr, SDL_MapRGBA(s->format, 255, 255, 255, 255));
+    return makeTexture(s);
+}
+
+void evictOldest(PictureData& d) {
+    while (static_cast<int>(d.textures.size()) > kMaxBucketsPerPicture) {
+        auto oldest = d.textures.begin();
+        for (auto it = d.textures.begin(); it != d.textures.end(); ++it)
+            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        destroyTexture(oldest->second.texture);
+        d.textures.erase(oldest);
+    }
+}
+}  // namespace
+
+PictureData::~PictureData() {
+    for (auto& [k, t] : textures) destroyTexture(t.texture);
+}
+
+// ---- Picture ----
+
+Picture Picture::Load(const std::string& path) { return PictureCache::Get(path); }
+
+Picture Picture::Solid(Color color, int width, int height) {
+    auto d = std::make_shared<PictureData>();
+    d->kind = PictureData::Kind::Solid;
+    d->color = color;
+    d->native = {static_cast<float>(std::max(1, width)), static_cast<float>(std::max(1, height))};
+    d->path = "<solid>";
+    C().procedural.push_back(d);
+    return Picture(d);
+}
+
+bool Picture::missing() const { return d_ && d_->kind == PictureData::Kind::Missing; }
+bool Picture::solid() const { return d_ && d_->kind == PictureData::Kind::Solid; }
+const std::string& Picture::path() const {
+    static const std::string none;
+    return d_ ? d_->path : none;
+}
+Vector2 Picture::nativeSize() const { return d_ ? d_->native : Vector2{0, 0}; }
+Vector2 Picture::pivot() const { return d_ ? d_->pivot : Vector2{0.5f, 0.5f}; }
+void Picture::SetPivot(Vector2 p) const {
+    if (d_) d_->pivot = p;
+}
+float Picture::pixelsPerUnit() const { return d_ ? d_->ppu : 100.f; }
+void Picture::SetPixelsPerUnit(float ppu) const {
+    if (d_ && ppu > 0) d_->ppu = ppu;
+}
+Color Picture::solidColor() const { return d_ && solid() ? d_->color : Color::white(); }
+
+SDL_Texture* Picture::TextureFor(float pw, float ph) const {
+    if (!d_ || !Display::Renderer()) return nullptr;
+    PictureData& d = *d_;
+    long frame = Time::frameCount;
+    int key = 0;
+    if (d.kind == PictureData::Kind::Svg)
+        key = PictureCache::SizeBucket(std::max(std::fabs(pw), std::fabs(ph)));
+    auto it = d.textures.find(key);
+    if (it != d.textures.end()) {
+        it->second.lastUsed = frame;
+        return it->second.texture;
+    }
+    SDL_Texture* tex = nullptr;
+    switch (d.kind) {
+        case PictureData::Kind::Solid: tex = whiteTexture(); break;
+        case PictureData::Kind::Missing: tex = placeholderTexture(); break;
+        case PictureData::Kind::Png: {
+            std::string file = PictureCache::ArtRoot() + "/" + d.path + ".png";
+            tex = makeTexture(IMG_Load(file.c_str()));
+            break;
+        }
+        case PictureData::Kind::Svg: {
+            float longest = std::max(d.native.x, d.native.y);
+            float scale = static_cast<float>(key) / longest;
+            int w = std::max(1, static_cast<int>(std::lround(d.native.x * scale)));
+            int h = std::max(1, static_cast<int>(std::lround(d.native.y * scale)));
+            SDL_RWops* rw = SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size()));
+            SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
+            if (rw) SDL_RWclose(rw);
+            ++C().rasters;
+            if (!surf) Log::Error("picture " + d.path + ": cannot draw the SVG: " + IMG_GetError());
+            tex = makeTexture(surf);
+            break;
+        }
+    }
+    if (!tex) return nullptr;
+    d.textures[key] = {tex, frame};
+    evictOldest(d);
+    return tex;
+}
+
+// ---- PictureCache ----
+
+Picture PictureCache::Get(const std::string& path) {
+    CacheState& c = C();
+    auto it = c.byPath.find(path);
+    if (it != c.byPath.end()) return Picture(it->second);
+    auto d = std::make_shared<PictureData>();
+    d->path = path;
+    std::string base = ArtRoot() + "/" + path;
+    std::string bytes;
+    bool safe = !path.empty() && path.find("..") == std::string::npos && path[0] != '/';
+    if (safe && readFile(base + ".svg", bytes)) {
+        Vector2 size;
+        if (svgSize(bytes, size)) {
+            d->kind = PictureData::Kind::Svg;
+            d->native = size;
+            d->bytes = std::move(bytes);
+        } else {
+            Log::Error("picture " + path + ": the SVG has no width and height");
+        }
+    } else if (safe) {
+        std::string png = base + ".png";
+        if (SDL_Surface* s = IMG_Load(png.c_str())) {
+            d->kind = PictureData::Kind::Png;
+            d->native = {static_cast<float>(s->w), static_cast<float>(s->h)};
+            SDL_FreeSurface(s);
+        }
+    }
+    if (d->kind == PictureData::Kind::Missing && safe && d->bytes.empty())
+        Log::Error("picture not found: " + path + " (looked in " + ArtRoot() + ")");
+    else if (!safe)
+        Log::Error("picture path refused: " + path);
+    c.byPath[path] = d;
+    return Picture(d);
+}
+
+void PictureCache::SetArtRoot(const std::string& dir) { C().root = dir; }
+std::string PictureCache::ArtRoot() {
+    const std::string& r = C().root;
+    return r.empty() ? std::string(BLADEGUARD_ASSET_DIR) + "/art" : r;
+}
+
+int PictureCache::SizeBucket(float longest) {
+    float b = 16.f;
+    while (b < longest && b < 4096.f) b *= 1.25f;
+    return static_cast<int>(std::ceil(b));
+}
+
+void PictureCache::ReleaseTextures() {
+    CacheState& c = C();
+    auto drop = [](PictureData& d) {
+        for (auto& [k, t] : d.textures) destroyTexture(t.texture);
+        d.textures.clear();
+    };
+    for (auto& [p, d] : c.byPath) drop(*d);
+    for (auto& w : c.procedural)
+        if (auto d = w.lock()) drop(*d);
+}
+
+void PictureCache::Clear() {
+    ReleaseTextures();
+    C().byPath.clear();
+}
+
+void PictureCache::EndFrame() {
+    CacheState& c = C();
+    long now = Time::frameCount;
+    auto sweep = [now](PictureData& d) {
+        for (auto it = d.textures.begin(); it != d.textures.end();) {
+            if (now - it->second.lastUsed > kUnusedFrames) {
+                destroyTexture(it->second.texture);
+                it = d.textures.erase(it);
+            } else {
+                ++it;
+            }
+        }
+    };
+    if (now % 60 != 0) return;
+    for (auto& [p, d] : c.byPath) sweep(*d);
+    size_t keep = 0;
+    for (auto& w : c.procedural)
+        if (auto d = w.lock()) {
+            sweep(*d);
+            c.procedural[keep++] = w;
+        }
+    c.procedural.resize(keep);
+}
+
+int PictureCache::PictureCount() { return static_cast<int>(C().byPath.size()); }
+int PictureCache::TextureCount() {
+    int n = 0;
+    for (auto& [p, d] : C().byPath) n += static_cast<int>(d->textures.size());
+    for (auto& w : C().procedural)
+        if (auto d = w.lock()) n += static_cast<int>(d->textures.size());
+    return n;
+}
+int PictureCache::RasterCount() { return C().rasters; }

@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include "platform/render/Picture.h"
+
+// Owns every loaded picture and its rasterised textures.
+class PictureCache {
+public:
+    static Picture Get(const std::string& path);
+    // Folder that art paths are relative to (default <assets>/art).
+    static void SetArtRoot(const std::string& dir);
+    static std::string ArtRoot();
+    // Size step a drawn size falls in: the longest side is rounded up to the
+    // next step of a 1.25x ladder, so small size changes reuse the texture.
+    static int SizeBucket(float longestSidePixels);
+
+    // Frees every texture (the renderer is going away); pictures stay and
+    // rasterise again when next drawn.
+    static void ReleaseTextures();
+    // Forgets every picture (next Load reads the files again).
+    static void Clear();
+    // Drops textures that have not been drawn for a while; called per frame.
+    static void EndFrame();
+
+    static int PictureCount();
+    static int TextureCount();
+    // SVG rasterisations done since the start (tests watch re-rasterising).
+    static int RasterCount();
+};

@@ -1,0 +1,214 @@
+#include "platform/render/Renderer2D.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <vector>
+#include "platform/render/Display.h"
+
+namespace {
+struct Batch {
+    SDL_Texture* texture = nullptr;
+    std::vector<SDL_Vertex> vertices;
+    std::vector<int> indices;
+    int drawCalls = 0;
+    int triangles = 0;
+    SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
+    bool software = false;
+};
+Batch& B() {
+    static Batch b;
+    return b;
+}
+
+Uint8 to8(float v) {
+    v = v < 0 ? 0 : (v > 1 ? 1 : v);
+    return static_cast<Uint8>(v * 255.f + 0.5f);
+}
+SDL_Vertex toSdl(Vector2 p, Color c, Vector2 uv) {
+    SDL_Vertex v;
+    v.position = {p.x, p.y};
+    v.color = {to8(c.r), to8(c.g), to8(c.b), to8(c.a)};
+    v.tex_coord = {uv.x, uv.y};
+    return v;
+}
+
+// The software renderer fills triangles pixel by pixel, many times slower
+// than its rectangle blits; axis-aligned quads (most interface pictures and
+// unrotated sprites) take the blit path there. Accelerated renderers keep
+// everything in batched geometry.
+bool softwareRenderer() {
+    Batch& b = B();
+    SDL_Renderer* r = Display::Renderer();
+    if (r != b.kindOf) {
+        b.kindOf = r;
+        SDL_RendererInfo info;
+        b.software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    return b.software;
+}
+
+bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (!(same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))) return false;
+    if (!(same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x)))
+        return false;
+    float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+    if (x1 - x0 < 0.5f || y1 - y0 < 0.5f) return true;  // nothing to see
+    SDL_Renderer* ren = Display::Renderer();
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    Renderer2D::Flush();
+    if (!tex) {
+        SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
+        SDL_RenderFillRectF(ren, &dst);
+        return true;
+    }
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+    float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    // A flip shows as the texture running against the screen axis.
+    bool flipX = (c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0;
+    bool flipY = (c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0;
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
+    SDL_SetTextureAlphaMod(tex, to8(color.a));
+    SDL_RenderCopyExF(ren, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
+void use(SDL_Texture* tex) {
+    Batch& b = B();
+    if (tex != b.texture) {
+        Renderer2D::Flush();
+        b.texture = tex;
+    }
+}
+}  // namespace
+
+void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
+    if (!Display::Renderer() || color.a <= 0.f) return;
+    if (softwareRenderer() && blitQuad(texture, corners, uvs, color)) {
+        ++B().drawCalls;
+        B().triangles += 2;
+        return;
+    }
+    use(texture);
+    Batch& b = B();
+    int base = static_cast<int>(b.vertices.size());
+    for (int i = 0; i < 4; ++i) b.vertices.push_back(toSdl(corners[i], color, uvs[i]));
+    for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
+}
+
+void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
+    static const int idx[6] = {0, 1, 2, 0, 2, 3};
+    DrawTriangles(texture, corners, 4, idx, 6);
+}
+
+void Renderer2D::DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
+    if (!Display::Renderer() || vertexCount <= 0) return;
+    use(texture);
+    Batch& b = B();
+    int base = static_cast<int>(b.vertices.size());
+    for (int i = 0; i < vertexCount; ++i)
+        b.vertices.push_back(toSdl(vertices[i].position, vertices[i].color, vertices[i].uv));
+    if (indices) {
+        for (int i = 0; i < indexCount; ++i)
+            if (indices[i] >= 0 && indices[i] < vertexCount) b.indices.push_back(base + indices[i]);
+    } else {
+        for (int i = 0; i + 2 < vertexCount; i += 3)
+            for (int k = 0; k < 3; ++k) b.indices.push_back(base + i + k);
+    }
+}
+
+void Renderer2D::FillRect(const Rect& r, Color color) {
+    Vector2 c[4] = {{r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+    Vector2 uv[4] = {};
+    DrawQuad(nullptr, c, uv, color);
+}
+
+void Renderer2D::DrawLine(Vector2 a, Vector2 b, Color color, float thickness) {
+    Vector2 d = b - a;
+    float len = d.Length();
+    if (len <= 0.0001f) return;
+    Vector2 n{-d.y / len * thickness * 0.5f, d.x / len * thickness * 0.5f};
+    Vector2 c[4] = {a + n, b + n, b - n, a - n};
+    Vector2 uv[4] = {};
+    DrawQuad(nullptr, c, uv, color);
+}
+
+void Renderer2D::DrawRectOutline(const Rect& r, Color color, float t) {
+    FillRect({r.x, r.y, r.width, t}, color);
+    FillRect({r.x, r.y + r.height - t, r.width, t}, color);
+    FillRect({r.x, r.y + t, t, r.height - 2 * t}, color);
+    FillRect({r.x + r.width - t, r.y + t, t, r.height - 2 * t}, color);
+}
+
+void Renderer2D::DrawCircle(Vector2 center, float radius, Color color, float thickness, int segments) {
+    segments = segments < 8 ? 8 : segments;
+    Vector2 prev{center.x + radius, center.y};
+    for (int i = 1; i <= segments; ++i) {
+        float a = 2.f * Mathf::PI * static_cast<float>(i) / static_cast<float>(segments);
+        Vector2 p{center.x + radius * std::cos(a), center.y + radius * std::sin(a)};
+        DrawLine(prev, p, color, thickness);
+        prev = p;
+    }
+}
+
+void Renderer2D::SetClip(const Rect* r) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren) return;
+    Flush();
+    if (!r) {
+        SDL_RenderSetClipRect(ren, nullptr);
+        return;
+    }
+    SDL_Rect c{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
+               static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
+    if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // an empty clip hides everything
+    SDL_RenderSetClipRect(ren, &c);
+}
+
+void Renderer2D::Clear(Color color) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren) return;
+    B().vertices.clear();
+    B().indices.clear();
+    SDL_RenderSetClipRect(ren, nullptr);
+    SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), 255);
+    SDL_RenderClear(ren);
+}
+
+void Renderer2D::Flush() {
+    Batch& b = B();
+    SDL_Renderer* ren = Display::Renderer();
+    if (ren && !b.indices.empty()) {
+        SDL_RenderGeometry(ren, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
+                           static_cast<int>(b.indices.size()));
+        ++b.drawCalls;
+        b.triangles += static_cast<int>(b.indices.size() / 3);
+    }
+    b.vertices.clear();
+    b.indices.clear();
+}
+
+void Renderer2D::Reset() {
+    Batch& b = B();
+    b.texture = nullptr;
+    b.vertices.clear();
+    b.indices.clear();
+    b.drawCalls = b.triangles = 0;
+    b.kindOf = nullptr;
+}
+
+int Renderer2D::DrawCalls() { return B().drawCalls; }
+int Renderer2D::Triangles() { return B().triangles; }
+void Renderer2D::ResetStats() {
+    B().drawCalls = 0;
+    B().triangles = 0;
+}

@@ -1,0 +1,51 @@
+#pragma once
+#include "platform/core/Math.h"
+#include "platform/render/Rect.h"
+
+struct SDL_Texture;
+
+// Immediate drawing onto the display. Every coordinate here is in display
+// pixels with the origin at the top-left corner and y pointing down (what a
+// screenshot shows). Consecutive shapes with the same texture are batched
+// into one SDL_RenderGeometry call, so hundreds of sprites of the same
+// picture cost a handful of calls.
+//
+// Most code should not draw here directly: world drawing goes through
+// RenderQueue (sorted, camera-mapped) and interface drawing through the
+// canvases. Skeletal attachments, debug shapes and overlays use it.
+class Renderer2D {
+public:
+    struct Vertex {
+        Vector2 position;  // pixels
+        Color color;       // tint and opacity, multiplied with the texture
+        Vector2 uv;        // 0..1, (0, 0) = top-left of the texture
+    };
+
+    // A textured quad with any affine (or even non-affine) corner layout.
+    // Corners and uvs go round the quad; triangles (0,1,2) and (0,2,3).
+    // texture nullptr fills the quad with the colour.
+    static void DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    // Same with a per-corner colour.
+    static void DrawQuad(SDL_Texture* texture, const Vertex corners[4]);
+    // Arbitrary triangles (a mesh attachment, a radial fill).
+    static void DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                              int indexCount);
+
+    static void FillRect(const Rect& pixels, Color color);
+    static void DrawLine(Vector2 a, Vector2 b, Color color, float thickness = 1.f);
+    static void DrawRectOutline(const Rect& pixels, Color color, float thickness = 1.f);
+    static void DrawCircle(Vector2 center, float radius, Color color, float thickness = 1.f, int segments = 32);
+
+    // Restricts drawing to a pixel rectangle (nullptr: the whole display).
+    static void SetClip(const Rect* pixels);
+    static void Clear(Color color);
+    // Sends the pending batch to SDL.
+    static void Flush();
+    // Forgets the batch and the statistics (the renderer went away).
+    static void Reset();
+
+    // Geometry calls sent to SDL and triangles drawn since ResetStats.
+    static int DrawCalls();
+    static int Triangles();
+    static void ResetStats();
+};

@@ -1,0 +1,183 @@
+#include "platform/ui/RectTransform.h"
+#include "platform/core/Tweens.h"
+
+RectTransform* RectOf(GameObject* obj) {
+    if (!obj) return nullptr;
+    if (auto* rt = obj->GetComponent<RectTransform>()) return rt;
+    return obj->AddComponent<RectTransform>();
+}
+
+Rect RectTransform::parentRect() const {
+    GameObject* p = gameObject ? gameObject->parent() : nullptr;
+    if (!p) return {};
+    if (auto* prt = p->GetComponent<RectTransform>()) return prt->rect();
+    return {};
+}
+
+Vector2 RectTransform::size() const {
+    Rect pr = parentRect();
+    return {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
+            pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
+}
+
+Rect RectTransform::rect() const {
+    Vector2 s = size();
+    return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
+}
+
+Vector2 RectTransform::anchorReference() const {
+    Rect pr = parentRect();
+    Vector2 lo{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
+    Vector2 hi{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
+    return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
+}
+
+void RectTransform::pickUpExternalMove() const {
+    if (!gameObject) return;
+    Vector2 local = gameObject->transform.localPosition.xy();
+    if (!synced_ || !(local == lastLocal_)) {
+        // Someone placed the object through its transform: that is now the
+        // anchored position.
+        anchored_ = local - anchorReference();
+        synced_ = true;
+        lastLocal_ = local;
+    }
+}
+
+Vector2 RectTransform::anchoredPosition() const {
+    pickUpExternalMove();
+    return anchored_;
+}
+
+void RectTransform::ApplyLayout() {
+    if (!gameObject) return;
+    pickUpExternalMove();
+    Vector2 local = anchorReference() + anchored_;
+    gameObject->transform.localPosition.x = local.x;
+    gameObject->transform.localPosition.y = local.y;
+    lastLocal_ = local;
+    synced_ = true;
+}
+
+void RectTransform::SetAnchoredPosition(Vector2 p) {
+    pickUpExternalMove();
+    anchored_ = p;
+    synced_ = true;
+    ApplyLayout();
+}
+
+// Changing the frame the anchored position is measured in keeps the
+// anchored position (the rectangle moves with its anchors), as layouts expect.
+void RectTransform::SetSizeDelta(Vector2 s) {
+    pickUpExternalMove();
+    sizeDelta_ = s;
+    ApplyLayout();
+}
+void RectTransform::SetAnchorMin(Vector2 a) {
+    pickUpExternalMove();
+    anchorMin_ = a;
+    ApplyLayout();
+}
+void RectTransform::SetAnchorMax(Vector2 a) {
+    pickUpExternalMove();
+    anchorMax_ = a;
+    ApplyLayout();
+}
+void RectTransform::SetAnchors(Vector2 mn, Vector2 mx) {
+    pickUpExternalMove();
+    anchorMin_ = mn;
+    anchorMax_ = mx;
+    ApplyLayout();
+}
+void RectTransform::SetPivot(Vector2 p) {
+    pickUpExternalMove();
+    pivot_ = p;
+    ApplyLayout();
+}
+
+void RectTransform::Set(Vector2 amin, Vector2 amax, Vector2 pv, Vector2 pos, Vector2 sd) {
+    anchorMin_ = amin;
+    anchorMax_ = amax;
+    pivot_ = pv;
+    sizeDelta_ = sd;
+    anchored_ = pos;
+    synced_ = true;
+    ApplyLayout();
+}
+
+void RectTransform::Stretch(float left, float bottom, float right, float top) {
+    Vector2 pv = pivot_;
+    Set({0, 0}, {1, 1}, pv,
+        {left * (1 - pv.x) - right * pv.x, bottom * (1 - pv.y) - top * pv.y}, {-(left + right), -(bottom + top)});
+}
+
+void RectTransform::SetSizeWithCurrentAnchors(int axis, float s) {
+    Rect pr = parentRect();
+    Vector2 sd = sizeDelta_;
+    if (axis == 0) sd.x = s - pr.width * (anchorMax_.x - anchorMin_.x);
+    else sd.y = s - pr.height * (anchorMax_.y - anchorMin_.y);
+    SetSizeDelta(sd);
+}
+
+void RectTransform::GetWorldCorners(Vector2 out[4]) const {
+    Rect r = rect();
+    Affine2D m = gameObject ? gameObject->transform.WorldMatrix() : Affine2D{};
+    out[0] = m.Apply({r.xMin(), r.yMin()});
+    out[1] = m.Apply({r.xMax(), r.yMin()});
+    out[2] = m.Apply({r.xMax(), r.yMax()});
+    out[3] = m.Apply({r.xMin(), r.yMax()});
+}
+
+void RectTransform::ApplyLayoutTree(GameObject* root) {
+    if (!root) return;
+    if (auto* rt = root->GetComponent<RectTransform>()) rt->ApplyLayout();
+    for (auto& ch : root->children()) ApplyLayoutTree(ch.get());
+}
+
+namespace {
+// Tweens hold a handle, so a rectangle destroyed mid-tween is left alone.
+Tween anchorTween(RectTransform* rt, std::function<Vector2()> get, std::function<void(Vector2)> set, Vector2 end,
+                  float d) {
+    return Tweens::ToVector2(rt->gameObject, std::move(get), std::move(set), end, d);
+}
+}  // namespace
+
+Tween RectTransform::DOAnchorPos(Vector2 end, float duration) {
+    Ref<RectTransform> self(this);
+    return anchorTween(
+        this, [self] { return self ? self->anchoredPosition() : Vector2{}; },
+        [self](Vector2 v) {
+            if (self) self->SetAnchoredPosition(v);
+        },
+        end, duration);
+}
+
+Tween RectTransform::DOAnchorPosX(float x, float duration) {
+    Ref<RectTransform> self(this);
+    return Tweens::ToFloat(
+        gameObject, [self] { return self ? self->anchoredPosition().x : 0.f; },
+        [self](float v) {
+            if (self) self->SetAnchoredPositionX(v);
+        },
+        x, duration);
+}
+
+Tween RectTransform::DOAnchorPosY(float y, float duration) {
+    Ref<RectTransform> self(this);
+    return Tweens::ToFloat(
+        gameObject, [self] { return self ? self->anchoredPosition().y : 0.f; },
+        [self](float v) {
+            if (self) self->SetAnchoredPositionY(v);
+        },
+        y, duration);
+}
+
+Tween RectTransform::DOSizeDelta(Vector2 end, float duration) {
+    Ref<RectTransform> self(this);
+    return anchorTween(
+        this, [self] { return self ? self->sizeDelta() : Vector2{}; },
+        [self](Vector2 v) {
+            if (self) self->SetSizeDelta(v);
+        },
+        end, duration);
+}
