@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include "app/Console.h"
+#include "app/ConsoleOverlay.h"
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
 #include "app/Services.h"
@@ -99,6 +100,7 @@ int GameApp::Run(const CommandLine& options) {
 
     Engine engine;
     RenderModule::Install(engine);
+    ConsoleOverlay::Install(engine);
     Physics2D::Install(engine);
     SkeletonAnimation::Install(engine);
     RegisterGalleryScene();
