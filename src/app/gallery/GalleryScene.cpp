@@ -1,4 +1,8 @@
 #include "app/gallery/GalleryScene.h"
+#include <memory>
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
+#include "platform/audio/AudioSource.h"
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/InputHelpOverlay.h"
+#include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
@@ -109,8 +114,11 @@ public:
         }
         if (status) {
             auto s = RenderModule::LastFrame();
-            status->text = "world items " + std::to_string(s.worldItems) + "   draw calls " +
-                           std::to_string(s.drawCalls);
+            if (Display::IsHeadless() && !RenderModule::HeadlessDrawEveryFrame())
+                status->text = "headless: drawn on demand";
+            else
+                status->text = "world items " + std::to_string(s.worldItems) + "   draw calls " +
+                               std::to_string(s.drawCalls);
         }
     }
 };
@@ -239,8 +247,8 @@ void buildInterface(GalleryController* ctl) {
                        {"Radial 180", Image::FillMethod::Radial180, 0, art("coin")},
                        {"Radial 360", Image::FillMethod::Radial360, 2, art("skill_ring")}};
     for (int i = 0; i < 5; ++i) {
-        float x = -168 + i * 84;
-        Vector2 size = i == 0 ? Vector2{76, 26} : Vector2{64, 64};
+        float x = -164 + i * 82;
+        Vector2 size = i == 0 ? Vector2{66, 24} : Vector2{64, 64};
         Image* img = UIFactory::CreateImage(modes[i].label, fills, modes[i].pic, {x, 32}, size);
         img->type = Image::Type::Filled;
         img->fillMethod = modes[i].m;
@@ -345,12 +353,44 @@ void buildInterface(GalleryController* ctl) {
     ctl->stickLabel = sl;
 
     // ---- SOUND PANEL ----
-    // Reserved for the audio controls (music and effect toggles, a test
-    // sound); the frame stands where they go.
+    // Every synthesised clip, one per press, and the two music loops.
     GameObject* sound = panel(root, "SoundPanel", "Sound", {-20, 20}, {300, 150}, {1, 0});
     RectOf(sound)->SetPivot({1, 0});
-    caption(sound, "(audio controls go here)", {0, -10}, 15)->gameObject->GetComponent<RectTransform>()->SetSizeDelta(
-        {260, 24});
+    Text* clipLabel = caption(sound, "Next sound: -", {0, 22}, 15);
+    clipLabel->gameObject->GetComponent<RectTransform>()->SetSizeDelta({260, 24});
+    auto* music = sound->AddComponent<AudioSource>();
+    music->loop = true;
+    auto clipIndex = std::make_shared<size_t>(0);
+    Button* next = UIFactory::CreateButton("NextSound", sound, art("button"), "Play", {-68, -28}, {120, 50});
+    Ref<Text> clipLabelRef(clipLabel);
+    next->onClick.AddPersistentListener([clipIndex, clipLabelRef] {
+        std::vector<std::string> names;
+        for (auto& n : Audio::ClipNames())
+            if (AudioClip* c = Audio::LoadClip(n); c && !c->isMusic) names.push_back(n);
+        if (names.empty()) return;
+        const std::string& name = names[*clipIndex % names.size()];
+        Audio::PlayClip(name);
+        if (Text* t = clipLabelRef.get()) t->text = "Played: " + name;
+        ++*clipIndex;
+    });
+    Button* musicButton = UIFactory::CreateButton("MusicToggle", sound, art("button_green"), "Music", {68, -28}, {120, 50});
+    auto musicIndex = std::make_shared<int>(0);
+    Ref<AudioSource> musicRef(music);
+    musicButton->onClick.AddPersistentListener([musicIndex, musicRef, clipLabelRef] {
+        AudioSource* m = musicRef.get();
+        if (!m) return;
+        // Off, menu music, battle music, then off again.
+        static const char* loops[] = {"menuMusic", "battleMusic"};
+        int i = (*musicIndex)++ % 3;
+        if (i == 2) {
+            m->Stop();
+            if (Text* t = clipLabelRef.get()) t->text = "Music off";
+            return;
+        }
+        m->clip = Audio::LoadClip(loops[i]);
+        m->Play();
+        if (Text* t = clipLabelRef.get()) t->text = std::string("Music: ") + loops[i];
+    });
     // ---- end of sound panel ----
 
     // Hotkeys reach the buttons too.

@@ -128,11 +128,17 @@ SDL_Texture* whiteTexture() {
     return makeTexture(s);
 }
 
-void evictOldest(PictureData& d) {
+// Drops the least recently drawn sizes, never the one just made (its
+// last-used frame can tie with the others when several sizes are drawn in
+// the same frame, and handing out a freed texture would lose the picture).
+void evictOldest(PictureData& d, int keepKey) {
     while (static_cast<int>(d.textures.size()) > kMaxBucketsPerPicture) {
-        auto oldest = d.textures.begin();
-        for (auto it = d.textures.begin(); it != d.textures.end(); ++it)
-            if (it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        auto oldest = d.textures.end();
+        for (auto it = d.textures.begin(); it != d.textures.end(); ++it) {
+            if (it->first == keepKey) continue;
+            if (oldest == d.textures.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
+        }
+        if (oldest == d.textures.end()) break;
         destroyTexture(oldest->second.texture);
         d.textures.erase(oldest);
     }
@@ -211,7 +217,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     }
     if (!tex) return nullptr;
     d.textures[key] = {tex, frame};
-    evictOldest(d);
+    evictOldest(d, key);
     return tex;
 }
 
@@ -223,31 +229,32 @@ Picture PictureCache::Get(const std::string& path) {
     if (it != c.byPath.end()) return Picture(it->second);
     auto d = std::make_shared<PictureData>();
     d->path = path;
+    c.byPath[path] = d;  // cached even when missing, so it is reported once
+    // Art paths are relative and stay inside the art folder.
+    if (path.empty() || path[0] == '/' || path.find("..") != std::string::npos) {
+        Log::Error("picture path refused: " + path);
+        return Picture(d);
+    }
     std::string base = ArtRoot() + "/" + path;
     std::string bytes;
-    bool safe = !path.empty() && path.find("..") == std::string::npos && path[0] != '/';
-    if (safe && readFile(base + ".svg", bytes)) {
+    if (readFile(base + ".svg", bytes)) {
         Vector2 size;
-        if (svgSize(bytes, size)) {
-            d->kind = PictureData::Kind::Svg;
-            d->native = size;
-            d->bytes = std::move(bytes);
-        } else {
+        if (!svgSize(bytes, size)) {
             Log::Error("picture " + path + ": the SVG has no width and height");
+            return Picture(d);
         }
-    } else if (safe) {
-        std::string png = base + ".png";
-        if (SDL_Surface* s = IMG_Load(png.c_str())) {
-            d->kind = PictureData::Kind::Png;
-            d->native = {static_cast<float>(s->w), static_cast<float>(s->h)};
-            SDL_FreeSurface(s);
-        }
+        d->kind = PictureData::Kind::Svg;
+        d->native = size;
+        d->bytes = std::move(bytes);
+        return Picture(d);
     }
-    if (d->kind == PictureData::Kind::Missing && safe && d->bytes.empty())
-        Log::Error("picture not found: " + path + " (looked in " + ArtRoot() + ")");
-    else if (!safe)
-        Log::Error("picture path refused: " + path);
-    c.byPath[path] = d;
+    if (SDL_Surface* s = IMG_Load((base + ".png").c_str())) {
+        d->kind = PictureData::Kind::Png;
+        d->native = {static_cast<float>(s->w), static_cast<float>(s->h)};
+        SDL_FreeSurface(s);
+        return Picture(d);
+    }
+    Log::Error("picture not found: " + path + " (looked in " + ArtRoot() + ")");
     return Picture(d);
 }
 
