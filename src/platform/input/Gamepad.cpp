@@ -122,6 +122,13 @@ void Gamepad::HandleEvent(const SDL_Event& e) {
     recompute();
 }
 
+void Gamepad::ReleaseAll() {
+    State& s = S();
+    s.heldBy.clear();
+    s.axesBy.clear();
+    recompute();
+}
+
 void Gamepad::CloseAll() {
     for (auto& [id, gc] : S().pads) SDL_GameControllerClose(gc);
     S().pads.clear();

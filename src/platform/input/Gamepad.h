@@ -17,6 +17,8 @@ public:
     static void BeginFrame();
     static void HandleEvent(const SDL_Event& e);
     static void CloseAll();
+    // Forgets held buttons and axes of the pads (they stay open).
+    static void ReleaseAll();
 
     static int Connected();  // number of open pads
     static bool GetButton(const std::string& name);

@@ -238,6 +238,24 @@ void Input::HandleEvent(const SDL_Event& e) {
 
 void Input::CloseDevices() { Gamepad::CloseAll(); }
 
+void Input::ReleaseAll() {
+    State& s = S();
+    std::vector<PointerEvent> ups;
+    for (auto& p : s.pointers)
+        if (!p.ended && !p.injected) ups.push_back({PointerEvent::Type::Up, p.id, p.position});
+    for (auto& e : ups) apply(e, e.id == -1, false);
+    s.fingerIds.clear();
+    for (int i = 0; i < 3; ++i) {
+        if (s.mouseHeld[i]) s.mouseUp[i] = true;
+        s.mouseHeld[i] = false;
+    }
+    for (int code : s.held)
+        if (std::none_of(s.injectedKeys.begin(), s.injectedKeys.end(), [code](const InjectedKey& k) { return k.code == code; }))
+            s.up.insert(code);
+    for (int code : s.up) s.held.erase(code);
+    Gamepad::ReleaseAll();
+}
+
 int Input::KeyCode(const std::string& name) {
     if (name.empty()) return -1;
     // Bindings ask by name many times a frame; names never change meaning.

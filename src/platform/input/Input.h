@@ -37,6 +37,9 @@ public:
     static void BeginFrame();  // start of the input phase, before events
     static void HandleEvent(const SDL_Event& e);
     static void CloseDevices();
+    // Lets go of every held pointer, key and pad button (the window lost
+    // focus, so their releases may never arrive).
+    static void ReleaseAll();
 
     // Keyboard.
     static bool GetKey(const std::string& name);

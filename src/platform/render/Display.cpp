@@ -89,7 +89,10 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_MINIMIZED: s.minimised = true; break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: s.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            s.focusLost = true;
+            Input::ReleaseAll();
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;

@@ -149,5 +149,6 @@ void RenderModule::SetDebugOverlayVisible(bool on) { S().debugVisible = on; }
 bool RenderModule::DebugOverlayVisible() { return S().debugVisible; }
 void RenderModule::SetDrawingEnabled(bool on) { S().drawing = on; }
 void RenderModule::SetHeadlessDrawEveryFrame(bool on) { S().headlessEveryFrame = on; }
+bool RenderModule::HeadlessDrawEveryFrame() { return S().headlessEveryFrame; }
 bool RenderModule::DrawingEnabled() { return S().drawing; }
 RenderModule::FrameStats RenderModule::LastFrame() { return S().last; }

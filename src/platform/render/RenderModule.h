@@ -45,6 +45,7 @@ public:
     // needs it (the current state, exactly as a window would show it);
     // with this on, every frame is drawn (measuring the renderer).
     static void SetHeadlessDrawEveryFrame(bool on);
+    static bool HeadlessDrawEveryFrame();
 
     struct FrameStats {
         int drawCalls = 0;

@@ -47,8 +47,9 @@ void drawNode(GameObject* go, UIDrawContext ctx) {
     if (ctx.alpha <= 0.f) return;
     Rect maskClip;
     bool masked = false;
-    for (auto& c : go->components()) {
-        auto* comp = c.get();
+    // By index: a graphic may add its missing rectangle while drawing.
+    for (size_t i = 0; i < go->components().size(); ++i) {
+        Component* comp = go->components()[i].get();
         if (comp->IsPendingDestroy() || !comp->enabled()) continue;
         if (auto* g = dynamic_cast<Graphic*>(comp)) g->Draw(ctx);
         if (dynamic_cast<RectMask2D*>(comp)) {

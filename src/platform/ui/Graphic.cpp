@@ -4,6 +4,8 @@
 
 RectTransform* Graphic::rectTransform() const { return RectOf(gameObject); }
 
+void Graphic::Awake() { RectOf(gameObject); }
+
 Color Graphic::DrawColor(float a) const {
     return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a * a};
 }

@@ -17,6 +17,7 @@ public:
     Color stateTint = Color::white();
 
     RectTransform* rectTransform() const;
+    void Awake() override;
     // The colour drawn: color x stateTint, opacity x the groups' alpha.
     Color DrawColor(float groupAlpha) const;
 

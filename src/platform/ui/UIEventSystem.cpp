@@ -1,5 +1,6 @@
 #include "platform/ui/UIEventSystem.h"
 #include <algorithm>
+#include <cmath>
 #include <map>
 #include "platform/camera/Camera.h"
 #include "platform/core/SceneTree.h"
@@ -80,6 +81,9 @@ bool blocksRaycasts(GameObject* g) {
 bool hitNode(GameObject* g, const Affine2D& worldToScreen, Vector2 screen, std::vector<GameObject*>& out, bool first) {
     if (!g->activeSelf() || g->IsPendingDestroy() || !blocksRaycasts(g)) return false;
     Affine2D m = worldToScreen * g->transform.WorldMatrix();
+    // Scaled to nothing (a dialog about to grow): neither it nor anything
+    // under it can be hit.
+    if (std::fabs(m.a * m.d - m.b * m.c) < 1e-9f) return false;
     Affine2D inv = m.Inverse();
     Vector2 local = inv.Apply(screen);
     bool masked = false;
@@ -93,10 +97,10 @@ bool hitNode(GameObject* g, const Affine2D& worldToScreen, Vector2 screen, std::
         for (auto it = kids.rbegin(); it != kids.rend(); ++it)
             if (hitNode(it->get(), worldToScreen, screen, out, first)) return true;
     }
-    for (auto it = g->components().rbegin(); it != g->components().rend(); ++it) {
-        auto* gr = dynamic_cast<Graphic*>(it->get());
+    for (size_t i = g->components().size(); i-- > 0;) {
+        if (i >= g->components().size()) continue;  // a hit test added a component
+        auto* gr = dynamic_cast<Graphic*>(g->components()[i].get());
         if (!gr || !componentLive(gr) || !gr->raycastTarget) continue;
-        if (m.a * m.d - m.b * m.c == 0) continue;  // scaled to nothing
         if (gr->HitTest(local)) {
             out.push_back(g);
             return first;

@@ -72,6 +72,25 @@ TEST_F(EventPathTest, FocusAndMinimisePauseOnceAndClosingQuits) {
     EXPECT_TRUE(engine->QuitRequested());
 }
 
+TEST_F(EventPathTest, LosingFocusLetsGoOfHeldFingersAndKeys) {
+    pushFinger(SDL_FINGERDOWN, 5, 0.2f, 0.2f);
+    SDL_Event k{};
+    k.type = SDL_KEYDOWN;
+    k.key.keysym.scancode = SDL_SCANCODE_K;
+    SDL_PushEvent(&k);
+    Frames(1);
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    ASSERT_TRUE(Input::GetKey("K"));
+    pushWindow(SDL_WINDOWEVENT_FOCUS_LOST);  // the release never comes
+    Frames(1);
+    ASSERT_EQ(Input::Pointers().size(), 1u);
+    EXPECT_TRUE(Input::Pointers()[0].ended);
+    EXPECT_TRUE(Input::GetKeyUp("K"));
+    Frames(1);
+    EXPECT_TRUE(Input::Pointers().empty());
+    EXPECT_FALSE(Input::GetKey("K"));
+}
+
 TEST_F(EventPathTest, MouseAndFingerEventsClickButtons) {
     Canvas* canvas = UIFactory::CreateCanvas("Canvas");
     int clicks = 0;
