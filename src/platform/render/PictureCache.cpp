@@ -1,4 +1,5 @@
 #include "platform/render/PictureCache.h"
+#include "platform/render/SvgFixups.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
@@ -245,6 +246,7 @@ Picture PictureCache::Get(const std::string& path) {
         }
         d->kind = PictureData::Kind::Svg;
         d->native = size;
+        SvgFixups::NormalizeGradients(bytes);
         d->bytes = std::move(bytes);
         return Picture(d);
     }
