@@ -49,6 +49,10 @@ NodePtr MakeNode(std::vector<std::vector<int>>* p);
 NodePtr MakeNode(GameObject** p);
 NodePtr MakeNode(Ref<GameObject>* p);
 NodePtr MakeNode(std::vector<Ref<GameObject>>* p);
+// A field holding a UI text label reads (and is set) as the label's text;
+// defined with the label in the interface library.
+class Text;
+NodePtr MakeNode(Text** p);
 NodePtr MakeIntArrayNode(int* data, int size);
 NodePtr MakeFloatArrayNode(float* data, int size);
 NodePtr MakeObjectNode(GameObject* obj);  // members: fields of its components
@@ -76,6 +80,24 @@ template <size_t N>
 NodePtr MakeNode(int (*p)[N]) { return MakeIntArrayNode(*p, static_cast<int>(N)); }
 template <size_t N>
 NodePtr MakeNode(float (*p)[N]) { return MakeFloatArrayNode(*p, static_cast<int>(N)); }
+
+// A field that holds a component reads as its object's name (or none).
+template <class T>
+    requires std::is_base_of_v<Component, T>
+NodePtr MakeNode(T** p) {
+    return MakeReadOnlyNode([p] { return *p && (*p)->gameObject ? ValueText::Quote((*p)->gameObject->name) : std::string("none"); });
+}
+template <class T>
+    requires std::is_base_of_v<Object, T>
+NodePtr MakeNode(Ref<T>* p) {
+    return MakeReadOnlyNode([p] {
+        T* t = p->get();
+        if (!t) return std::string("none");
+        if constexpr (std::is_base_of_v<Component, T>) return t->gameObject ? ValueText::Quote(t->gameObject->name) : std::string("none");
+        else if constexpr (std::is_base_of_v<GameObject, T>) return ValueText::Quote(t->name);
+        else return std::string("<object>");
+    });
+}
 
 // Read-only view of constant tables; declared after every other overload so
 // it can dispatch to them.
