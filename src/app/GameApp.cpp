@@ -7,6 +7,7 @@
 #include "app/ConsoleOverlay.h"
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
+#include "app/PhysicsOverlay.h"
 #include "app/Services.h"
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
@@ -15,6 +16,8 @@
 #include "platform/anim/ViewerScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/input/InputHelpOverlay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
@@ -101,6 +104,7 @@ int GameApp::Run(const CommandLine& options) {
     Engine engine;
     RenderModule::Install(engine);
     ConsoleOverlay::Install(engine);
+    PhysicsOverlay::Install();
     Physics2D::Install(engine);
     SkeletonAnimation::Install(engine);
     RegisterGalleryScene();
@@ -112,6 +116,10 @@ int GameApp::Run(const CommandLine& options) {
     ScreenCommands::Register();
     GameStateFields::Register();
     Services::Create();
+    // The key list (F1) is there on every screen.
+    GameObject* help = GameObject::Create("InputHelp");
+    help->AddComponent<InputHelpOverlay>();
+    DontDestroyOnLoad(help);
 
     if (options.scene) {
         if (!SceneManager::LoadScene(*options.scene)) {
