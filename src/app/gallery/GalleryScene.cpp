@@ -13,7 +13,6 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/input/InputBindings.h"
-#include "platform/input/InputHelpOverlay.h"
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
 #include "platform/render/SortingLayers.h"
@@ -401,7 +400,6 @@ void buildInterface(GalleryController* ctl) {
 void build() {
     GameObject* ctlGo = GameObject::Create("Gallery");
     auto* ctl = ctlGo->AddComponent<GalleryController>();
-    ctlGo->AddComponent<InputHelpOverlay>();
     buildWorld(ctl);
     buildInterface(ctl);
 }
