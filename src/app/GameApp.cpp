@@ -127,6 +127,14 @@ int GameApp::Run(const CommandLine& options) {
             return 2;
         }
         engine.Tick(1.f / 60.f);
+    } else if (!options.script && !display.headless) {
+        // A player starts at the first screen the build has: the start-up
+        // flow once it exists, else straight into a battle, else the gallery.
+        for (const char* first : {"LoadingFirst", "GamePlay", "Gallery"})
+            if (SceneManager::HasScene(first)) {
+                SceneManager::LoadScene(first);
+                break;
+            }
     }
 
     int status = 0;
