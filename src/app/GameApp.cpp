@@ -12,6 +12,7 @@
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
 #include "app/gallery/GalleryScene.h"
+#include "battle/BattleRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/ViewerScene.h"
 #include "platform/audio/Audio.h"
@@ -109,6 +110,7 @@ int GameApp::Run(const CommandLine& options) {
     SkeletonAnimation::Install(engine);
     RegisterGalleryScene();
     RegisterViewerScene();
+    RegisterBattle();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
     GameCommands::Register();

@@ -105,6 +105,23 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
 }
 
 void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
+    // The software rasteriser maps big textured triangles wrongly (a seam
+    // across full-screen pictures); a plain rectangle of one colour goes
+    // through the blitter instead, exactly as the other quad path does.
+    if (softwareRenderer() && corners[0].color == corners[1].color && corners[0].color == corners[2].color &&
+        corners[0].color == corners[3].color) {
+        Vector2 c[4], uv[4];
+        for (int i = 0; i < 4; ++i) {
+            c[i] = corners[i].position;
+            uv[i] = corners[i].uv;
+        }
+        if (corners[0].color.a <= 0.f) return;
+        if (blitQuad(texture, c, uv, corners[0].color)) {
+            ++B().drawCalls;
+            B().triangles += 2;
+            return;
+        }
+    }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
     DrawTriangles(texture, corners, 4, idx, 6);
 }

@@ -123,6 +123,12 @@ void Image::Draw(const UIDrawContext& ctx) {
     verts.reserve(poly.size());
     for (auto& p : poly)
         verts.push_back({m.Apply({r.x + p.x * r.width, r.y + p.y * r.height}), c, {p.x, 1 - p.y}});
+    if (verts.size() == 4) {
+        // A whole (or straight-cut) picture is one quad, which the renderer
+        // can blit where triangles would be drawn badly.
+        Renderer2D::DrawQuad(tex, verts.data());
+        return;
+    }
     std::vector<int> idx;
     for (size_t i = 1; i + 1 < verts.size(); ++i) {
         idx.push_back(0);

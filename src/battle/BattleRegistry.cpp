@@ -1,0 +1,29 @@
+#include "battle/BattleRegistry.h"
+#include "battle/BattleHud.h"
+#include "battle/Battlefield.h"
+#include "battle/EnemyController.h"
+#include "battle/EnemyTemplates.h"
+#include "battle/GamePlayScene.h"
+#include "battle/HouseTemplates.h"
+#include "battle/MonsterHouse.h"
+#include "battle/MyHouse.h"
+#include "battle/PlayerController.h"
+#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SpawnEnemy.h"
+#include "battle/UIGamePlay.h"
+
+void RegisterBattle() {
+    RegisterGamePlayScene();
+    Battlefield::RegisterTemplates();
+    BattleHud::RegisterTemplates();
+    ResultWindowPlaceholder::RegisterTemplates();
+    RegisterHouseTemplates();
+    RegisterEnemyTemplates();
+
+    UIGamePlay::RegisterConsoleFields();
+    SpawnEnemy::RegisterConsoleFields();
+    EnemyController::RegisterConsoleFields();
+    PlayerController::RegisterConsoleFields();
+    MyHouse::RegisterConsoleFields();
+    MonsterHouse::RegisterConsoleFields();
+}

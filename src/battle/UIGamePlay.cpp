@@ -1,0 +1,582 @@
+#include "battle/UIGamePlay.h"
+#include <algorithm>
+#include <cmath>
+#include "battle/PlayerController.h"
+#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SpawnEnemy.h"
+#include "missions/EventManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
+#include "platform/camera/Camera.h"
+#include "platform/camera/CameraShake.h"
+#include "platform/core/Random.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Time.h"
+#include "platform/core/Tweens.h"
+#include "platform/render/Display.h"
+#include "platform/render/WorldText.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "state/GameManager.h"
+
+namespace {
+// Background numbers of one 20-stage cycle; the fixed-arena stages (the 3rd
+// and 4th of every five) stand in a "Defense" field.
+constexpr std::array<int, 20> kBackgroundCycle = {0, 1, 4, 5, 2, 3, 0, 5, 5, 1, 2, 3, 6, 5, 0, 1, 2, 7, 5, 3};
+
+constexpr float kResultDelay = 2.f;       // game seconds from the finish to the result window
+constexpr float kSlowMotion = 0.5f;
+constexpr float kZoomFrom = 2.f, kZoomTo = 3.f, kZoomTime = 2.f;  // real seconds
+constexpr float kCurtainFade = 0.5f;
+constexpr float kGroupSlide = 0.5f;
+constexpr float kGroupOut = 520.f;
+constexpr float kCountUpTime = 0.25f;
+constexpr float kSupportPlaneDelay = 25.f;
+constexpr int kPotionHeal = 30000;
+constexpr int kUnitCost = 10;  // gems
+
+void playButtonSound() { Audio::PlayClip("buttonAll"); }
+
+int backgroundNumber(int stageIndex) {
+    int i = stageIndex % 20;
+    if (i < 0) i += 20;
+    return kBackgroundCycle[static_cast<size_t>(i)];
+}
+}  // namespace
+
+std::array<int, 75> UIGamePlay::MakeBackgroundCycle() {
+    std::array<int, 75> out{};
+    for (int i = 0; i < 75; ++i) out[static_cast<size_t>(i)] = backgroundNumber(i);
+    return out;
+}
+
+std::string UIGamePlay::BackgroundName(int stageIndex) { return BackgroundNames[backgroundNumber(stageIndex)]; }
+
+void UIGamePlay::SetRunSize(float value) {
+    _size = value;
+    Camera* cam = MainCamera.get();
+    if (!cam) return;
+    cam->orthographicSize = value;
+    if (zoomAnchored_) {
+        Vector3 p = cam->gameObject->transform.position();
+        cam->gameObject->transform.SetPosition({p.x, zoomBottom_ + value, p.z});
+    }
+}
+
+// ---- opening ----------------------------------------------------------------
+
+void UIGamePlay::Awake() {
+    if (!MainCamera) MainCamera = Camera::main();
+    crrStage = GameManager::stage;
+    if (Text* t = textStage.get())
+        t->text = Localization::Get("UIText/SelectMap_Stage") + " " + std::to_string(crrStage + 1);
+    // Emptied before the hero wakes: it adds itself to Allies after this.
+    GameManager::Allies.clear();
+    GameManager::AllEnemies.clear();
+    GameManager::isStop = false;
+    GameManager::isWin = false;
+    GameManager::isMSGamePlay = true;
+    numberCoin = GameManager::totalCoin;
+    StartMusic();
+    SetWidthHeightWarningRed();
+    FadeStartPanel();
+}
+
+void UIGamePlay::StartMusic() {
+    AudioSource* music = AudioGamePlay.get();
+    if (!music) return;
+    if (!music->clip) music->clip = Audio::LoadClip("battleMusic");
+    music->loop = true;
+    SyncMusicMute();
+    music->Play();
+}
+
+void UIGamePlay::SyncMusicMute() {
+    if (AudioSource* music = AudioGamePlay.get()) music->mute = GameManager::key_sound == 0;
+}
+
+void UIGamePlay::FadeStartPanel() {
+    Image* curtain = StartPanel.get();
+    if (!curtain) return;
+    curtain->gameObject->SetActive(true);
+    Ref<GameObject> curtainObj(curtain->gameObject);
+    curtain->DOColor(Color{1, 1, 1, 0}, kCurtainFade).SetEase(Ease::Linear).OnComplete([curtainObj] {
+        if (GameObject* g = curtainObj.get()) Destroy(g);
+    });
+}
+
+void UIGamePlay::Start() {
+    LoadBackground();
+    if (Image* icon = IconHero.get()) {
+        int hero = GameManager::idHero;
+        if (hero >= 0 && hero < static_cast<int>(spriteIconHero.size())) {
+            icon->sprite = spriteIconHero[static_cast<size_t>(hero)];
+            icon->SetNativeSize();
+            if (Image* thumb = IconThumb.get()) thumb->sprite = icon->sprite;
+        }
+    }
+    RefreshCounters();
+    GreyOutMissingActions();
+    StartTutorialOrSupport();
+}
+
+void UIGamePlay::GreyOutMissingActions() {
+    // Buttons whose action is not in the game yet read as unavailable
+    // rather than doing nothing when tapped.
+    if (Button* b = btnCallUnit.get()) b->interactable = Resources::HasTemplate("UIGamePlay/Unit");
+    if (Button* b = btnSpecial.get()) b->interactable = Resources::HasTemplate("UIGamePlay/bgSummonMaster");
+}
+
+void UIGamePlay::LoadBackground() {
+    GameObject* parent = pointBg.get();
+    GameObject* bg = Instantiate("UIGamePlay/" + BackgroundName(crrStage), parent);
+    if (!bg) return;
+    bg->transform.localScale = {1, 1, 1};
+    bg->transform.localPosition = {0, 0, 0};
+}
+
+void UIGamePlay::RefreshCounters() {
+    for (size_t k = 0; k < textItemSupport.size() && k < GameManager::itemSupport.size(); ++k)
+        if (Text* t = textItemSupport[k].get()) t->text = "x" + std::to_string(GameManager::itemSupport[k]);
+    if (Text* t = textCoin.get()) t->text = std::to_string(GameManager::totalCoin);
+    if (Text* t = textGem.get()) t->text = std::to_string(GameManager::totalGem);
+}
+
+void UIGamePlay::StartTutorialOrSupport() {
+    const int tut = GameManager::Tutorial;
+    // The first battle is the guided one; without the tutorial's hand in the
+    // game there is nobody to release the spawner, so it runs as a normal
+    // battle rather than an empty field.
+    const bool guided = Resources::HasTemplate("Tutorial");
+    if (tut == 0) {
+        if (guided) {
+            if (Button* b = btnPause.get()) b->gameObject->SetActive(false);
+            if (SpawnEnemy* s = _SpawnEnemy.get()) s->StopInstance();
+            ShowTutorial(btnJump.get());
+        } else {
+            Ref<SpawnEnemy> spawner = _SpawnEnemy;
+            Invoke("ContinueInstance", 2.f, [spawner] {
+                SpawnEnemy* s = spawner.get();
+                if (s && (s->idMode == 0 || s->idMode == 3)) s->ContinueInstance();
+            });
+        }
+    } else if (tut == 5 && crrStage == 1) {
+        crrTut = 5;
+        ShowTutorial(btnSpecial.get());
+    } else if (tut == 6 && crrStage == 2) {
+        ShowTutorial(btnCallUnit.get());
+    } else if (tut >= 9 && Random::Range(0.f, 100.f) < 30.f) {
+        SpawnPlaneSupport();
+    }
+}
+
+void UIGamePlay::Update() { SyncMusicMute(); }
+
+void UIGamePlay::OnEnable() {
+    if (listening_) return;
+    listening_ = true;
+    EventManager::RegisterListener("GetHit", this, "OnGetHit", [this](const EventParam& p) { OnGetHit(p); });
+    EventManager::RegisterListener("GetHitEnemy", this, "OnGetHitEnemy",
+                                   [this](const EventParam& p) { OnGetHitEnemy(p); });
+    EventManager::RegisterListener("GetCoin", this, "RunText", [this](const EventParam& p) { OnGetCoin(p); });
+}
+
+void UIGamePlay::OnDisable() {
+    if (!listening_) return;
+    listening_ = false;
+    EventManager::RemoveListener("GetHit", this, "OnGetHit");
+    EventManager::RemoveListener("GetHitEnemy", this, "OnGetHitEnemy");
+    EventManager::RemoveListener("GetCoin", this, "RunText");
+}
+
+// ---- finishing --------------------------------------------------------------
+
+bool UIGamePlay::heroHealthy() const {
+    PlayerController* hero = _PlayerCon.get();
+    return hero && hero->checkHp();
+}
+
+void UIGamePlay::Win() {
+    if (GameManager::isWin) return;
+    star = heroHealthy() ? 3 : 2;
+    UIAfterWinLose(0);
+    FinishStage();
+    Invoke("ShowUIWIn", kResultDelay, [this] { ShowUIWIn(); });
+}
+
+void UIGamePlay::Lose() {
+    if (GameManager::isWin) return;
+    UIAfterWinLose(1);
+    FinishStage();
+    Invoke("ShowUILose", kResultDelay, [this] { ShowUILose(); });
+}
+
+void UIGamePlay::LoseHouse() {
+    if (GameManager::isWin) return;
+    FinishStage();
+    Invoke("ShowUILose", kResultDelay, [this] { ShowUILose(); });
+}
+
+void UIGamePlay::UIAfterWinLose(int i) {
+    if (Image* banner = ImageWinLose.get()) {
+        if (i >= 0 && i < static_cast<int>(SpriteWinLose.size())) banner->sprite = SpriteWinLose[static_cast<size_t>(i)];
+        banner->SetNativeSize();
+        if (GameObject* words = banner->gameObject->FindChild("Text"))
+            if (auto* t = words->GetComponent<Text>())
+                t->term = i == 0 ? "UIText/GamePlay_Victory" : "UIText/GamePlay_Defeat";
+        banner->gameObject->SetActive(true);
+    }
+    if (RectTransform* r = UpperRight.get()) r->DOAnchorPosX(kGroupOut, kGroupSlide).SetEase(Ease::Linear);
+    if (RectTransform* r = LowerRight.get()) r->DOAnchorPosX(kGroupOut, kGroupSlide).SetEase(Ease::Linear);
+    if (RectTransform* r = UpperLeft.get()) r->DOAnchorPosX(-kGroupOut, kGroupSlide).SetEase(Ease::Linear);
+}
+
+void UIGamePlay::FinishStage() {
+    if (GameObject* stick = Joytick.get()) stick->SetActive(false);
+    GameManager::isWin = true;
+    ZoomCamera();
+}
+
+void UIGamePlay::ZoomCamera() {
+    if (Camera* cam = MainCamera.get()) {
+        zoomBottom_ = cam->gameObject->transform.position().y - cam->orthographicSize;
+        zoomAnchored_ = true;
+    }
+    SetRunSize(kZoomFrom);
+    Tweens::ToFloat(gameObject, [this] { return runSize(); }, [this](float v) { SetRunSize(v); }, kZoomTo, kZoomTime)
+        .SetEase(Ease::Linear)
+        .SetUpdate(true);
+    Time::timeScale = kSlowMotion;
+}
+
+void UIGamePlay::ShowUIWIn() {
+    Time::timeScale = 1;
+    GameObject* window = Instantiate("UIGamePlay/systemWin");
+    if (!window) return;
+    if (auto* w = window->GetComponent<ResultWindowPlaceholder>()) w->stars = star;
+    SetChild(window);
+}
+
+void UIGamePlay::ShowUILose() {
+    // The game keeps running at half speed behind the window.
+    SetChild(Instantiate("UIGamePlay/systemLose"));
+}
+
+// ---- buttons ----------------------------------------------------------------
+
+void UIGamePlay::OnclickJump() {
+    if (PlayerController* p = _PlayerCon.get()) p->OnclickJump();
+}
+void UIGamePlay::OnclickAttack() {
+    if (PlayerController* p = _PlayerCon.get()) p->OnclickAttack();
+}
+void UIGamePlay::OnclickGun() {
+    if (PlayerController* p = _PlayerCon.get()) p->OnclickGun();
+}
+void UIGamePlay::OnclickSkill1() {
+    if (PlayerController* p = _PlayerCon.get()) p->OnclickSkill1();
+}
+
+void UIGamePlay::OnclickPause() {
+    // The pause key still works after the button has slid away; a decided
+    // battle is already heading for its result window, and a second pause
+    // window over the first would leave the game frozen behind it.
+    if (GameManager::isWin || pauseWindow_) return;
+    playButtonSound();
+    Time::timeScale = 0;
+    GameObject* window = Instantiate("UIGamePlay/systemPause");
+    pauseWindow_ = window;
+    SetChild(window);
+}
+
+void UIGamePlay::SetChild(GameObject* child) {
+    if (!child) return;
+    child->SetParent(pointMid.get());
+    child->transform.localPosition = {0, 0, 0};
+    child->transform.localScale = {1, 1, 1};
+    if (auto* r = child->GetComponent<RectTransform>()) r->SetAnchoredPosition({0, 0});
+    child->SetActive(true);
+}
+
+// ---- low-health overlay -----------------------------------------------------
+
+void UIGamePlay::ShowHideWarningRed(int isShow) {
+    if (RectTransform* r = WarningRed.get()) r->gameObject->SetActive(isShow != 0);
+}
+
+Vector2 UIGamePlay::WarningRedSize(float ratio) {
+    // Two decimals, a half to the even neighbour (the default rounding mode).
+    const long hundredths = std::lrint(static_cast<double>(ratio) * 100.0);
+    switch (hundredths) {
+        case 133: return {1280, 960};
+        case 150: return {1280, 860};
+        case 160: return {1280, 800};
+        case 200: return {1450, 720};
+        default: return {1280, 720};
+    }
+}
+
+void UIGamePlay::SetWidthHeightWarningRed() {
+    RectTransform* r = WarningRed.get();
+    if (!r || Display::Height() <= 0) return;
+    const float ratio = static_cast<float>(Display::Width()) / static_cast<float>(Display::Height());
+    Vector2 size = WarningRedSize(ratio);
+    // Screens longer than the table knows (19.5:9 phones, 21:9) get a canvas
+    // wider than 1280 units; the overlay still has to reach both edges.
+    if (Canvas* canvas = r->gameObject->GetComponentInParent<Canvas>()) {
+        const Vector2 c = canvas->rootCanvas()->size();
+        size = {std::max(size.x, c.x), std::max(size.y, c.y)};
+    }
+    r->SetSizeDelta(size);
+}
+
+// ---- feedback ---------------------------------------------------------------
+
+void UIGamePlay::OnGetHit(const EventParam& param) {
+    const bool crit = EventManager::ParseBool(param.data2);
+    const int damage = EventManager::ParseInt(param.data3);
+    InstanceText(param.data.AsGameObject(), crit ? textBloodEnemiesCrit : textBloodEnemies, damage);
+}
+
+void UIGamePlay::OnGetHitEnemy(const EventParam& param) {
+    InstanceText(param.data.AsGameObject(), textBlood, EventManager::ParseInt(param.data3));
+}
+
+void UIGamePlay::InstanceText(GameObject* position, const std::string& templatePath, int value) {
+    if (!position) return;
+    Vector3 at = position->transform.position();
+    at.x += Random::Range(-0.2f, 0.2f);
+    at.y += Random::Range(1.4f, 1.8f);
+    GameObject* number = Instantiate(templatePath, at, 0.f);
+    if (!number) return;
+    number->SetParent(pointCanvasText.get(), true);
+    WorldText* label = number->GetComponent<WorldText>();
+    if (!label) return;
+    label->text = "-" + std::to_string(value);
+
+    // Pops up a little past full size, then settles while it drifts up and
+    // fades; gone after about 0.85 s of game time.
+    Ref<GameObject> obj(number);
+    Ref<WorldText> text(label);
+    number->transform.localScale = {0.6f, 0.6f, 1};
+    const float rise = Random::Range(0.8f, 1.0f);
+    Tweens::DOScale(number, Vector3{1.2f, 1.2f, 1}, 0.3f).SetDelay(0.1f).SetEase(Ease::OutBack).OnComplete([obj, text, rise] {
+        GameObject* g = obj.get();
+        if (!g) return;
+        Tweens::DOScale(g, Vector3{1, 1, 1}, 0.25f).SetEase(Ease::Linear);
+        Tweens::DOMoveY(g, g->transform.position().y + rise, 0.5f).SetEase(Ease::Linear).OnComplete([obj] {
+            if (GameObject* o = obj.get()) Destroy(o);
+        });
+        if (WorldText* t = text.get()) {
+            Color end = t->color;
+            end.a = 0;
+            Color outlineEnd = t->outlineColor;
+            outlineEnd.a = 0;
+            Tweens::ToColor(g, [text] { return text ? text->color : Color::clear(); },
+                            [text](Color c) { if (WorldText* w = text.get()) w->color = c; }, end, 0.25f)
+                .SetDelay(0.4f)
+                .SetEase(Ease::Linear);
+            Tweens::ToColor(g, [text] { return text ? text->outlineColor : Color::clear(); },
+                            [text](Color c) { if (WorldText* w = text.get()) w->outlineColor = c; }, outlineEnd,
+                            0.25f)
+                .SetDelay(0.4f)
+                .SetEase(Ease::Linear);
+        }
+    });
+}
+
+void UIGamePlay::OnGetCoin(const EventParam&) { RunText(); }
+
+void UIGamePlay::RunText() {
+    const int target = GameManager::totalCoin;
+    const int start = numberCoin;
+    // A count-up still running jumps to its end first (its completion sets
+    // numberCoin), then the new one starts from the value read above.
+    if (_tween.IsActive()) _tween.Complete();
+    auto value = std::make_shared<float>(static_cast<float>(start));
+    Ref<Text> label = textCoin;
+    _tween = Tweens::ToFloat(
+                 gameObject, [value] { return *value; },
+                 [value, label](float v) {
+                     *value = v;
+                     if (Text* t = label.get()) t->text = std::to_string(static_cast<int>(v));
+                 },
+                 static_cast<float>(target), kCountUpTime)
+                 .SetEase(Ease::Linear)
+                 .OnComplete([this] { numberCoin = GameManager::totalCoin; });
+}
+
+// ---- support items ----------------------------------------------------------
+
+void UIGamePlay::OnclickItemSupport(int idSupport) {
+    playButtonSound();
+    if (idSupport < 0 || idSupport >= static_cast<int>(GameManager::itemSupport.size())) return;
+    int& count = GameManager::itemSupport[static_cast<size_t>(idSupport)];
+    if (count <= 0) return;
+    // A potion cannot help a fallen hero or a decided battle; keep it.
+    PlayerController* hero = _PlayerCon.get();
+    if (!hero || hero->isDeath || GameManager::isWin) return;
+    --count;
+    if (idSupport == 0) {
+        BuffHp();
+        EventManager::TriggerEvent("MissionSystem", 16, 1);
+    } else {
+        BuffMana();
+        EventManager::TriggerEvent("MissionSystem", 17, 1);
+    }
+    RefreshCounters();
+}
+
+void UIGamePlay::BuffHp() {
+    if (PlayerController* p = _PlayerCon.get()) p->Buff(kPotionHeal);
+}
+
+void UIGamePlay::BuffMana() {
+    if (PlayerController* p = _PlayerCon.get()) p->BuffMana();
+}
+
+// ---- later work -------------------------------------------------------------
+// Each of these needs a piece that is not in the game yet; they leave the
+// battle and the saved state untouched until it is.
+
+void UIGamePlay::OnclickUnit() {
+    playButtonSound();
+    // Without allied units in the game the button stays greyed out; gems are
+    // never taken for a unit that cannot come.
+    if (!Resources::HasTemplate("UIGamePlay/Unit")) return;
+    if (GameManager::totalGem < kUnitCost) return;  // the shortage notice comes with the notices
+    GameManager::totalGem -= kUnitCost;
+    if (Button* b = btnCallUnit.get()) b->gameObject->SetActive(false);
+    EventManager::TriggerEvent("MissionDaily", 4, 1);
+    CallUnit();
+}
+
+void UIGamePlay::CallUnit() {
+    if (!Resources::HasTemplate("UIGamePlay/Unit")) return;
+    float x = 0;
+    if (PlayerController* p = _PlayerCon.get()) x = p->gameObject->transform.position().x;
+    Instantiate("UIGamePlay/Unit", Vector3{x, 0, 0}, 0.f);
+    RefreshCounters();
+}
+
+void UIGamePlay::OnclickSpecial() {
+    // The master summon needs its effect and the skill buttons' cooldown;
+    // until they exist the battle must not freeze for a summon that never
+    // comes.
+}
+
+void UIGamePlay::EndEffectSummon() {
+    if (PlayerController* p = _PlayerCon.get()) p->BecomeMaster(crrTut == 5 ? 50.f : 10.f);
+}
+
+void UIGamePlay::AfterBecomeMaster() {
+    if (GameObject* g = UINormal.get()) g->SetActive(true);
+    if (GameObject* g = UIMaster.get()) g->SetActive(false);
+}
+
+void UIGamePlay::ShowUIAdsVideo() {
+    // No power-up offer window yet: opening nothing must not stop the clock.
+    if (!Resources::HasTemplate("UIGamePlay/systemWatchAdsGamePlay")) return;
+    Time::timeScale = 0;
+    SetChild(Instantiate("UIGamePlay/systemWatchAdsGamePlay"));
+}
+
+void UIGamePlay::WatchVideoSuccess(int idBonus) {
+    Time::timeScale = 1;
+    if (idBonus == 8) BuffHp();
+    else if (idBonus > 8 || idBonus < 0) BuffMana();
+    // Sword and gun power-ups wait for the full hero's weapon change.
+}
+
+void UIGamePlay::ContinueFailAds() { Time::timeScale = 1; }
+
+void UIGamePlay::ShakeCamera(int idPreset) {
+    if (Camera* cam = MainCamera.get())
+        if (auto* shake = cam->gameObject->GetComponent<CameraShake>()) shake->Shake(idPreset);
+}
+
+void UIGamePlay::ShowTutorial(Button*) {
+    // The pointing hand comes with the tutorial controller.
+}
+
+void UIGamePlay::AfterTutorialJump() {}
+void UIGamePlay::AfterTutorialDoubleJump() {}
+void UIGamePlay::AfterTutorialAttack() {}
+void UIGamePlay::AfterTutorialGun() {}
+void UIGamePlay::AfterTutorialSkill1() {
+    if (SpawnEnemy* s = _SpawnEnemy.get()) s->ContinueInstance();
+}
+void UIGamePlay::AfterTutorialSpecial() {}
+
+void UIGamePlay::SpawnPlaneSupport() {
+    // Only once the plane exists; its gift opens the power-up offer.
+    if (!Resources::HasTemplate(planeSupport)) return;
+    const std::string path = planeSupport;
+    Invoke("SpawnPlaneSupport", kSupportPlaneDelay,
+           [path] { Instantiate(path, Vector3{-10.f, -0.5f, 0}, 0.f); });
+}
+
+// ---- console ----------------------------------------------------------------
+
+void UIGamePlay::RegisterConsoleFields() {
+    const char* cls = "UIGamePlay";
+    Reflection::RegisterComponent<UIGamePlay>(cls);
+    Reflection::Field(cls, "crrStage", &UIGamePlay::crrStage);
+    Reflection::Field(cls, "crrTut", &UIGamePlay::crrTut);
+    Reflection::Field(cls, "star", &UIGamePlay::star);
+    Reflection::Field(cls, "numberCoin", &UIGamePlay::numberCoin);
+    Reflection::Field(cls, "idBgGP", &UIGamePlay::idBgGP);
+    Reflection::Field(cls, "_size", &UIGamePlay::_size);
+    auto label = [](Ref<Text> UIGamePlay::*member) {
+        return [member](void* self) -> NodePtr {
+            Ref<Text> ref = static_cast<UIGamePlay*>(self)->*member;
+            return MakeReadOnlyNode([ref] { return ValueText::Quote(ref ? ref->text : std::string()); });
+        };
+    };
+    Reflection::Class(cls).members["textStage"] = label(&UIGamePlay::textStage);
+    Reflection::Class(cls).members["textCoin"] = label(&UIGamePlay::textCoin);
+    Reflection::Class(cls).members["textGem"] = label(&UIGamePlay::textGem);
+    Reflection::Class(cls).members["runSize"] = [](void* self) -> NodePtr {
+        auto* d = static_cast<UIGamePlay*>(self);
+        Ref<UIGamePlay> ref(d);
+        return MakeReadOnlyNode([ref] { return ValueText::FormatFloat(ref ? ref->runSize() : 0.f, true); });
+    };
+    Reflection::Class(cls).members["WarningRedShown"] = [](void* self) -> NodePtr {
+        Ref<RectTransform> r = static_cast<UIGamePlay*>(self)->WarningRed;
+        return MakeReadOnlyNode([r] { return std::string(r && r->gameObject->activeSelf() ? "true" : "false"); });
+    };
+    Reflection::Method<UIGamePlay>(cls, "Win", [](UIGamePlay* d) { d->Win(); });
+    Reflection::Method<UIGamePlay>(cls, "Lose", [](UIGamePlay* d) { d->Lose(); });
+    Reflection::Method<UIGamePlay>(cls, "LoseHouse", [](UIGamePlay* d) { d->LoseHouse(); });
+    Reflection::Method<UIGamePlay>(cls, "OnclickPause", [](UIGamePlay* d) { d->OnclickPause(); });
+    Reflection::Method<UIGamePlay>(cls, "OnclickJump", [](UIGamePlay* d) { d->OnclickJump(); });
+    Reflection::Method<UIGamePlay>(cls, "OnclickAttack", [](UIGamePlay* d) { d->OnclickAttack(); });
+    Reflection::Method<UIGamePlay>(cls, "OnclickGun", [](UIGamePlay* d) { d->OnclickGun(); });
+    Reflection::Method<UIGamePlay>(cls, "OnclickSkill1", [](UIGamePlay* d) { d->OnclickSkill1(); });
+    Reflection::Method<UIGamePlay>(cls, "RunText", [](UIGamePlay* d) { d->RunText(); });
+    Reflection::Class(cls).methods["ShowHideWarningRed"] = [](void* self, const std::vector<std::string>& args,
+                                                              std::string&, std::string& error) {
+        int v = 0;
+        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
+            error = "ShowHideWarningRed takes one whole number (0 hides, anything else shows)";
+            return false;
+        }
+        static_cast<UIGamePlay*>(self)->ShowHideWarningRed(v);
+        return true;
+    };
+    Reflection::Class(cls).methods["OnclickItemSupport"] = [](void* self, const std::vector<std::string>& args,
+                                                              std::string&, std::string& error) {
+        int v = 0;
+        if (args.size() != 1 || !ValueText::ParseInt(args[0], v) || v < 0 || v > 1) {
+            error = "OnclickItemSupport takes 0 (health potion) or 1 (mana potion)";
+            return false;
+        }
+        static_cast<UIGamePlay*>(self)->OnclickItemSupport(v);
+        return true;
+    };
+}
