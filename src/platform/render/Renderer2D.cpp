@@ -47,10 +47,48 @@ bool softwareRenderer() {
     return b.software;
 }
 
+// A quad turned a quarter: drawn as a copy rotated about its centre, since
+// the software rasteriser squashes such quads when it meets them as
+// triangles.
+bool blitQuarterTurn(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (!tex) return false;
+    if (!(same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y))) return false;
+    if (!(same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x)))
+        return false;
+    Vector2 e1 = c[1] - c[0];  // where the texture's u axis runs on screen
+    Vector2 e3 = c[3] - c[0];  // where its v axis runs
+    float w = std::fabs(e1.y), h = std::fabs(e3.x);
+    if (w < 0.5f || h < 0.5f) return true;
+    // Screen y points down and angles turn clockwise: +90 sends +x to +y.
+    double angle = e1.y > 0 ? 90.0 : 270.0;
+    // After that turn the texture's +v runs along -x (90) or +x (270).
+    bool vAlongE3 = angle == 90.0 ? e3.x < 0 : e3.x > 0;
+    bool uReversed = uv[1].x < uv[0].x;
+    bool vReversed = uv[3].y < uv[0].y;
+    int flip = (uReversed ? SDL_FLIP_HORIZONTAL : 0) | ((vAlongE3 == vReversed) ? SDL_FLIP_VERTICAL : 0);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+    float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    Vector2 centre = (c[0] + c[2]) * 0.5f;
+    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
+    Renderer2D::Flush();
+    SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
+    SDL_SetTextureAlphaMod(tex, to8(color.a));
+    SDL_RenderCopyExF(Display::Renderer(), tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    return true;
+}
+
 bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
     constexpr float e = 0.01f;
     auto same = [](float a, float b) { return std::fabs(a - b) < e; };
-    if (!(same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))) return false;
+    if (!(same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x)))
+        return blitQuarterTurn(tex, c, uv, color);
     if (!(same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x)))
         return false;
     float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
