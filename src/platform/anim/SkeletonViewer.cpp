@@ -36,10 +36,22 @@ Text* label(const std::string& name, GameObject* parent, const std::string& text
     return t;
 }
 
+// Rows of a list that fit between the titles and the controls; longer lists
+// show the window of rows around the selection (Tab and Up/Down walk it).
+constexpr int kVisibleRows = 9;
+
 void recolor(const std::vector<Ref<GameObject>>& buttons, int selected) {
-    for (size_t i = 0; i < buttons.size(); ++i)
-        if (GameObject* go = buttons[i].get())
-            if (auto* img = go->GetComponent<Image>()) img->color = static_cast<int>(i) == selected ? kSelected : kButton;
+    const int n = static_cast<int>(buttons.size());
+    int first = std::clamp(selected - kVisibleRows / 2, 0, std::max(0, n - kVisibleRows));
+    for (int i = 0; i < n; ++i) {
+        GameObject* go = buttons[static_cast<size_t>(i)].get();
+        if (!go) continue;
+        if (auto* img = go->GetComponent<Image>()) img->color = i == selected ? kSelected : kButton;
+        bool shown = i >= first && i < first + kVisibleRows;
+        go->SetActive(shown);
+        if (shown)
+            if (auto* rt = go->GetComponent<RectTransform>()) rt->SetAnchoredPositionY(-130 - static_cast<float>(i - first) * 44);
+    }
 }
 }  // namespace
 
