@@ -1,4 +1,5 @@
 #include "app/ScreenCommands.h"
+#include <cstdio>
 #include <functional>
 #include "app/Console.h"
 #include "platform/core/Engine.h"
@@ -7,6 +8,7 @@
 #include "platform/core/SceneTree.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/RenderModule.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UIEventSystem.h"
@@ -80,6 +82,17 @@ void ScreenCommands::Register() {
             return false;
         }
         if (!Joystick::Inject({x, y})) { c.error = "no joystick on screen"; return false; }
+        return true;
+    });
+    Console::Register("stats", "stats — pictures, textures and their memory, last frame's draw calls", [](Console::Context& c) {
+        Display::PixelAt(0, 0);  // draw the current frame, so the figures are this frame's
+        RenderModule::FrameStats f = RenderModule::LastFrame();
+        char line[256];
+        std::snprintf(line, sizeof line, "pictures %d, textures %d (%.1f MB), rasterised %d, draw calls %d, triangles %d",
+                      PictureCache::PictureCount(), PictureCache::TextureCount(),
+                      PictureCache::TextureBytes() / (1024.0 * 1024.0), PictureCache::RasterCount(), f.drawCalls,
+                      f.triangles);
+        c.Print(line);
         return true;
     });
     Console::Register("tree", "tree — prints the scene's objects with active flags and components", [](Console::Context& c) {

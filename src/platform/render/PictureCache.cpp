@@ -321,3 +321,18 @@ int PictureCache::TextureCount() {
     return n;
 }
 int PictureCache::RasterCount() { return C().rasters; }
+
+size_t PictureCache::TextureBytes() {
+    // Rasterised art only: the shared white and placeholder textures are
+    // counted under each picture that uses them, which is close enough.
+    size_t bytes = 0;
+    auto add = [&](const PictureData& d) {
+        for (auto& [k, t] : d.textures) {
+            int w = 0, h = 0;
+            if (t.texture && SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h) == 0)
+                bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+        }
+    };
+    for (auto& [p, d] : C().byPath) add(*d);
+    return bytes;
+}

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include "platform/render/Picture.h"
 
@@ -25,4 +26,6 @@ public:
     static int TextureCount();
     // SVG rasterisations done since the start (tests watch re-rasterising).
     static int RasterCount();
+    // Memory the rasterised pictures hold now (4 bytes a pixel).
+    static size_t TextureBytes();
 };
