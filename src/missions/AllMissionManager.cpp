@@ -2,19 +2,15 @@
 #include "missions/DataController.h"
 #include "missions/EventManager.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Singleton.h"
 
 AllMissionManager* AllMissionManager::Instance() { return instance_.get(); }
 
 void AllMissionManager::Awake() {
-    if (instance_ && instance_.get() != this) {
+    if (!ClaimSingleInstance(instance_, this)) {
         duplicate_ = true;
-        Destroy(gameObject);
         return;
     }
-    instance_ = this;
-    GameObject* root = gameObject;
-    while (root->parent()) root = root->parent();
-    DontDestroyOnLoad(root);
     // The tracker registers right away and keeps its registrations across
     // scene loads, so the bus has to exist now and live as long as we do:
     // when no bus is around yet, it lives on this kept-alive object.

@@ -4,6 +4,7 @@
 #include "missions/DataController.h"
 #include "missions/JsonHelper.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Singleton.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/storage/Base64.h"
@@ -107,15 +108,10 @@ SaveGameController* SaveGameController::Instance() { return instance_.get(); }
 bool SaveGameController::IsLive() const { return !duplicate_ && instance_.get() == this; }
 
 void SaveGameController::Awake() {
-    if (instance_ && instance_.get() != this) {
+    if (!ClaimSingleInstance(instance_, this)) {
         duplicate_ = true;
-        Destroy(gameObject);
         return;
     }
-    instance_ = this;
-    GameObject* root = gameObject;
-    while (root->parent()) root = root->parent();
-    DontDestroyOnLoad(root);
     // The stamp is set before loading, so it only stays "now" when nothing
     // was stored yet; a stored stamp replaces it.
     FixTime();

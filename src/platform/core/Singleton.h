@@ -3,6 +3,22 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 
+// The first-wins rule of the kept-alive services that hold their own
+// instance handle: the first copy becomes the instance and its root object
+// survives scene loads; a later copy destroys its object and gets false.
+template <class T>
+bool ClaimSingleInstance(Ref<T>& instance, T* self) {
+    if (instance && instance.get() != self) {
+        Destroy(self->gameObject);
+        return false;
+    }
+    instance = self;
+    GameObject* root = self->gameObject;
+    while (root->parent()) root = root->parent();
+    DontDestroyOnLoad(root);
+    return true;
+}
+
 // Keep-alive base of the application-wide services. The first instance wins
 // and survives scene loads; a later copy destroys its own object.
 template <class T>
