@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
 #include "app/GameCommands.h"
@@ -116,6 +117,7 @@ int GameApp::Run(const CommandLine& options) {
     GameCommands::Register();
     ToolCommands::Register();
     ScreenCommands::Register();
+    BattleCommands::Register();
     GameStateFields::Register();
     Services::Create();
     // The key list (F1) is there on every screen.

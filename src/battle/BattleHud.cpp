@@ -1,5 +1,6 @@
 #include "battle/BattleHud.h"
 #include <string>
+#include "battle/SkillUIController.h"
 #include "battle/UIGamePlay.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Tweens.h"
@@ -279,6 +280,8 @@ BattleHud::Parts BattleHud::Build(GameObject* canvas, UIGamePlay* director) {
     buildLowerRight(canvas, director);
     buildJoystick(canvas, director);
     buildOverlays(canvas, director);
+    // Skill 2, the master form's buttons, the cooldown masks and the ammunition box.
+    SkillUIController::AttachToHud(canvas, director);
 
     auto* music = canvas->AddComponent<AudioSource>();
     director->AudioGamePlay = music;

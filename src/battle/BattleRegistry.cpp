@@ -4,11 +4,14 @@
 #include "battle/EnemyController.h"
 #include "battle/EnemyTemplates.h"
 #include "battle/GamePlayScene.h"
+#include "battle/HeroTemplates.h"
 #include "battle/HouseTemplates.h"
 #include "battle/MonsterHouse.h"
 #include "battle/MyHouse.h"
 #include "battle/PlayerController.h"
+#include "battle/ProjectileTemplates.h"
 #include "battle/ResultWindowPlaceholder.h"
+#include "battle/SkillTemplates.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/UIGamePlay.h"
 
@@ -19,6 +22,9 @@ void RegisterBattle() {
     ResultWindowPlaceholder::RegisterTemplates();
     RegisterHouseTemplates();
     RegisterEnemyTemplates();
+    RegisterHeroTemplates();
+    RegisterProjectileTemplates();
+    RegisterSkillTemplates();
 
     UIGamePlay::RegisterConsoleFields();
     SpawnEnemy::RegisterConsoleFields();

@@ -1,4 +1,5 @@
 #include "battle/BulletEnemyController.h"
+#include <algorithm>
 #include "battle/HitTargetController.h"
 #include "battle/PlayerController.h"
 #include "platform/core/Resources.h"
@@ -17,13 +18,37 @@ void BulletEnemyController::Start() {
     });
 }
 
-void BulletEnemyController::OnTriggerEnter2D(Collider2D* other) {
-    if (removed_ || !other || !other->gameObject) return;
+GameObject* BulletEnemyController::TargetOf(Collider2D* other) {
     // The house is never hurt by enemy shots; only the hero is.
-    if (!other->CompareTag("Player")) return;
+    if (!other || !other->gameObject || !other->CompareTag("Player")) return nullptr;
+    auto* p = other->gameObject->GetComponentInParent<PlayerController>();
+    return p ? p->gameObject : other->gameObject;
+}
+
+void BulletEnemyController::OnTriggerEnter2D(Collider2D* other) {
+    GameObject* hero = TargetOf(other);
+    if (!hero) return;
+    auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.target == hero; });
+    if (it != contacts_.end()) {
+        ++it->shapes;
+        return;
+    }
+    contacts_.push_back({Ref<GameObject>(hero), 1});
+    HitTarget(hero);
+}
+
+void BulletEnemyController::OnTriggerExit2D(Collider2D* other) {
+    GameObject* hero = TargetOf(other);
+    auto it = std::find_if(contacts_.begin(), contacts_.end(), [&](const Contact& c) { return c.target == hero; });
+    if (!hero || it == contacts_.end()) return;
+    if (--it->shapes <= 0) contacts_.erase(it);
+}
+
+void BulletEnemyController::HitTarget(GameObject* hero) {
+    if (removed_) return;
     if (isExplode) {
         Explode();
-    } else if (auto* p = other->gameObject->GetComponentInParent<PlayerController>()) {
+    } else if (auto* p = hero->GetComponent<PlayerController>()) {
         p->get_hitEnemy(damageBl);
     }
     checkTriggerBullet();

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 
@@ -27,6 +28,7 @@ public:
 
     void Start() override;
     void OnTriggerEnter2D(Collider2D* other) override;
+    void OnTriggerExit2D(Collider2D* other) override;
 
     void Explode();
     void BuffHp();
@@ -34,5 +36,15 @@ public:
     void InstanceEff();
 
 private:
+    static GameObject* TargetOf(Collider2D* other);
+    void HitTarget(GameObject* hero);
+
     bool removed_ = false;
+    // The hero's shapes touching the shot now: a hero touching with several
+    // shapes at once is still one contact and one hit.
+    struct Contact {
+        Ref<GameObject> target;
+        int shapes = 0;
+    };
+    std::vector<Contact> contacts_;
 };

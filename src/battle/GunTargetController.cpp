@@ -1,6 +1,7 @@
 #include "battle/GunTargetController.h"
 #include "battle/BulletEnemyController.h"
 #include "battle/HitTargetController.h"
+#include "battle/SkillPlayerController.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Rigidbody2D.h"
 
@@ -53,5 +54,18 @@ GameObject* GunTargetController::LoadEffectAttackEnemy(const std::string& name, 
     if (!eff) return nullptr;
     // The enemies' art faces left; their effects are drawn to match.
     eff->transform.localScale = Mirrored(eff, -1.f);
+    return eff;
+}
+
+GameObject* GunTargetController::LoadEffectHaveEvent(const std::string& name, Vector3 offset, bool isright) {
+    float dir = isright ? 1.f : -1.f;
+    Vector3 p = transform().position();
+    GameObject* eff =
+        Instantiate(EffectWithEventPath(name), {p.x + offset.x * dir, p.y + offset.y, p.z + offset.z}, 0);
+    if (!eff) return nullptr;
+    eff->transform.localScale = Mirrored(eff, dir);
+    // The skill object measures its hits from the owner's resolver, so it
+    // needs one; without it the object is only a picture.
+    if (auto* skill = eff->GetComponent<SkillPlayerController>()) skill->SetDamage(damageBullet, isright, Resolver());
     return eff;
 }

@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+// Plays a battle through the game's console alone: the real binary,
+// headless, seeded, reading a script.
+class HeroScriptTest : public ::testing::Test {
+protected:
+    struct Result {
+        int status;
+        std::string out;
+    };
+
+    void SetUp() override {
+        dir = fs::temp_directory_path() / ("bg-hero-" + std::to_string(::getpid()) + "-" +
+                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+
+    Result Run(const std::string& script) {
+        if (!fs::exists(BLADEGUARD_BINARY)) return {-1, "the game binary is not built: " BLADEGUARD_BINARY};
+        fs::path file = dir / "script.txt";
+        std::ofstream(file) << script;
+        std::string cmd = std::string(BLADEGUARD_BINARY) + " --headless --seed 7 --data-dir " + (dir / "data").string() +
+                          " --script " + file.string() + " 2>&1";
+        FILE* p = popen(cmd.c_str(), "r");
+        if (!p) return {-1, "could not start the game"};
+        std::string out;
+        char buf[4096];
+        size_t n;
+        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
+        int st = pclose(p);
+        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
+    }
+
+    fs::path dir;
+};
+
+TEST_F(HeroScriptTest, TheFirstStageIsWonWithTheStickAndTheButtons) {
+    std::ostringstream s;
+    s << "set GameManager.stage 0\n"
+         "scene GamePlay\n"
+         "wait 1\n"
+         "press btnAtk\n";
+    // Turn to each side in turn and hold the attack button: the combo
+    // repeats while the finger rests on it.
+    for (int i = 0; i < 3; ++i)
+        s << "joystick -1 0\nwait 0.1\njoystick release\nhold btnAtk 2.5\n"
+             "joystick 1 0\nwait 0.1\njoystick release\nhold btnAtk 2.5\n";
+    s << "expect PlayerController.isDeath false\n";
+    // The keys reach the same controls, and keep working once the battle is
+    // decided and the on-screen controls have gone.
+    for (int i = 0; i < 12; ++i) s << "key A 0.1\nwait 0.1\nkey J 2.5\nwait 2.5\nkey D 0.1\nwait 0.1\nkey J 2.5\nwait 2.5\n";
+    s << "expect GameManager.isWin true\n"
+         "expect PlayerController.isDeath false\n"
+         "get SpawnEnemy.countEnemyDie\n"
+         "get UIGamePlay.star\n";
+    Result r = Run(s.str());
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("SpawnEnemy.countEnemyDie = 20"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("UIGamePlay.star = 3"), std::string::npos) << r.out;
+}
+
+TEST_F(HeroScriptTest, ButtonCommandsRefuseBadInput) {
+    const struct {
+        const char* line;
+        const char* error;
+    } cases[] = {
+        {"press", "usage: press NAME"},
+        {"press btnNothing", "no control named btnNothing"},
+        {"hold btnAtk", "usage: hold NAME SECONDS"},
+        {"hold btnAtk soon", "hold time must be"},
+        {"hold btnAtk -1", "hold time must be"},
+        {"hold btnAtk 1e9", "hold time must be"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line);
+        Result r = Run(std::string("set GameManager.stage 0\nscene GamePlay\nwait 0.5\n") + c.line + "\n");
+        EXPECT_NE(r.status, 0);
+        EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
+    }
+    // A press on the attack button reaches the hero.
+    Result ok = Run("set GameManager.stage 0\nscene GamePlay\nwait 0.5\npress btnAtk\nexpect PlayerController.isAttack true\n");
+    EXPECT_EQ(ok.status, 0) << ok.out;
+}
+}  // namespace
