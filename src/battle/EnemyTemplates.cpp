@@ -288,43 +288,6 @@ const EffectInfo kEffects[] = {
     {"Eff_Skill_Boss16", "Effects/Enemy/skull_curse", {1.5f, 2.5f}, 1.5f},
 };
 
-// ---- the stand-in hero -----------------------------------------------------
-
-GameObject* BuildPlayer() {
-    GameObject* root = GameObject::Create("Player");
-    root->tag = "Player";
-    root->layer = Layer("Allies");
-    auto* rb = root->AddComponent<Rigidbody2D>();
-    rb->SetFreezeRotation(true);
-    rb->SetMass(1.f);
-    auto* box = root->AddComponent<BoxCollider2D>();
-    box->SetSize({0.6f, 1.6f});
-    box->SetOffset({0, 0.8f});
-
-    GameObject* shadow = GameObject::Create("Shadow", root);
-    AddSprite(shadow, "Demo/shadow", {0.5f, 0.1f}, "Default", -10);
-
-    GameObject* bodyObj = GameObject::Create("Body", root);
-    auto* body = bodyObj->AddComponent<SkeletonAnimation>();
-    const int hero = std::clamp(GameManager::idHero, 0, 2);
-    if (SkeletonFileExists("SkeletonHero/hero" + std::to_string(hero))) {
-        body->skeletonDataPath = "SkeletonHero/Hero" + std::to_string(hero) + "_" +
-                                 std::to_string(std::clamp(GameManager::idSword, 0, 4)) + "_Wing" +
-                                 std::to_string(std::clamp(GameManager::idWings, -1, 2) + 1);
-        body->startingAnimation = "w1_stand";
-    } else {
-        body->skeletonDataPath = "demo";
-        body->startingAnimation = "stand";
-    }
-
-    auto* p = root->AddComponent<PlayerController>();
-    p->skeletonPlayer = body;
-    p->rigi = rb;
-    p->Shadow = shadow;
-    p->_HitTarget = root->AddComponent<HitTargetController>();
-    p->EffHit = "Enemies/EffHit";
-    return root;
-}
 
 void RegisterIfAbsent(const std::string& path, Resources::Builder build) {
     if (!Resources::HasTemplate(path)) Resources::RegisterTemplate(path, std::move(build));
@@ -377,5 +340,4 @@ void RegisterEnemyTemplates() {
         return MakeEffect("EffHp", "UIGamePlay/EffHp", "Effects/UI/heal_cross", {0.8f, 0.8f}, 1.f);
     });
 
-    Resources::RegisterTemplate("Battle/Player", BuildPlayer);
 }

@@ -6,7 +6,6 @@
 //   "BulletOther/..."  enemy shots and attack effects,
 //   "Enemies/Coin", "Enemies/ItemDrop", "Enemies/EffItemDrop", "Enemies/EffHit",
 //   "UIGamePlay/EffInstance", "UIGamePlay/EffHp" (spawn and heal effects),
-//   "Battle/Player"    the stand-in hero.
 // Safe to call again.
 void RegisterEnemyTemplates();
 

@@ -1,4 +1,6 @@
 #include "battle/UIGamePlay.h"
+#include "battle/EffectSummonMaster.h"
+#include "battle/SkillUIController.h"
 #include <algorithm>
 #include <cmath>
 #include "battle/PlayerController.h"
@@ -465,9 +467,30 @@ void UIGamePlay::CallUnit() {
 }
 
 void UIGamePlay::OnclickSpecial() {
-    // The master summon needs its effect and the skill buttons' cooldown;
-    // until they exist the battle must not freeze for a summon that never
-    // comes.
+    // A summon while one is already playing, or after the battle is
+    // decided, would only stack freezes; the button can't be pressed then,
+    // but the tutorial and the console call this directly.
+    if (GameManager::isStop || GameManager::isWin) return;
+    if (!Resources::HasTemplate("UIGamePlay/bgSummonMaster")) return;
+    GameManager::isStop = true;
+    if (GameObject* fx = Instantiate("UIGamePlay/bgSummonMaster")) {
+        if (auto* summon = fx->GetComponent<EffectSummonMaster>()) summon->_UIGamePlay = this;
+        if (GameObject* mid = pointMid.get()) fx->SetParent(mid, false);
+        fx->transform.localPosition = {0, 0, 0};
+        fx->transform.localScale = {100, 100, 100};
+        fx->SetActive(true);
+    }
+    if (GameObject* g = UINormal.get()) g->SetActive(false);
+    if (GameObject* g = UIMaster.get()) g->SetActive(true);
+    if (!_skillUI) _skillUI = gameObject->GetComponent<SkillUIController>();
+    if (SkillUIController* ui = _skillUI.get()) ui->CooldownSummonMaster();
+    EventManager::TriggerEvent("MissionSystem", 19, 1);
+    StartCoroutine(EndStop());
+}
+
+Routine UIGamePlay::EndStop() {
+    co_await WaitForSeconds{4.f};
+    GameManager::isStop = false;
 }
 
 void UIGamePlay::EndEffectSummon() {
@@ -475,6 +498,9 @@ void UIGamePlay::EndEffectSummon() {
 }
 
 void UIGamePlay::AfterBecomeMaster() {
+    if (PlayerController* p = _PlayerCon.get())
+        if (Resources::HasTemplate("UIGamePlay/EffEndSummonMaster"))
+            if (GameObject* fx = Instantiate("UIGamePlay/EffEndSummonMaster", p->gameObject)) fx->transform.localPosition = {0, 0, 0};
     if (GameObject* g = UINormal.get()) g->SetActive(true);
     if (GameObject* g = UIMaster.get()) g->SetActive(false);
 }

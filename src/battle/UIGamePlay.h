@@ -29,6 +29,7 @@ class Text;
 // The references below are set by whoever builds the scene (GamePlayScene);
 // the director never goes looking for them, so a test can build a smaller
 // scene and leave out what it does not need: every use checks the handle.
+class SkillUIController;
 class UIGamePlay : public Component {
     BG_COMPONENT(UIGamePlay)
 public:
@@ -47,6 +48,7 @@ public:
     Ref<Text> textGem;
     Ref<GameObject> pointCanvasText;
     Ref<GameObject> pointMid;
+    Ref<SkillUIController> _skillUI;  // the skill buttons on this same object
     Ref<GameObject> pointBg;
     Ref<Button> btnAtk;
     Ref<Button> btnGun;
@@ -139,6 +141,7 @@ public:
     void OnclickUnit();
     void CallUnit();
     void OnclickSpecial();
+    Routine EndStop();
     void EndEffectSummon();
     void AfterBecomeMaster();
     void ShowUIAdsVideo();

@@ -5,6 +5,7 @@
 #include <vector>
 #include "battle/EnemyController.h"
 #include "battle/EnemyTemplates.h"
+#include "battle/HeroTemplates.h"
 #include "battle/PlayerController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonAnimation.h"
@@ -49,6 +50,7 @@ protected:
         static bool registered = false;
         if (!registered) {
             RegisterEnemyTemplates();
+            RegisterHeroTemplates();
             EnemyController::RegisterConsoleFields();
             PlayerController::RegisterConsoleFields();
             registered = true;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "BattleFixture.h"
+#include "missions/DataController.h"
 #include "battle/PlayerController.h"
 #include "battle/ResultWindowPlaceholder.h"
 #include "battle/SpawnEnemy.h"
@@ -353,19 +354,35 @@ TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
     EXPECT_GT(Find<SpawnEnemy>()->countEnemyInstance, 0);
 }
 
-TEST_F(UIGamePlayTest, ActionsNotInTheGameYetTakeNothing) {
+TEST_F(UIGamePlayTest, TheUnitCallTakesNothingWhileThereIsNoUnit) {
     GameManager::totalGem = 25;
     LoadStage(0);
     UIGamePlay* d = director();
-    // No allied unit and no summon effect yet: greyed out, and even a
-    // direct call keeps the gems and leaves the battle running.
+    // No allied unit yet: greyed out, and even a direct call keeps the gems.
     EXPECT_FALSE(d->btnCallUnit->Press());
-    EXPECT_FALSE(d->btnSpecial->Press());
     d->OnclickUnit();
-    d->OnclickSpecial();
     EXPECT_EQ(GameManager::totalGem, 25);
     EXPECT_TRUE(d->btnCallUnit->gameObject->activeSelf());
-    EXPECT_FALSE(GameManager::isStop);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
+}
+
+TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {
+    LoadStage(0);
+    UIGamePlay* d = director();
+    const int missionBefore = DataController::ListSystemQuest.size() > 19 ? DataController::ListSystemQuest[19].progress : 0;
+    d->OnclickSpecial();
+    EXPECT_TRUE(GameManager::isStop);
+    EXPECT_FALSE(d->UINormal->activeSelf());
+    EXPECT_TRUE(d->UIMaster->activeSelf());
+    EXPECT_GT(d->pointMid->childCount(), 0) << "the summon effect plays under the window anchor";
+    if (DataController::ListSystemQuest.size() > 19) EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
+    d->OnclickSpecial();  // a second press while it plays changes nothing
+    StepGameSeconds(3.9f);
+    EXPECT_TRUE(GameManager::isStop);
+    StepGameSeconds(0.2f);
+    EXPECT_FALSE(GameManager::isStop);
+    StepGameSeconds(2.f);  // the effect's end makes the master; "appear" plays
+    ASSERT_TRUE(d->_PlayerCon);
+    EXPECT_TRUE(d->_PlayerCon->isMaster);
 }
 }  // namespace
