@@ -1,7 +1,6 @@
 #include "battle/EnemyTemplates.h"
 #include <algorithm>
 #include <array>
-#include <filesystem>
 #include <memory>
 #include "battle/BarHpController.h"
 #include "battle/BulletEnemyController.h"
@@ -62,11 +61,6 @@ const std::array<KindInfo, 18> kKinds = {{
 // effects never push the fighters about.
 int Layer(const char* name) { return LayerMask::NameToLayer(name); }
 
-bool SkeletonFileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(SkeletonLibrary::Root()) / (path + ".json"), ec);
-}
-
 SpriteRenderer* AddSprite(GameObject* g, const std::string& picture, Vector2 size, const std::string& layer,
                           int order = 0) {
     auto* s = g->AddComponent<SpriteRenderer>();
@@ -83,7 +77,7 @@ GameObject* MakeEffect(const std::string& name, const std::string& skeleton, con
                        Vector2 size, float life, bool loop = false) {
     GameObject* g = GameObject::Create(name);
     g->layer = Layer("Effect");
-    if (SkeletonFileExists(skeleton)) {
+    if (SkeletonLibrary::Exists(skeleton)) {
         auto* body = g->AddComponent<SkeletonAnimation>();
         body->skeletonDataPath = skeleton;
         body->startingAnimation = "animation";
@@ -185,7 +179,7 @@ GameObject* BuildCoin() {
     auto* c = g->AddComponent<CircleCollider2D>();
     c->SetRadius(0.15f);
     c->SetTrigger(true);
-    if (SkeletonFileExists("Effects/Coin")) {
+    if (SkeletonLibrary::Exists("Effects/Coin")) {
         auto* body = g->AddComponent<SkeletonAnimation>();
         body->skeletonDataPath = "Effects/Coin";
         body->startingAnimation = "animation";
@@ -239,7 +233,7 @@ GameObject* BuildShot(const ShotInfo& s) {
     const std::string skeleton = std::string("BulletOther/") + s.name;
     GameObject* g = GameObject::Create(s.name);
     g->layer = Layer("Bullet");
-    if (SkeletonFileExists(skeleton)) {
+    if (SkeletonLibrary::Exists(skeleton)) {
         auto* body = g->AddComponent<SkeletonAnimation>();
         body->skeletonDataPath = skeleton;
         body->startingAnimation = "animation";
@@ -297,7 +291,7 @@ void RegisterIfAbsent(const std::string& path, Resources::Builder build) {
 
 std::string EnemySkeletonPath(int kind) {
     std::string path = "Enemies/" + std::to_string(kind);
-    return SkeletonFileExists(path) ? path : "demo";
+    return SkeletonLibrary::Exists(path) ? path : "demo";
 }
 
 void ConfigureBattleLayers() {

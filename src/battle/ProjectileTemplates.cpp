@@ -1,5 +1,4 @@
 #include "battle/ProjectileTemplates.h"
-#include <filesystem>
 #include "battle/BulletController.h"
 #include "battle/BulletSpecial.h"
 #include "battle/FinishAnim.h"
@@ -20,15 +19,10 @@ constexpr const char* kBarrageImpact = "BulletPlayer/EffBulletSpecial";
 constexpr int kBarrageDamage = 200;
 constexpr float kBarrageImpactRadius = 0.7f;
 
-bool SkeletonFileExists(const std::string& path) {
-    std::error_code ec;
-    return std::filesystem::exists(std::filesystem::path(SkeletonLibrary::Root()) / (path + ".json"), ec);
-}
-
 // The artists' figure playing its one animation, or a plain picture while
 // that figure is missing.
 void AddFigure(GameObject* g, const std::string& skeleton, bool loop, const std::string& picture, Vector2 size) {
-    if (SkeletonFileExists(skeleton)) {
+    if (SkeletonLibrary::Exists(skeleton)) {
         auto* body = g->AddComponent<SkeletonAnimation>();
         body->skeletonDataPath = skeleton;
         body->startingAnimation = "animation";
@@ -61,7 +55,7 @@ GameObject* BuildBarrageImpact() {
     auto* b = g->AddComponent<BulletController>();
     b->damageBl = kBarrageDamage;
     b->isDestroy = false;
-    if (SkeletonFileExists("Effects/HitSparkCrit")) {
+    if (SkeletonLibrary::Exists("Effects/HitSparkCrit")) {
         AddFigure(g, "Effects/HitSparkCrit", false, "", {});
         g->AddComponent<FinishAnim>();
     } else {

@@ -127,6 +127,15 @@ void SkeletonLibrary::ResetAliases() {
     registerBuiltIns();
 }
 
+bool SkeletonLibrary::Exists(const std::string& path) {
+    SkeletonSource src = Resolve(path);
+    if (src.file.empty()) return false;
+    std::error_code ec;
+    std::filesystem::path f(src.file);
+    if (f.is_relative()) f = std::filesystem::path(Root()) / f;
+    return std::filesystem::exists(f, ec);
+}
+
 SkeletonSource SkeletonLibrary::Resolve(const std::string& path) {
     ensureBuiltIns();
     auto& rs = lib().resolvers;

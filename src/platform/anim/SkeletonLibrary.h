@@ -44,6 +44,9 @@ public:
     static std::shared_ptr<const SkeletonData> LoadFile(const std::string& file, std::string* error = nullptr);
     // Forgets every loaded file, so the next load reads the disk again.
     static void ClearCache();
+    // True when the file a path resolves to is there (without loading it),
+    // so templates can fall back to a plain picture while art is missing.
+    static bool Exists(const std::string& path);
 
     // Every skeleton file under the root as a loadable path ("demo",
     // "SkeletonHero/hero0"), sorted.

@@ -47,6 +47,22 @@ bool softwareRenderer() {
     return b.software;
 }
 
+// Copies the part of a texture that uv spans into dst, turned by angle
+// (degrees, clockwise on screen) and flipped, tinted by color.
+void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, double angle, int flip, Color color) {
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+    float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
+                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
+                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
+    Renderer2D::Flush();
+    SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
+    SDL_SetTextureAlphaMod(tex, to8(color.a));
+    SDL_RenderCopyExF(Display::Renderer(), tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
 // A quad turned a quarter: drawn as a copy rotated about its centre, since
 // the software rasteriser squashes such quads when it meets them as
 // triangles.
@@ -68,19 +84,8 @@ bool blitQuarterTurn(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], 
     bool uReversed = uv[1].x < uv[0].x;
     bool vReversed = uv[3].y < uv[0].y;
     int flip = (uReversed ? SDL_FLIP_HORIZONTAL : 0) | ((vAlongE3 == vReversed) ? SDL_FLIP_VERTICAL : 0);
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-    float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
     Vector2 centre = (c[0] + c[2]) * 0.5f;
-    SDL_FRect dst{centre.x - w * 0.5f, centre.y - h * 0.5f, w, h};
-    Renderer2D::Flush();
-    SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
-    SDL_SetTextureAlphaMod(tex, to8(color.a));
-    SDL_RenderCopyExF(Display::Renderer(), tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    copyTexture(tex, uv, {centre.x - w * 0.5f, centre.y - h * 0.5f, w, h}, angle, flip, color);
     return true;
 }
 
@@ -102,20 +107,11 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
         SDL_RenderFillRectF(ren, &dst);
         return true;
     }
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
-    float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
-    SDL_Rect src{static_cast<int>(std::lround(u0 * tw)), static_cast<int>(std::lround(v0 * th)),
-                 std::max(1, static_cast<int>(std::lround((u1 - u0) * tw))),
-                 std::max(1, static_cast<int>(std::lround((v1 - v0) * th)))};
     // A flip shows as the texture running against the screen axis.
     bool flipX = (c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0;
     bool flipY = (c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
-    SDL_SetTextureAlphaMod(tex, to8(color.a));
-    SDL_RenderCopyExF(ren, tex, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    copyTexture(tex, uv, dst, 0, flip, color);
     return true;
 }
 
