@@ -1,4 +1,4 @@
-#include "battle/BulletSpecial.h"
+#include "battle/BarrageShot.h"
 #include <cmath>
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"

@@ -1,5 +1,5 @@
-#include "battle/Special.h"
-#include "battle/BulletSpecial.h"
+#include "battle/SwipeBarrage.h"
+#include "battle/BarrageShot.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
