@@ -25,31 +25,12 @@ def f(v):
     return ("%.2f" % r).rstrip("0").rstrip(".")
 
 
-def pts(points):
-    return " ".join("%s,%s" % (f(x), f(y)) for x, y in points)
+# Point lists and colour mixing are the shared art kit's.
+import os as _os
+import sys as _sys
 
-
-# ---------------------------------------------------------------- colours
-def _rgb(c):
-    c = c.lstrip("#")
-    return tuple(int(c[i:i + 2], 16) for i in (0, 2, 4))
-
-
-def _hex(rgb):
-    return "#%02x%02x%02x" % tuple(max(0, min(255, int(round(v)))) for v in rgb)
-
-
-def mix(a, b, t):
-    ra, rb = _rgb(a), _rgb(b)
-    return _hex([ra[i] + (rb[i] - ra[i]) * t for i in range(3)])
-
-
-def lighten(c, t):
-    return mix(c, "#ffffff", t)
-
-
-def darken(c, t):
-    return mix(c, "#000000", t)
+_sys.path.append(_os.path.dirname(_os.path.dirname(_os.path.abspath(__file__))))
+from svgkit import _hex, _rgb, darken, lighten, mix, pts  # noqa: E402,F401
 
 
 # ---------------------------------------------------------------- geometry
