@@ -16,21 +16,14 @@ INK = "#1b1230"  # the outline colour every picture of the game shares
 PX = 128         # picture pixels per world unit (only the aspect matters to the game)
 
 
-def f(v):
-    if isinstance(v, str):
-        return v
-    r = round(float(v), 2)
-    if r == int(r):
-        return str(int(r))
-    return ("%.2f" % r).rstrip("0").rstrip(".")
-
-
-# Point lists and colour mixing are the shared art kit's.
+# Number formatting, point lists, paths and colour mixing are the shared
+# art kit's.
 import os as _os
 import sys as _sys
 
 _sys.path.append(_os.path.dirname(_os.path.dirname(_os.path.abspath(__file__))))
-from svgkit import _hex, _rgb, darken, lighten, mix, pts  # noqa: E402,F401
+from svgkit import _hex, _rgb, darken, f, lighten, mix, poly_d, pts  # noqa: E402,F401
+from svgkit import smooth_d as _smooth_d  # noqa: E402
 
 
 # ---------------------------------------------------------------- geometry
@@ -47,27 +40,9 @@ def rot(p, ang, c=(0, 0)):
     return (c[0] + x * math.cos(a) - y * math.sin(a), c[1] + x * math.sin(a) + y * math.cos(a))
 
 
-def poly_d(points, close=True):
-    d = "M" + " L".join("%s %s" % (f(x), f(y)) for x, y in points)
-    return d + (" Z" if close else "")
-
-
 def smooth_d(points, close=True, k=0.18):
-    """Catmull-Rom style curve through the points."""
-    n = len(points)
-    if n < 3:
-        return poly_d(points, close)
-    d = "M%s %s" % (f(points[0][0]), f(points[0][1]))
-    rng = range(n) if close else range(n - 1)
-    for i in rng:
-        p0 = points[(i - 1) % n] if (close or i > 0) else points[i]
-        p1 = points[i]
-        p2 = points[(i + 1) % n]
-        p3 = points[(i + 2) % n] if (close or i + 2 < n) else p2
-        c1 = (p1[0] + (p2[0] - p0[0]) * k, p1[1] + (p2[1] - p0[1]) * k)
-        c2 = (p2[0] - (p3[0] - p1[0]) * k, p2[1] - (p3[1] - p1[1]) * k)
-        d += " C%s %s %s %s %s %s" % (f(c1[0]), f(c1[1]), f(c2[0]), f(c2[1]), f(p2[0]), f(p2[1]))
-    return d + (" Z" if close else "")
+    """Catmull-Rom style curve through the points (effects bend a little less)."""
+    return _smooth_d(points, close, k)
 
 
 def star_points(cx, cy, r_out, r_in, n=5, start=90):
