@@ -1,45 +1,10 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include "GameScriptFixture.h"
 #include <sstream>
 #include <string>
 
-namespace fs = std::filesystem;
-
 namespace {
-struct RunResult {
-    int status;
-    std::string out;  // stdout and stderr together
-};
-
-// Runs the real game binary headless on a script in its own data folder.
-class ScriptRun : public ::testing::Test {
-protected:
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("bg-script-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    RunResult Run(const std::string& script) {
-        fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        std::string cmd = std::string(BLADEGUARD_BINARY) + " --headless --seed 7 --data-dir " + (dir / "data").string() +
-                          " --script " + file.string() + " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        int st = pclose(p);
-        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-    }
-    fs::path dir;
-};
+using ScriptRun = GameScriptFixture;
 
 TEST_F(ScriptRun, GetSetExpectAndFormats) {
     auto r = Run(

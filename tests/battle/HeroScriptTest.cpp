@@ -1,50 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include "GameScriptFixture.h"
 #include <sstream>
 #include <string>
-
-namespace fs = std::filesystem;
 
 namespace {
 // Plays a battle through the game's console alone: the real binary,
 // headless, seeded, reading a script.
-class HeroScriptTest : public ::testing::Test {
-protected:
-    struct Result {
-        int status;
-        std::string out;
-    };
-
-    void SetUp() override {
-        dir = fs::temp_directory_path() / ("bg-hero-" + std::to_string(::getpid()) + "-" +
-                                           ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-    }
-    void TearDown() override { fs::remove_all(dir); }
-
-    Result Run(const std::string& script) {
-        if (!fs::exists(BLADEGUARD_BINARY)) return {-1, "the game binary is not built: " BLADEGUARD_BINARY};
-        fs::path file = dir / "script.txt";
-        std::ofstream(file) << script;
-        std::string cmd = std::string(BLADEGUARD_BINARY) + " --headless --seed 7 --data-dir " + (dir / "data").string() +
-                          " --script " + file.string() + " 2>&1";
-        FILE* p = popen(cmd.c_str(), "r");
-        if (!p) return {-1, "could not start the game"};
-        std::string out;
-        char buf[4096];
-        size_t n;
-        while ((n = fread(buf, 1, sizeof buf, p)) > 0) out.append(buf, n);
-        int st = pclose(p);
-        return {WIFEXITED(st) ? WEXITSTATUS(st) : -1, out};
-    }
-
-    fs::path dir;
-};
+using HeroScriptTest = GameScriptFixture;
 
 TEST_F(HeroScriptTest, TheFirstStageIsWonWithTheStickAndTheButtons) {
     std::ostringstream s;
