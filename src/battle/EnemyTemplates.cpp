@@ -1,4 +1,5 @@
 #include "battle/EnemyTemplates.h"
+#include "battle/TemplateParts.h"
 #include <algorithm>
 #include <array>
 #include <memory>
@@ -78,14 +79,10 @@ GameObject* MakeEffect(const std::string& name, const std::string& skeleton, con
     GameObject* g = GameObject::Create(name);
     g->layer = Layer("Effect");
     if (SkeletonLibrary::Exists(skeleton)) {
-        auto* body = g->AddComponent<SkeletonAnimation>();
-        body->skeletonDataPath = skeleton;
-        body->startingAnimation = "animation";
-        body->startingLoop = loop;
-        body->SetSortingLayer("Effect");
+        SkeletonAnimation* body = TemplateParts::AddEffectFigure(g, skeleton, loop);
         if (!loop) body->onComplete([g](const std::string&) { Destroy(g); });
     } else {
-        SpriteRenderer* s = AddSprite(g, picture, size, "Effect");
+        SpriteRenderer* s = TemplateParts::AddEffectPicture(g, picture, size);
         if (!loop)
             Tweens::ToColor(g, [s] { return s->color; }, [s](Color c) { s->color = c; }, Color{1, 1, 1, 0}, life)
                 .SetEase(Ease::Linear);
@@ -250,13 +247,7 @@ GameObject* BuildShot(const ShotInfo& s) {
         b->distanceExplode = s.radius;
         return g;
     }
-    auto* rb = g->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(1.f);
-    rb->SetFreezeRotation(true);
-    auto* box = g->AddComponent<BoxCollider2D>();
-    box->SetTrigger(true);
-    box->SetSize({s.size.x * 0.8f, s.size.y});
+    TemplateParts::AddFlyingTrigger(g, {s.size.x * 0.8f, s.size.y});
     b->Eff = s.impact;
     return g;
 }
@@ -282,10 +273,6 @@ const EffectInfo kEffects[] = {
     {"Eff_Skill_Boss16", "Effects/Enemy/skull_curse", {1.5f, 2.5f}, 1.5f},
 };
 
-
-void RegisterIfAbsent(const std::string& path, Resources::Builder build) {
-    if (!Resources::HasTemplate(path)) Resources::RegisterTemplate(path, std::move(build));
-}
 
 }  // namespace
 
@@ -326,11 +313,11 @@ void RegisterEnemyTemplates() {
             return MakeEffect(fx.name, std::string("BulletOther/") + fx.name, fx.picture, fx.size, fx.life);
         });
 
-    RegisterIfAbsent("UIGamePlay/EffInstance", [] {
+    TemplateParts::RegisterIfAbsent("UIGamePlay/EffInstance", [] {
         return MakeEffect("EffInstance", "UIGamePlay/EffInstance", "Effects/Common/groundring_purple",
                           {2.4f, 0.6f}, 0.7f);
     });
-    RegisterIfAbsent("UIGamePlay/EffHp", [] {
+    TemplateParts::RegisterIfAbsent("UIGamePlay/EffHp", [] {
         return MakeEffect("EffHp", "UIGamePlay/EffHp", "Effects/UI/heal_cross", {0.8f, 0.8f}, 1.f);
     });
 

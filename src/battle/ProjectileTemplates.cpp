@@ -1,4 +1,5 @@
 #include "battle/ProjectileTemplates.h"
+#include "battle/TemplateParts.h"
 #include "battle/BulletController.h"
 #include "battle/BarrageShot.h"
 #include "battle/FinishAnim.h"
@@ -22,18 +23,8 @@ constexpr float kBarrageImpactRadius = 0.7f;
 // The artists' figure playing its one animation, or a plain picture while
 // that figure is missing.
 void AddFigure(GameObject* g, const std::string& skeleton, bool loop, const std::string& picture, Vector2 size) {
-    if (SkeletonLibrary::Exists(skeleton)) {
-        auto* body = g->AddComponent<SkeletonAnimation>();
-        body->skeletonDataPath = skeleton;
-        body->startingAnimation = "animation";
-        body->startingLoop = loop;
-        body->SetSortingLayer("Effect");
-        return;
-    }
-    auto* s = g->AddComponent<SpriteRenderer>();
-    s->SetSprite(picture);
-    s->size = size;
-    s->SetSortingLayer("Effect");
+    if (SkeletonLibrary::Exists(skeleton)) TemplateParts::AddEffectFigure(g, skeleton, loop);
+    else TemplateParts::AddEffectPicture(g, picture, size);
 }
 
 GameObject* BuildBarrageShot() {

@@ -1,4 +1,5 @@
 #include "battle/SkillTemplates.h"
+#include "battle/TemplateParts.h"
 #include <string>
 #include "battle/BulletController.h"
 #include "battle/EffectPlayerController.h"
@@ -20,19 +21,10 @@ namespace {
 // ends), it does not outlive this.
 constexpr float kEffectSafetyLife = 3.f;
 
-SkeletonAnimation* AddFigure(GameObject* g, const std::string& skeleton, bool loop) {
-    auto* body = g->AddComponent<SkeletonAnimation>();
-    body->skeletonDataPath = skeleton;
-    body->startingAnimation = "animation";
-    body->startingLoop = loop;
-    body->SetSortingLayer("Effect");
-    return body;
-}
-
 GameObject* MakeEffect(const std::string& skeleton) {
     GameObject* g = GameObject::Create(skeleton.substr(skeleton.find('/') + 1));
     g->layer = LayerMask::NameToLayer("Effect");
-    AddFigure(g, skeleton, false);
+    TemplateParts::AddEffectFigure(g, skeleton, false);
     g->AddComponent<EffectAttackPlayer>();
     Destroy(g, kEffectSafetyLife);
     return g;
@@ -41,7 +33,7 @@ GameObject* MakeEffect(const std::string& skeleton) {
 GameObject* MakeSkill(const std::string& skeleton, const std::string& nameSkill) {
     GameObject* g = GameObject::Create(nameSkill);
     g->layer = LayerMask::NameToLayer("Effect");
-    SkeletonAnimation* body = AddFigure(g, skeleton, false);
+    SkeletonAnimation* body = TemplateParts::AddEffectFigure(g, skeleton, false);
     auto* s = g->AddComponent<SkillPlayerController>();
     s->nameSkill = nameSkill;
     s->skeleton = body;
@@ -54,20 +46,10 @@ GameObject* MakeSkill(const std::string& skeleton, const std::string& nameSkill)
 GameObject* MakeGunShot(const std::string& name, Vector2 size) {
     GameObject* g = GameObject::Create(name);
     g->layer = LayerMask::NameToLayer("Bullet");
-    AddFigure(g, "BulletPlayer/" + name, true);
-    auto* rb = g->AddComponent<Rigidbody2D>();
-    rb->SetGravityScale(0);
-    rb->SetMass(1.f);
-    rb->SetFreezeRotation(true);
-    auto* box = g->AddComponent<BoxCollider2D>();
-    box->SetTrigger(true);
-    box->SetSize(size);
+    TemplateParts::AddEffectFigure(g, "BulletPlayer/" + name, true);
+    TemplateParts::AddFlyingTrigger(g, size);
     g->AddComponent<BulletController>();
     return g;
-}
-
-void RegisterIfAbsent(const std::string& path, Resources::Builder build) {
-    if (!Resources::HasTemplate(path)) Resources::RegisterTemplate(path, std::move(build));
 }
 
 const char* const kSkillNames[] = {"Skill1_Player1", "Skill1_Player2", "Skill1_Player3", "Skill2_Player1",
@@ -86,7 +68,7 @@ void RegisterSkillTemplates() {
     }
     // The allied unit's strike is a skill object too; its launcher lives
     // with the enemy shots, so only fill the path if nobody did.
-    RegisterIfAbsent("BulletOther/Eff_Gun_Bullet_ThienThanHoaQua", [] {
+    TemplateParts::RegisterIfAbsent("BulletOther/Eff_Gun_Bullet_ThienThanHoaQua", [] {
         return MakeSkill("BulletOther/Eff_Gun_Bullet_ThienThanHoaQua", "ThienThanHoaQua");
     });
 
@@ -104,14 +86,14 @@ void RegisterSkillTemplates() {
     for (int g = 0; g < 3; ++g) {
         const std::string name = "BulletGun" + std::to_string(g + 1);
         const Vector2 size = shotSizes[g];
-        RegisterIfAbsent("BulletPlayer/" + name, [name, size] { return MakeGunShot(name, size); });
+        TemplateParts::RegisterIfAbsent("BulletPlayer/" + name, [name, size] { return MakeGunShot(name, size); });
         const std::string flash = "BulletPlayer/Eff_Gun_" + name;
         Resources::RegisterTemplate(flash, [flash] { return MakeEffect(flash); });
     }
     // The beams are pictures only: the hero deals their damage.
     for (int g = 3; g < 5; ++g) {
         const std::string path = "BulletPlayer/BulletGun" + std::to_string(g + 1);
-        RegisterIfAbsent(path, [path] { return MakeEffect(path); });
+        TemplateParts::RegisterIfAbsent(path, [path] { return MakeEffect(path); });
     }
 
     Resources::RegisterTemplate("UIGamePlay/EffEndSummonMaster",
