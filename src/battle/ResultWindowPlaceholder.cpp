@@ -1,4 +1,5 @@
 #include "battle/ResultWindowPlaceholder.h"
+#include "battle/BattleUi.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -12,7 +13,7 @@
 #include "platform/ui/UIFactory.h"
 
 namespace {
-const Color kInk{0.08f, 0.07f, 0.12f, 1};
+const Color& kInk = BattleUi::kInk;
 
 Text* outlined(Text* t, Color c) {
     t->bold = true;
