@@ -1,5 +1,4 @@
 #include "battle/BattleHud.h"
-#include "battle/BattleUi.h"
 #include <string>
 #include "battle/SkillUIController.h"
 #include "battle/UIGamePlay.h"
@@ -15,12 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 #include "state/GameManager.h"
 
 namespace {
 Picture art(const std::string& path) { return Picture::Load(path); }
 
-const Color& kInk = BattleUi::kInk;
+using UIStyle::kInk;
 const Color kGold{1.f, 0.86f, 0.32f, 1};
 
 // Anchors and pivots for the corners, so a group sits flush in its corner
@@ -47,7 +47,7 @@ Text* label(const std::string& name, GameObject* parent, const std::string& s, i
 
 Button* roundButton(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const Picture& icon,
                     float iconScale, InputAction key, Color tint = Color::white()) {
-    return BattleUi::RoundButton(name, parent, pos, diameter, icon, iconScale, key, tint);
+    return UIStyle::RoundButton(name, parent, pos, diameter, icon, iconScale, key, tint);
 }
 
 Text* glyph(GameObject* parent, const std::string& s, int size) {

@@ -1,5 +1,4 @@
 #include "battle/ResultWindowPlaceholder.h"
-#include "battle/BattleUi.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -11,9 +10,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 
 namespace {
-const Color& kInk = BattleUi::kInk;
+using UIStyle::kInk;
 
 Text* outlined(Text* t, Color c) {
     t->bold = true;

@@ -1,5 +1,4 @@
 #include "battle/SkillUIController.h"
-#include "battle/BattleUi.h"
 #include "battle/ButtonAttackGunController.h"
 #include "battle/PlayerController.h"
 #include "battle/UIGamePlay.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -202,7 +202,7 @@ GameObject* addLock(Button* b, float diameter) {
 
 Button* round(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const std::string& icon,
               InputAction key, Image** iconOut = nullptr, Color tint = Color::white()) {
-    return BattleUi::RoundButton(name, parent, pos, diameter, icon.empty() ? Picture() : Picture::Load(icon), 0.7f, key,
+    return UIStyle::RoundButton(name, parent, pos, diameter, icon.empty() ? Picture() : Picture::Load(icon), 0.7f, key,
                                  tint, iconOut);
 }
 
