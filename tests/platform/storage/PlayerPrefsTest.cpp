@@ -59,8 +59,10 @@ std::vector<fs::path> BrokenCopies(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("settings.db.broken-", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) != "-wal" &&
-            name.substr(name.size() - 4) != "-shm")
+        auto endsWith = [&](const std::string& tail) {
+            return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (name.rfind("settings.db.broken-", 0) == 0 && !endsWith("-wal") && !endsWith("-shm") && !endsWith("-journal"))
             found.push_back(e.path());
     }
     return found;
@@ -279,6 +281,7 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         {"garbage", [](const fs::path& f) {
              WriteFile(f, std::string(3000, 'G') + "this is not a settings file");
              WriteFile(f.string() + "-wal", "leftover journal bytes");
+             WriteFile(f.string() + "-journal", "leftover rollback bytes");
          }, "not a database"},
         {"newer layout", [](const fs::path& f) {
              RawSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER, intValue INTEGER, textValue TEXT);"
@@ -322,6 +325,8 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         }
         if (std::string(c.name) == "garbage") {
             EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "leftover journal bytes") << "the journal moves with it";
+            EXPECT_EQ(ReadFile(moved[0].string() + "-journal"), "leftover rollback bytes");
+            EXPECT_FALSE(fs::exists(File().string() + "-journal")) << "no journal is left for the fresh file";
         }
         if (std::string(c.name) == "newer layout") {
             EXPECT_EQ(RawPragma(moved[0], "user_version"), "7") << "the moved copy still opens for a newer game";
@@ -333,6 +338,44 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), 22000) << "the fresh store keeps what it saved";
         EXPECT_TRUE(Log::Errors().empty());
     }
+}
+
+// A game killed in the middle of a write in rollback-journal mode (a first
+// run before the file is switched to WAL, or a file another program wrote)
+// leaves a hot journal beside a half-written file. SQLite rolls it back on a
+// writable connection; that is recovery, not damage.
+TEST_F(PlayerPrefsTest, AHotRollbackJournalIsRolledBackNotMovedAside) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+    PlayerPrefs::SetInt("totalCoin", 40);
+    PlayerPrefs::Close();
+    RawSql(File(), "PRAGMA journal_mode=DELETE");
+    ASSERT_EQ(RawPragma(File(), "journal_mode"), "delete");
+
+    // Snapshot the folder in the middle of a big write whose pages already
+    // spilled into the file: exactly what a kill at that moment leaves.
+    const fs::path killed = dir / "killed";
+    fs::create_directories(killed);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    std::string sql = "PRAGMA cache_size=2; BEGIN; UPDATE prefs SET intValue = 7 WHERE key = 'totalCoin';";
+    for (int i = 0; i < 400; ++i)
+        sql += "INSERT INTO prefs VALUES ('pad" + std::to_string(i) + "', 1, NULL, '" + std::string(300, 'x') + "');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    ASSERT_TRUE(fs::exists(File().string() + "-journal"));
+    fs::copy_file(File(), killed / "settings.db");
+    fs::copy_file(File().string() + "-journal", killed / "settings.db-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    Log::ClearErrors();
+    EXPECT_TRUE(PlayerPrefs::Open(killed.string()));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    EXPECT_TRUE(BrokenCopies(killed).empty()) << "a recoverable file is never moved aside";
+    EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), 40);
+    EXPECT_FALSE(PlayerPrefs::HasKey("pad0")) << "the unfinished write is rolled back";
+    PlayerPrefs::SetInt("totalCoin", 41);
+    PlayerPrefs::Close();
+    EXPECT_EQ(RawPragma(killed / "settings.db", "journal_mode"), "wal") << "the file goes on in WAL mode";
 }
 
 TEST_F(PlayerPrefsTest, TwoBreakagesKeepTwoCopies) {
