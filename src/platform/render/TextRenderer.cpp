@@ -1,4 +1,5 @@
 #include "platform/render/TextRenderer.h"
+#include "platform/core/AssetPaths.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
@@ -64,7 +65,7 @@ std::string fontFile(bool bold) {
     const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::string> dirs;
     if (!S().fontDir.empty()) dirs.push_back(S().fontDir);
-    dirs.push_back(std::string(BLADEGUARD_ASSET_DIR) + "/fonts");
+    dirs.push_back(AssetPaths::Folder("fonts"));
     dirs.push_back("/usr/share/fonts/truetype/dejavu");
     dirs.push_back("/usr/share/fonts/dejavu");
     for (auto& d : dirs) {
