@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
@@ -390,7 +391,9 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
 
 struct Row {
     int kind = kKindInt;
+    int intType = SQLITE_INTEGER;  // what the intValue column really holds
     int64_t intValue = 0;
+    double realValue = 0;
     std::string textValue;
 };
 
@@ -404,7 +407,9 @@ std::optional<Row> ReadRow(const std::string& key) {
     if (rc == SQLITE_ROW) {
         row.emplace();
         row->kind = sqlite3_column_int(st, 0);
+        row->intType = sqlite3_column_type(st, 1);
         row->intValue = sqlite3_column_int64(st, 1);
+        row->realValue = sqlite3_column_double(st, 1);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
         if (text) row->textValue.assign(text, static_cast<size_t>(sqlite3_column_bytes(st, 2)));
     } else if (rc != SQLITE_DONE) {
@@ -541,10 +546,34 @@ bool PlayerPrefs::HasKey(const std::string& key) { return ReadRow(key).has_value
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto row = ReadRow(key);
-    if (!row || row->kind != kKindInt) return defaultValue;
+    if (!row || row->kind != kKindInt || row->intType != SQLITE_INTEGER) return defaultValue;
     if (row->intValue < std::numeric_limits<int>::min() || row->intValue > std::numeric_limits<int>::max())
         return defaultValue;
     return static_cast<int>(row->intValue);
+}
+
+PlayerPrefs::IntStatus PlayerPrefs::ReadInt(const std::string& key, int& value, std::string* raw) {
+    auto row = ReadRow(key);
+    if (!row) return IntStatus::Missing;
+    if (row->kind != kKindInt) {
+        if (raw) *raw = row->textValue;
+        return IntStatus::Text;
+    }
+    if (row->intType != SQLITE_INTEGER) {
+        if (raw) {
+            *raw = row->intType == SQLITE_NULL    ? "no value"
+                   : row->intType == SQLITE_FLOAT ? "the real number " + std::to_string(row->realValue)
+                                                  : "a value of another type";
+        }
+        return IntStatus::NotANumber;
+    }
+    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    value = static_cast<int>(std::clamp(row->intValue, lo, hi));
+    if (row->intValue < lo || row->intValue > hi) {
+        if (raw) *raw = std::to_string(row->intValue);
+        return IntStatus::OutOfRange;
+    }
+    return IntStatus::Ok;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
