@@ -1,5 +1,5 @@
 #include "battle/ResultWindowPlaceholder.h"
-#include "platform/audio/Audio.h"
+#include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -117,7 +117,7 @@ void ResultWindowPlaceholder::Start() {
 }
 
 void ResultWindowPlaceholder::OnclickReplay() {
-    Audio::PlayClip("buttonAll");
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
     // The slow motion of the finish or the pause must not carry into the
     // new battle.
     Time::timeScale = 1;
