@@ -10,16 +10,20 @@
 #include "battle/MyHouse.h"
 #include "battle/PlayerController.h"
 #include "battle/ProjectileTemplates.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/ResultWindowTemplates.h"
 #include "battle/SkillTemplates.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SystemLoseController.h"
+#include "battle/SystemPauseController.h"
+#include "battle/SystemWatchAdsGamePlay.h"
+#include "battle/SystemWinController.h"
 #include "battle/UIGamePlay.h"
 
 void RegisterBattle() {
     RegisterGamePlayScene();
     Battlefield::RegisterTemplates();
     BattleHud::RegisterTemplates();
-    ResultWindowPlaceholder::RegisterTemplates();
+    ResultWindowTemplates::Register();
     RegisterHouseTemplates();
     RegisterEnemyTemplates();
     RegisterHeroTemplates();
@@ -32,4 +36,8 @@ void RegisterBattle() {
     PlayerController::RegisterConsoleFields();
     MyHouse::RegisterConsoleFields();
     MonsterHouse::RegisterConsoleFields();
+    SystemWinController::RegisterConsoleFields();
+    SystemLoseController::RegisterConsoleFields();
+    SystemPauseController::RegisterConsoleFields();
+    SystemWatchAdsGamePlay::RegisterConsoleFields();
 }

@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "missions/EventManager.h"
 #include "platform/audio/Audio.h"
@@ -260,7 +260,10 @@ void UIGamePlay::ShowUIWIn() {
     Time::timeScale = 1;
     GameObject* window = Instantiate("UIGamePlay/systemWin");
     if (!window) return;
-    if (auto* w = window->GetComponent<ResultWindowPlaceholder>()) w->stars = star;
+    if (auto* w = window->GetComponent<SystemWinController>()) {
+        w->stars = star;
+        w->pointMid = pointMid;
+    }
     SetChild(window);
 }
 
