@@ -53,7 +53,8 @@ void SystemWatchAdsGamePlay::OnclickWatch() {
     asked_ = true;
     Ref<SystemWatchAdsGamePlay> self(this);
     auto done = [self](bool ok) {
-        if (SystemWatchAdsGamePlay* w = self.get()) w->AfterAds(ok);
+        SystemWatchAdsGamePlay* w = self.get();
+        if (w && !w->gameObject->IsPendingDestroy()) w->AfterAds(ok);
     };
     if (AdsController* ad = App::Ad.get()) ad->ShowRewardedAd(done);
     else done(false);

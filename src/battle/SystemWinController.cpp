@@ -235,7 +235,7 @@ void SystemWinController::OnclickWatchVideoDoubleBonus() {
     auto done = [self](bool ok) {
         // The screen may be gone by the time the answer comes.
         SystemWinController* w = self.get();
-        if (!w) return;
+        if (!w || w->gameObject->IsPendingDestroy()) return;
         if (ok) w->WatchVideoSuccess();
         else w->WatchVideoFailed();
     };
