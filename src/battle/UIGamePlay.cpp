@@ -5,7 +5,7 @@
 #include <cmath>
 #include "battle/PlaneSupport.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/TextBlood.h"
 #include "battle/TutorialHand.h"
@@ -291,7 +291,10 @@ void UIGamePlay::ShowUIWIn() {
     Time::timeScale = 1;
     GameObject* window = Instantiate("UIGamePlay/systemWin");
     if (!window) return;
-    if (auto* w = window->GetComponent<ResultWindowPlaceholder>()) w->stars = star;
+    if (auto* w = window->GetComponent<SystemWinController>()) {
+        w->stars = star;
+        w->pointMid = pointMid;
+    }
     SetChild(window);
 }
 
