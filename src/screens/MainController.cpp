@@ -2,6 +2,9 @@
 #include <algorithm>
 #include <numeric>
 #include "missions/DataController.h"
+#include "missions/SystemQuest.h"
+#include "screens/TutorialHook.h"
+#include "state/SaveGameController.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
@@ -55,10 +58,6 @@
 #include "screens/SystemShop.h"
 #define BG_HAS_SystemShop 1
 #endif
-#if __has_include("missions/SystemQuest.h")
-#include "missions/SystemQuest.h"
-#define BG_HAS_SystemQuest 1
-#endif
 
 namespace {
 template <class T>
@@ -92,6 +91,9 @@ void MainController::Awake() {
     CheckIndexMain();
     StartCoroutine(WaitForShowPack());
     StartCoroutine(WaitForRewardedAdReady());
+    // Coming back from a battle is when progress changed the most; keep it
+    // even if the game is killed on the hub.
+    SaveGameController::SaveGame();
 }
 
 void MainController::Update() {
@@ -166,9 +168,7 @@ void MainController::OnclickUpgradeTier(int _idHr) {
 void MainController::OnclickQuest() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemQuest");
-#ifdef BG_HAS_SystemQuest
     if (auto* screen = made->GetComponent<SystemQuest>()) screen->InitParam(this, pointMid2.get());
-#endif
     SetChild(made);
 }
 
@@ -312,12 +312,24 @@ std::vector<int> MainController::EligiblePacks() const {
 void MainController::SetShowPack() {
     for (int id : drawDistinct(EligiblePacks(), 2))
         if (GameObject* b = btnAllPack[id].get()) b->SetActive(true);
+    LayoutPacks();
+}
+
+void MainController::LayoutPacks() {
+    // The shown offers stack from the top of their column, whichever they are.
+    float y = 120;
+    for (auto& ref : btnAllPack)
+        if (GameObject* b = ref.get(); b && b->activeSelf()) {
+            RectOf(b)->SetAnchoredPosition({0, y});
+            y -= 130;
+        }
 }
 
 void MainController::SetBtnPack() {
     for (int i = 0; i < static_cast<int>(btnAllPack.size()) && i < static_cast<int>(GameManager::_promoPack.size()); ++i)
         if (GameManager::_promoPack[i] == 1)
             if (GameObject* b = btnAllPack[i].get()) b->SetActive(false);
+    LayoutPacks();
 }
 
 void MainController::RandomGift() { GameManager::BonusGift = Random::Range(0, 2); }
@@ -384,7 +396,9 @@ void MainController::ProgressTutorial() {
 }
 
 void MainController::ShowTutorial(Button* btn) {
-    // The pointing hand arrives with the tutorial controller.
+    if (!btn) return;
+    RectTransform::ApplyLayoutTree(gameObject);
+    if (GameObject* hand = TutorialHook::Show(this, btn, pointMid.get(), btn->transform().position(), false)) tu = hand;
 }
 
 void MainController::btnComeBack(int id) {
@@ -415,5 +429,38 @@ GameObject* MainController::MakeComingSoon(const std::string& path) {
 }
 
 void MainController::RegisterConsoleFields() {
-    Reflection::RegisterComponent<MainController>("MainController");
+    const std::string cls = "MainController";
+    Reflection::RegisterComponent<MainController>(cls);
+    Reflection::Field(cls, "textCoin", &MainController::textCoin);
+    Reflection::Field(cls, "textGem", &MainController::textGem);
+    Reflection::Field(cls, "selectHero", &MainController::selectHero);
+    Reflection::Field(cls, "pointRed", &MainController::pointRed);
+    Reflection::Field(cls, "btnGift", &MainController::btnGift);
+    Reflection::Field(cls, "btnAllPack", &MainController::btnAllPack);
+    Reflection::Field(cls, "DePlayer", &MainController::DePlayer);
+    Reflection::Field(cls, "tu", &MainController::tu);
+    Reflection::Field(cls, "socialAppLink", &MainController::socialAppLink);
+    Reflection::Field(cls, "socialWebLink", &MainController::socialWebLink);
+    auto method = [&](const char* name, void (MainController::*fn)()) {
+        Reflection::Method<MainController>(cls, name, [fn](MainController* m) { (m->*fn)(); });
+    };
+    method("OnclickHero", &MainController::OnclickHero);
+    method("OnclickWeapon", &MainController::OnclickWeapon);
+    method("OnclickSkill", &MainController::OnclickSkill);
+    method("OnclickMaster", &MainController::OnclickMaster);
+    method("OnclickQuest", &MainController::OnclickQuest);
+    method("OnclickShopPiece", &MainController::OnclickShopPiece);
+    method("OnclickGift", &MainController::OnclickGift);
+    method("OnclickSetting", &MainController::OnclickSetting);
+    method("OnclickEvent", &MainController::OnclickEvent);
+    method("OnclickShop", &MainController::OnclickShop);
+    method("OnclickStart", &MainController::OnclickStart);
+    method("OnclickRate", &MainController::OnclickRate);
+    method("OnclickGiftCode", &MainController::OnclickGiftCode);
+    method("checkMission", &MainController::checkMission);
+    method("SetPointRed", &MainController::SetPointRed);
+    method("SetShowPack", &MainController::SetShowPack);
+    method("SetBtnPack", &MainController::SetBtnPack);
+    method("RefreshNewDay", &MainController::RefreshNewDay);
+    method("ProgressTutorial", &MainController::ProgressTutorial);
 }
