@@ -1,10 +1,22 @@
 #include "screens/ScreensRegistry.h"
 #include "missions/QuestScreenTemplates.h"
 #include "missions/SystemQuest.h"
+#include "screens/BonusToast.h"
+#include "screens/ItemSuccess.h"
 #include "screens/MainController.h"
 #include "screens/MainScene.h"
+#include "screens/UpgradeSuccess.h"
+#include "state/Notification.h"
 
 void RegisterScreens() {
+    Notification::RegisterTemplates();
+    UpgradeSuccess::RegisterTemplates();
+    BonusToast::RegisterTemplates();
+
+    Notification::RegisterConsoleFields();
+    UpgradeSuccess::RegisterConsoleFields();
+    ItemSuccess::RegisterConsoleFields();
+
     MainScene::Register();
     QuestScreenTemplates::Register();
     SystemQuest::mainSetPointRed = [](Component* main) {

@@ -1,6 +1,6 @@
 #pragma once
 
-// Everything the menu side adds to the engine at start-up: the hub scene
-// "Main", the quest screen's templates, the hooks through which the quest
-// screen reaches the hub, and the console fields of the hub.
+// Registers the hub side's templates and console fields: the notices and
+// celebrations every screen shares, then each screen; also the hub scene
+// "Main" and the hooks through which the quest screen reaches the hub.
 void RegisterScreens();
