@@ -15,6 +15,7 @@
 #include "app/gallery/GalleryScene.h"
 #include "audio/AudioController.h"
 #include "battle/BattleRegistry.h"
+#include "flow/FlowRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/ViewerScene.h"
 #include "platform/audio/Audio.h"
@@ -115,6 +116,7 @@ int GameApp::Run(const CommandLine& options) {
     RegisterViewerScene();
     RegisterBattle();
     RegisterScreens();
+    RegisterFlow();
     AudioController::RegisterConsoleFields();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
@@ -129,9 +131,10 @@ int GameApp::Run(const CommandLine& options) {
     help->AddComponent<InputHelpOverlay>();
     DontDestroyOnLoad(help);
 
-    if (options.scene) {
-        if (!SceneManager::LoadScene(*options.scene)) {
-            std::cerr << "bladeguard: no scene named " << *options.scene << "\n";
+    if (options.scene || options.testStart) {
+        const std::string first = options.testStart ? "TestStart" : *options.scene;
+        if (!SceneManager::LoadScene(first)) {
+            std::cerr << "bladeguard: no scene named " << first << "\n";
             return 2;
         }
         engine.Tick(1.f / 60.f);

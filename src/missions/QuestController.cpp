@@ -1,6 +1,5 @@
 #include "missions/QuestController.h"
 #include "missions/SystemQuest.h"
-#include "platform/audio/Audio.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -64,7 +63,7 @@ void QuestController::ShowState(int target, int kind, int amount, bool touchColl
 }
 
 void QuestController::OnclickReceive() {
-    Audio::PlayClip("buttonAll");
+    if (SystemQuest::buttonSound) SystemQuest::buttonSound();
     // The button only shows while the reward waits; a second tap in the same
     // frame (or a scripted press) must not pay twice.
     if (!_Quest || _Quest->starQuest >= 1) return;

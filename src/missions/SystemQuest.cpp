@@ -1,7 +1,6 @@
 #include "missions/SystemQuest.h"
 #include "missions/DataController.h"
 #include "missions/QuestController.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
@@ -41,7 +40,7 @@ void SystemQuest::Update() {
 }
 
 void SystemQuest::OnclickBtnAll(int id) {
-    Audio::PlayClip("buttonAll");
+    if (SystemQuest::buttonSound) SystemQuest::buttonSound();
     for (int i = 0; i < static_cast<int>(systemAll.size()); ++i) {
         if (i < static_cast<int>(btnOn.size()) && btnOn[i]) btnOn[i]->SetActive(i == id);
         if (i < static_cast<int>(btnOFF.size()) && btnOFF[i]) btnOFF[i]->SetActive(i != id);
@@ -50,7 +49,7 @@ void SystemQuest::OnclickBtnAll(int id) {
 }
 
 void SystemQuest::OnclickClose() {
-    Audio::PlayClip("buttonAll");
+    if (SystemQuest::buttonSound) SystemQuest::buttonSound();
     if (closing_) return;
     closing_ = true;
     if (Component* m = _main.get())

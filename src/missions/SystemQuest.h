@@ -11,9 +11,10 @@ class Text;
 // missions, each a scrolling list of rows. Claimable rows come first, then
 // (achievements only) an unclaimed last mission, then the rest in id order.
 //
-// The hub that opens it sits above this folder, so the screen reaches it
-// through two class-wide hooks the hub plugs in at start-up: refreshing its
-// red dot when the screen closes, and opening its shop on a page.
+// The hub that opens it and the sound controller sit above this folder, so
+// the screen reaches them through class-wide hooks plugged in at start-up:
+// refreshing the hub's red dot when the screen closes, opening the hub's
+// shop on a page, and the button sound.
 class SystemQuest : public Component {
     BG_COMPONENT(SystemQuest)
 public:
@@ -33,6 +34,7 @@ public:
 
     inline static std::function<void(Component* main)> mainSetPointRed;
     inline static std::function<void(Component* main, int page)> mainShowShop;
+    inline static std::function<void()> buttonSound;
 
     void InitParam(Component* _mainA, GameObject* _pointPr);
     void Start() override;

@@ -1,11 +1,14 @@
 #include "screens/MainController.h"
 #include <algorithm>
 #include <numeric>
+#include "audio/AudioController.h"
 #include "missions/DataController.h"
 #include "missions/SystemQuest.h"
 #include "screens/TutorialHook.h"
+#include "services/AdsController.h"
+#include "services/App.h"
+#include "services/RateController.h"
 #include "state/SaveGameController.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -80,6 +83,9 @@ std::vector<int> drawDistinct(std::vector<int> pool, int count) {
 // ---- opening ------------------------------------------------------------------
 
 void MainController::Awake() {
+    // The menu music belongs to the sound controller; a hub opened straight
+    // from the command line must still have one.
+    if (!AudioController::Instance()) AudioController::Create();
     SetPickHero();
     checkMission();
     GameManager::TutorialNoSave = 0;
@@ -103,7 +109,9 @@ void MainController::Update() {
 
 // ---- screens -------------------------------------------------------------------
 
-void MainController::PlayButtonSound() { Audio::PlayClip("buttonAll"); }
+void MainController::PlayButtonSound() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+}
 
 GameObject* MainController::MakeScreen(const std::string& path) {
     if (GameObject* made = Instantiate(path)) return made;
@@ -263,7 +271,10 @@ void MainController::OnclickStart() {
     SceneManager::LoadScene("SelectMap");
 }
 
-void MainController::OnclickRate() { GameManager::key_rate = 1; }
+void MainController::OnclickRate() {
+    if (RateController* r = App::Rate.get()) r->OpenStore();
+    GameManager::key_rate = 1;
+}
 
 void MainController::OnclickGiftCode() {
     // The app link only opens where the social app is installed; the web
@@ -377,8 +388,12 @@ Routine MainController::WaitForShowPack() {
 
 Routine MainController::WaitForRewardedAdReady() {
     HideGift();
-    // Until the advertising layer lands there is never an advertisement.
     while (true) {
+        AdsController* ads = App::Ad.get();
+        if (ads && ads->IsRewardedAdReady()) {
+            if (GameObject* g = btnGift.get()) g->SetActive(true);
+            co_return;
+        }
         co_await WaitForSeconds{5.f};
     }
 }

@@ -1,4 +1,5 @@
 #include "screens/ScreensRegistry.h"
+#include "audio/AudioController.h"
 #include "missions/QuestScreenTemplates.h"
 #include "missions/SystemQuest.h"
 #include "screens/BonusToast.h"
@@ -24,6 +25,9 @@ void RegisterScreens() {
     };
     SystemQuest::mainShowShop = [](Component* main, int page) {
         if (auto* hub = dynamic_cast<MainController*>(main)) hub->ShowShop(page);
+    };
+    SystemQuest::buttonSound = [] {
+        if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
     };
     MainController::RegisterConsoleFields();
 }
