@@ -115,7 +115,7 @@ void SelectMapController::OnclickAddShopCoin() {
 }
 
 void SelectMapController::ShowShop(int idShop) {
-    GameObject* shop = Instantiate("UIMain/systemShop");
+    GameObject* shop = Resources::HasTemplate("UIMain/systemShop") ? Instantiate("UIMain/systemShop") : nullptr;
     if (!shop) {
         // The shop is not in this build yet: say so instead of doing nothing.
         SetChild(MainController::MakeComingSoon("UIMain/systemShop"));

@@ -187,7 +187,7 @@ void SelectMapScene::Build() {
     starBar->raycastTarget = false;
     UIFactory::CreateImage("Icon", starBar->gameObject, "UI/starOn", {-100, 2}, {64, 64})->raycastTarget = false;
     map->textStars = W::Label(starBar->gameObject, "textStars", "", 28, {10, 1}, {150, 44});
-    map->textCoin = W::Counter(ctlGo, "Coin", "UI/coin", {-400, -54}, {1, 1}, call(&SelectMapController::OnclickAddShopCoin));
+    map->textCoin = W::Counter(ctlGo, "Coin", "UI/coin", {-422, -54}, {1, 1}, call(&SelectMapController::OnclickAddShopCoin));
     map->textGem = W::Counter(ctlGo, "Gem", "UI/gem", {-150, -54}, {1, 1}, call(&SelectMapController::OnclickAddShopGem));
 
     // ---- star milestone, bottom left --------------------------------------------

@@ -114,7 +114,8 @@ void MainController::PlayButtonSound() {
 }
 
 GameObject* MainController::MakeScreen(const std::string& path) {
-    if (GameObject* made = Instantiate(path)) return made;
+    if (Resources::HasTemplate(path))
+        if (GameObject* made = Instantiate(path)) return made;
     Log::Debug("no screen at " + path + " yet; showing the coming-soon window");
     return MakeComingSoon(path);
 }

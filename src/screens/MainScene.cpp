@@ -67,7 +67,7 @@ void MainScene::Build() {
     GameObject* top = UIFactory::CreateRect("UpperBar", hubGo, {0, 0}, {0, 110}, {0.5f, 1})->gameObject;
     RectOf(top)->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 110});
     hub->textCoin = W::Counter(top, "Coin", "UI/coin", {150, -52}, {0, 1}, call(&MainController::OnclickAddShopCoin));
-    hub->textGem = W::Counter(top, "Gem", "UI/gem", {400, -52}, {0, 1}, call(&MainController::OnclickAddShopGem));
+    hub->textGem = W::Counter(top, "Gem", "UI/gem", {422, -52}, {0, 1}, call(&MainController::OnclickAddShopGem));
     W::IconButton(top, "btnSetting", "Main/iconSetting", "", {-58, -52}, 80, {1, 1}, call(&MainController::OnclickSetting));
     W::IconButton(top, "btnRate", "Main/iconRate", "", {-148, -52}, 80, {1, 1}, call(&MainController::OnclickRate));
     W::IconButton(top, "btnGiftCode", "Main/iconSocial", "", {-238, -52}, 80, {1, 1},
