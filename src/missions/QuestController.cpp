@@ -40,7 +40,7 @@ void QuestController::ShowState(int target, int kind, int amount, bool touchColl
     };
     if (_Quest->starQuest > 0) {
         show(btnReceive, false);
-        show(Collected, true);
+        if (touchCollected) show(Collected, true);
         if (Image* bar = clipProgress.get()) bar->fillAmount = 1;
         show(textProgress, false);
         show(textBonus, false);
