@@ -44,6 +44,16 @@ void ScreenCommands::Register() {
         if (!Display::Screenshot(path)) { c.error = "could not write " + path; return false; }
         return true;
     });
+    Console::Register("display", "display W H — resizes the off-screen display (other screen shapes)", [](Console::Context& c) {
+        float w, h;
+        if (c.args.size() != 2 || !parseFloat(c.args[0], w) || !parseFloat(c.args[1], h) || w < 320 || h < 240 ||
+            w > 4096 || h > 4096) {
+            c.error = "usage: display W H (320..4096 by 240..4096)";
+            return false;
+        }
+        Display::SetSize(static_cast<int>(w), static_cast<int>(h));
+        return true;
+    });
     Console::Register("click", "click NAME — taps the control whose object is named NAME", [](Console::Context& c) {
         if (c.args.size() != 1) { c.error = "usage: click NAME"; return false; }
         std::string name = ValueText::Unquote(c.args[0]);
