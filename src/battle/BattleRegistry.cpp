@@ -12,8 +12,12 @@
 #include "battle/ProjectileTemplates.h"
 #include "battle/ResultWindowPlaceholder.h"
 #include "battle/SkillTemplates.h"
+#include "battle/PlaneSupport.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/SupportTemplates.h"
+#include "battle/TextBlood.h"
 #include "battle/UIGamePlay.h"
+#include "battle/UnitController.h"
 
 void RegisterBattle() {
     RegisterGamePlayScene();
@@ -25,6 +29,7 @@ void RegisterBattle() {
     RegisterHeroTemplates();
     RegisterProjectileTemplates();
     RegisterSkillTemplates();
+    RegisterSupportTemplates();
 
     UIGamePlay::RegisterConsoleFields();
     SpawnEnemy::RegisterConsoleFields();
@@ -32,4 +37,7 @@ void RegisterBattle() {
     PlayerController::RegisterConsoleFields();
     MyHouse::RegisterConsoleFields();
     MonsterHouse::RegisterConsoleFields();
+    UnitController::RegisterConsoleFields();
+    PlaneSupport::RegisterConsoleFields();
+    TextBlood::RegisterConsoleFields();
 }

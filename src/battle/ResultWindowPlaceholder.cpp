@@ -1,5 +1,5 @@
 #include "battle/ResultWindowPlaceholder.h"
-#include "platform/audio/Audio.h"
+#include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
@@ -10,9 +10,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 
 namespace {
-const Color kInk{0.08f, 0.07f, 0.12f, 1};
+using UIStyle::kInk;
 
 Text* outlined(Text* t, Color c) {
     t->bold = true;
@@ -116,7 +117,7 @@ void ResultWindowPlaceholder::Start() {
 }
 
 void ResultWindowPlaceholder::OnclickReplay() {
-    Audio::PlayClip("buttonAll");
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
     // The slow motion of the finish or the pause must not carry into the
     // new battle.
     Time::timeScale = 1;
