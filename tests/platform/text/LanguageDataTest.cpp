@@ -153,8 +153,10 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
             EXPECT_LE(enLength, 18u);
             EXPECT_LE(viLength, 18u);
         }
-        EXPECT_LE(enLength, 40u);
-        EXPECT_LE(viLength, 40u);
+        // The browser page's own messages wrap across a whole screen.
+        const size_t limit = term.rfind("UIText/Web_", 0) == 0 ? 200u : 40u;
+        EXPECT_LE(enLength, limit);
+        EXPECT_LE(viLength, limit);
     }
     const std::set<std::string> milestone = {"{0}", "{1}"};
     EXPECT_EQ(Placeholders(english.at("UIText/SelectMap_BonusStars")), milestone);
