@@ -14,6 +14,7 @@
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
 #include "app/gallery/GalleryScene.h"
+#include "audio/AudioController.h"
 #include "battle/BattleRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/ViewerScene.h"
@@ -31,6 +32,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/Localization.h"
+#include "screens/ScreensRegistry.h"
 
 namespace {
 std::string defaultDataDir() {
@@ -129,6 +131,8 @@ int GameApp::Run(const CommandLine& options) {
     RegisterGalleryScene();
     RegisterViewerScene();
     RegisterBattle();
+    RegisterScreens();
+    AudioController::RegisterConsoleFields();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
     GameCommands::Register();

@@ -1,4 +1,5 @@
 #include "app/Services.h"
+#include "audio/AudioController.h"
 #include "missions/AllMissionManager.h"
 #include "missions/DataController.h"
 #include "missions/EventManager.h"
@@ -15,4 +16,5 @@ void Services::Create() {
     GameObject::Create("SaveGameController")->AddComponent<SaveGameController>();
     GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();
     DataController::CompleteLists();
+    AudioController::Create();
 }

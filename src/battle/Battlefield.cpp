@@ -1,4 +1,5 @@
 #include "battle/Battlefield.h"
+#include "platform/core/AssetPaths.h"
 #include <cmath>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -82,7 +83,7 @@ BattlefieldData fallbackData(const std::string& name) {
 
 // ---- data -------------------------------------------------------------------
 
-std::string BattlefieldData::Folder() { return std::string(BLADEGUARD_ASSET_DIR) + "/battlefields"; }
+std::string BattlefieldData::Folder() { return AssetPaths::Folder("battlefields"); }
 
 std::optional<BattlefieldData> BattlefieldData::Load(const std::string& name) {
     if (!plainName(name)) {

@@ -1,4 +1,8 @@
 #include "state/GameManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/RectTransform.h"
+#include "state/Notification.h"
 
 namespace {
 // Out-of-range indices read as 0 rather than past the end of a table: a
@@ -90,4 +94,16 @@ void GameManager::ResetToInitialValues() {
     indexLoading = 0;
     indexMain = -1;
     isTestGame = false;
+}
+
+void GameManager::ShowNotification(int type, GameObject* pointParent) {
+    GameObject* toast = Instantiate("NotificeToast", pointParent);
+    if (!toast) {
+        Log::Error("no notice toast to show type " + std::to_string(type));
+        return;
+    }
+    toast->transform.localPosition = {0, 0, 0};
+    toast->transform.localScale = {1, 1, 1};
+    if (RectTransform* r = RectOf(toast)) r->SetAnchoredPosition({0, 150});
+    if (auto* n = toast->GetComponent<Notification>()) n->typeNotifice = type;
 }

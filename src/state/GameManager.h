@@ -244,6 +244,11 @@ public:
     // True once hero h has the experience for its next tier.
     static bool CanAdvanceTier(int hero);
 
+    // The notice toast: says under `pointParent` that something is missing
+    // (0 gems, 1 coins, 2 books to awaken, 3 books to learn, 4 connection,
+    // 5 weapon pieces). The toast lives on and goes by itself.
+    static void ShowNotification(int type, GameObject* pointParent);
+
     // Puts every state member back to its start-of-run value. Gameplay
     // never calls this (the state lives for the whole run); it is for tests
     // and the console, which need a clean start without a new process.

@@ -259,6 +259,30 @@ def powerup(i):
     return s
 
 
+def stat_icon(kind):
+    """Round stat badges shown beside bars and on the rising upgrade labels:
+    0 health (heart), 1 damage (crossed blades), 2 armour (shield)."""
+    s = Svg(64, 64)
+    rims = [(RED, RED_DARK, "#ff9a8a"), (ORANGE, ORANGE_DARK, "#ffd08a"), (BLUE, BLUE_DARK, "#a8dcff")]
+    col, dark, light = rims[kind]
+    s.circle(32, 34, 28, fill=darken(dark, 0.3), stroke=INK, sw=4)
+    s.circle(32, 31, 28, fill=s.lin([light, col, dark], name="rim"), stroke=INK, sw=4)
+    white = s.lin(["#ffffff", "#e6e8f4"], name="sym")
+    if kind == 0:
+        s.path("M32 48 C18 38 14 30 14 24 C14 17 20 13 25 13 C29 13 31 16 32 18 "
+               "C33 16 35 13 39 13 C44 13 50 17 50 24 C50 30 46 38 32 48 Z", fill=white, stroke=INK, sw=3.5)
+    elif kind == 1:
+        for d in ("M18 46 L44 16 L48 14 L46 18 L20 48 Z", "M46 46 L20 16 L16 14 L18 18 L44 48 Z"):
+            s.path(d, fill=white, stroke=INK, sw=3)
+        for x1, x2 in ((16, 26), (38, 48)):
+            s.line(x1, 42, x2, 42 + (4 if x1 < 30 else -4) * 0, INK, 4)
+    else:
+        s.path("M32 12 L48 18 L48 30 C48 40 41 46 32 50 C23 46 16 40 16 30 L16 18 Z", fill=white, stroke=INK, sw=3.5)
+        s.path("M32 18 L42 22 L42 30 C42 37 38 41 32 44 Z", fill=col, op=0.55)
+    s.ellipse(24, 16, 9, 4, fill="#ffffff", op=0.35)
+    return s
+
+
 def build():
     out = {
         "UI/coin": coin(), "UI/gem": gem(),
@@ -266,6 +290,7 @@ def build():
         "UI/potionHealth": potion_health(), "UI/potionMana": potion_mana(),
         "UI/starOn": star(True), "UI/starOff": star(False),
         "UI/lock": lock(), "UI/redDot": red_dot(), "UI/tutorialHand": tutorial_hand(),
+        "UI/statHealth": stat_icon(0), "UI/statDamage": stat_icon(1), "UI/statArmor": stat_icon(2),
         "Map/stageButton": stage_button(), "Map/stageButtonLocked": stage_button_locked(),
         "Map/bossStage": boss_stage(), "Map/bonusStage": bonus_stage(), "Map/bonusStageGray": bonus_stage(True),
     }

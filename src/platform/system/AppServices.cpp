@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cctype>
+#include <string_view>
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 
@@ -118,6 +119,62 @@ bool AppServices::OpenURL(const std::string& url) {
     }
     if (SDL_OpenURL(url.c_str()) != 0) {
         Log::Error("OpenURL: could not open " + url + ": " + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool AppServices::IsMailAddress(const std::string& address) {
+    if (address.empty() || address.size() > 254) return false;
+    size_t at = address.find('@');
+    if (at == 0 || at == std::string::npos || address.find('@', at + 1) != std::string::npos) return false;
+    // Characters that would end the address or start another part of a
+    // mailto link (a second address, a header, a body) are not let through.
+    auto localOk = [](char c) {
+        unsigned char u = static_cast<unsigned char>(c);
+        return std::isalnum(u) || std::string_view("._+-").find(c) != std::string_view::npos;
+    };
+    std::string local = address.substr(0, at), host = address.substr(at + 1);
+    if (!std::all_of(local.begin(), local.end(), localOk)) return false;
+    if (host.find('.') == std::string::npos || host.front() == '.' || host.back() == '.') return false;
+    return ValidHost(host) && host.front() != '[';
+}
+
+namespace {
+// Percent-encodes everything but unreserved characters, so a subject cannot
+// add fields to the link.
+std::string PercentEncode(const std::string& s) {
+    static const char* hex = "0123456789ABCDEF";
+    std::string out;
+    for (char c : s) {
+        unsigned char u = static_cast<unsigned char>(c);
+        if (std::isalnum(u) || c == '-' || c == '_' || c == '.' || c == '~') {
+            out += c;
+        } else {
+            out += '%';
+            out += hex[u >> 4];
+            out += hex[u & 15];
+        }
+    }
+    return out;
+}
+}  // namespace
+
+bool AppServices::OpenMail(const std::string& address, const std::string& subject) {
+    if (!IsMailAddress(address)) {
+        Log::Error("OpenMail: refused \"" + address + "\" (not a plain mail address)");
+        return false;
+    }
+    std::string url = "mailto:" + address;
+    if (!subject.empty()) url += "?subject=" + PercentEncode(subject);
+    State& s = S();
+    Remember(s.urls, url);
+    if (s.headless) {
+        Log::Debug("OpenMail: " + url);
+        return true;
+    }
+    if (SDL_OpenURL(url.c_str()) != 0) {
+        Log::Error("OpenMail: could not open " + url + ": " + SDL_GetError());
         return false;
     }
     return true;

@@ -38,6 +38,12 @@ public:
     // through a shell.
     static bool OpenURL(const std::string& url);
     static bool IsOpenableURL(const std::string& url);
+    // Starts a new mail to one address in the user's mail program, with an
+    // optional subject. The address must be a plain mailbox (no spaces, no
+    // second address, no extra headers); anything else is refused and
+    // logged. Like OpenURL, the system gets it as one argument.
+    static bool OpenMail(const std::string& address, const std::string& subject = "");
+    static bool IsMailAddress(const std::string& address);
 
     // A native message box with one button; blocks until it is closed.
     static void ShowAlert(const std::string& title, const std::string& message);
