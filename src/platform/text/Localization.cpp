@@ -1,6 +1,7 @@
 #include "platform/text/Localization.h"
 #include "platform/core/AssetPaths.h"
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -81,9 +82,7 @@ void ReportPattern(const std::string& pattern, const std::string& problem) {
 }
 
 std::string ShortestReal(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    return FloatText::Shortest(value);
 }
 
 // Applies a custom numeric format made of '0' digits with an optional
