@@ -1,4 +1,5 @@
 #include "state/GameManager.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/RectTransform.h"
@@ -46,6 +47,13 @@ bool GameManager::CanAdvanceTier(int hero) {
     // Tier 4 is the last one: there is no next tier to reach.
     if (!InRange(tier, expMaxTierHero[hero].size())) return false;
     return expTierHero[hero] >= expMaxTierHero[hero][tier];
+}
+
+// Every new run starts from the values a first start of the game has.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) {
+    GameManager::ResetToInitialValues();
+    GameManager::AllEnemies.clear();
+    GameManager::Allies.clear();
 }
 
 void GameManager::ResetToInitialValues() {
