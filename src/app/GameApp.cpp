@@ -7,6 +7,7 @@
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
+#include "app/FrameMeter.h"
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
 #include "app/PhysicsOverlay.h"
@@ -69,6 +70,13 @@ bool GameApp::Frame() {
     lastCounter_ = now;
     engine_->Tick(dt);
     Display::PaceFrame();
+    if (meter_) {
+        meter_->Mark();
+        if (meter_->Elapsed() >= measureSeconds_) {
+            std::cout << meter_->Report() << std::endl;
+            return false;
+        }
+    }
     return !engine_->QuitRequested() && !Console::QuitRequested();
 }
 
@@ -168,7 +176,18 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     int status = 0;
-    if (options.script || display.headless) {
+    if (options.measureSeconds) {
+        // A benchmark run: the script sets the scene up, then the window
+        // plays on the real clock while frame times are taken.
+        if (options.script) status = runScript(*options.script);
+        if (status != 0) {
+            app->Finish();
+            return status;
+        }
+        app->measureSeconds_ = *options.measureSeconds;
+        app->meter_ = std::make_unique<FrameMeter>();
+        app->meter_->Start();
+    } else if (options.script || display.headless) {
         status = runScript(options.script ? *options.script : "-");
         app->Finish();
         return status;
