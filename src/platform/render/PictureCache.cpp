@@ -37,9 +37,10 @@ struct PictureData {
     // (kExactKey | w << 20 | h), or 0 for fixed-size art.
     std::map<int64_t, Tex> textures;
     // Exact sizes asked for recently: drawn frame last asked in, and in how
-    // many drawn frames in a row. A size asked for in two frames running is
-    // steady (a layer, a button) and gets its own texture; a size that
-    // changes every frame (a tween, a zoom) keeps using the bucket texture.
+    // many drawn frames in a row. A size asked for in kSteadyFrames frames
+    // running is steady (a layer, a button) and gets its own texture; a size
+    // that keeps changing (a tween, a zoom, even a slow one) keeps using the
+    // bucket texture.
     struct Seen {
         long lastFrame = 0;
         int run = 0;
@@ -51,6 +52,7 @@ struct PictureData {
 namespace {
 constexpr long kUnusedFrames = 600;  // a texture not drawn for 600 drawn frames goes
 constexpr int64_t kExactKey = int64_t{1} << 41;
+constexpr int kSteadyFrames = 8;
 // Rasterised pictures may hold this much; beyond it the least recently drawn
 // textures go, never one drawn in the current frame.
 constexpr size_t kDefaultBudget = size_t{64} << 20;
@@ -243,7 +245,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
                 seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
                 seen.lastFrame = frame;
             }
-            steady = seen.run >= 2;
+            steady = seen.run >= kSteadyFrames;
         }
         if (steady) {
             key = exact;
@@ -406,7 +408,7 @@ void PictureCache::EndFrame(bool drew) {
             }
         }
         for (auto it = d.seen.begin(); it != d.seen.end();)
-            it = now - it->second.lastFrame > 2 ? d.seen.erase(it) : std::next(it);
+            it = now - it->second.lastFrame > 1 ? d.seen.erase(it) : std::next(it);
     });
 }
 

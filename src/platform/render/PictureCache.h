@@ -10,7 +10,7 @@ public:
     // Folder that art paths are relative to (default <assets>/art).
     static void SetArtRoot(const std::string& dir);
     static std::string ArtRoot();
-    // An SVG drawn at the same pixel size in two drawn frames running is
+    // An SVG drawn at the same pixel size in eight drawn frames running is
     // rasterised at exactly that size, so it copies 1:1; a size that keeps
     // changing uses the size step below.
     // Size step a drawn size falls in: the longest side is rounded up to the
