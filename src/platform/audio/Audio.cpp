@@ -228,7 +228,11 @@ void RenderSideBySide(const std::vector<AudioClip*>& clips) {
     auto work = [&] {
         for (size_t i = next++; i < todo.size(); i = next++) todo[i]->Data();
     };
+#ifdef BLADEGUARD_WEB
+    unsigned threads = 1;  // the browser build has no threads
+#else
     unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+#endif
     threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);

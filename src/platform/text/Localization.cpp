@@ -2,6 +2,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -90,9 +91,7 @@ void ReportPattern(const std::string& pattern, const std::string& problem) {
 }
 
 std::string ShortestReal(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    return FloatText::Shortest(value);
 }
 
 // Applies a custom numeric format made of '0' digits with an optional
