@@ -1,4 +1,5 @@
 #include "app/ScreenCommands.h"
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include "app/Console.h"
@@ -42,6 +43,21 @@ void ScreenCommands::Register() {
         if (c.args.size() != 1) { c.error = "usage: screenshot FILE"; return false; }
         std::string path = ValueText::Unquote(c.args[0]);
         if (!Display::Screenshot(path)) { c.error = "could not write " + path; return false; }
+        return true;
+    });
+    Console::Register("resize", "resize W H — sets the screen (or off-screen target) to W x H pixels", [](Console::Context& c) {
+        float w, h;
+        if (c.args.size() != 2 || !parseFloat(c.args[0], w) || !parseFloat(c.args[1], h)) {
+            c.error = "usage: resize W H";
+            return false;
+        }
+        // Phones run from about 4:3 to 21:9; nothing sensible lies outside these bounds.
+        if (w < 320 || h < 240 || w > 4096 || h > 4096 || w != std::floor(w) || h != std::floor(h)) {
+            c.error = "resize W H takes whole pixels from 320 x 240 to 4096 x 4096";
+            return false;
+        }
+        Display::SetSize(static_cast<int>(w), static_cast<int>(h));
+        if (Engine* e = Console::GetEngine()) e->Frames(1);  // lay the display out at the new size
         return true;
     });
     Console::Register("click", "click NAME — taps the control whose object is named NAME", [](Console::Context& c) {
