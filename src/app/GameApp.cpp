@@ -10,6 +10,7 @@
 #include "app/GameStateFields.h"
 #include "app/PhysicsOverlay.h"
 #include "app/Services.h"
+#include "services/ServicesRegistry.h"
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
 #include "app/gallery/GalleryScene.h"
@@ -115,6 +116,7 @@ int GameApp::Run(const CommandLine& options) {
     RegisterViewerScene();
     RegisterBattle();
     RegisterScreens();
+    RegisterServices();
     AudioController::RegisterConsoleFields();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();

@@ -1,5 +1,4 @@
 #include "app/ScreenCommands.h"
-#include <cmath>
 #include <cstdio>
 #include <functional>
 #include "app/Console.h"
@@ -45,19 +44,15 @@ void ScreenCommands::Register() {
         if (!Display::Screenshot(path)) { c.error = "could not write " + path; return false; }
         return true;
     });
-    Console::Register("resize", "resize W H — sets the screen (or off-screen target) to W x H pixels", [](Console::Context& c) {
-        float w, h;
-        if (c.args.size() != 2 || !parseFloat(c.args[0], w) || !parseFloat(c.args[1], h)) {
-            c.error = "usage: resize W H";
+    Console::Register("display", "display W H — resizes the window or off-screen target (e.g. 1280 960 for 4:3)", [](Console::Context& c) {
+        int w = 0, h = 0;
+        if (c.args.size() != 2 || !ValueText::ParseInt(c.args[0], w) || !ValueText::ParseInt(c.args[1], h)) {
+            c.error = "usage: display W H";
             return false;
         }
-        // Phones run from about 4:3 to 21:9; nothing sensible lies outside these bounds.
-        if (w < 320 || h < 240 || w > 4096 || h > 4096 || w != std::floor(w) || h != std::floor(h)) {
-            c.error = "resize W H takes whole pixels from 320 x 240 to 4096 x 4096";
-            return false;
-        }
-        Display::SetSize(static_cast<int>(w), static_cast<int>(h));
-        if (Engine* e = Console::GetEngine()) e->Frames(1);  // lay the display out at the new size
+        if (w < 320 || h < 240 || w > 7680 || h > 4320) { c.error = "display W H must lie between 320 x 240 and 7680 x 4320"; return false; }
+        Display::SetSize(w, h);
+        if (Engine* e = Console::GetEngine()) e->Frames(1);  // lay the canvases out at the new size
         return true;
     });
     Console::Register("click", "click NAME — taps the control whose object is named NAME", [](Console::Context& c) {

@@ -28,7 +28,7 @@ void CoinDrop::OnTriggerEnter2D(Collider2D* other) {
 }
 
 void CoinDrop::DestroyObj() {
-    GameManager::totalCoin += kValue;
+    GameManager::AddSaturated(GameManager::totalCoin, kValue);
     EventManager::TriggerEvent("GetCoin", kValue);
     Destroy(gameObject);
 }

@@ -6,7 +6,7 @@
 #include <cmath>
 #include "battle/PlaneSupport.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/TextBlood.h"
 #include "battle/TutorialHand.h"
@@ -18,7 +18,7 @@
 #include "platform/camera/CameraFollow.h"
 #include "platform/camera/CameraShake.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tweens.h"
@@ -312,7 +312,10 @@ void UIGamePlay::ShowUIWIn() {
     Time::timeScale = 1;
     GameObject* window = Instantiate("UIGamePlay/systemWin");
     if (!window) return;
-    if (auto* w = window->GetComponent<ResultWindowPlaceholder>()) w->stars = star;
+    if (auto* w = window->GetComponent<SystemWinController>()) {
+        w->stars = star;
+        w->pointMid = pointMid;
+    }
     SetChild(window);
 }
 
@@ -694,99 +697,52 @@ void UIGamePlay::SpawnPlaneSupport() {
 // ---- console ----------------------------------------------------------------
 
 void UIGamePlay::RegisterConsoleFields() {
-    const char* cls = "UIGamePlay";
-    Reflection::RegisterComponent<UIGamePlay>(cls);
-    Reflection::Field(cls, "crrStage", &UIGamePlay::crrStage);
-    Reflection::Field(cls, "crrTut", &UIGamePlay::crrTut);
-    Reflection::Field(cls, "star", &UIGamePlay::star);
-    Reflection::Field(cls, "numberCoin", &UIGamePlay::numberCoin);
-    Reflection::Field(cls, "idBgGP", &UIGamePlay::idBgGP);
-    Reflection::Field(cls, "_size", &UIGamePlay::_size);
-    auto label = [](Ref<Text> UIGamePlay::*member) {
-        return [member](void* self) -> NodePtr {
-            Ref<Text> ref = static_cast<UIGamePlay*>(self)->*member;
-            return MakeReadOnlyNode([ref] { return ValueText::Quote(ref ? ref->text : std::string()); });
-        };
-    };
-    Reflection::Class(cls).members["textStage"] = label(&UIGamePlay::textStage);
-    Reflection::Class(cls).members["textCoin"] = label(&UIGamePlay::textCoin);
-    Reflection::Class(cls).members["textGem"] = label(&UIGamePlay::textGem);
-    Reflection::Class(cls).members["runSize"] = [](void* self) -> NodePtr {
-        auto* d = static_cast<UIGamePlay*>(self);
-        Ref<UIGamePlay> ref(d);
-        return MakeReadOnlyNode([ref] { return ValueText::FormatFloat(ref ? ref->runSize() : 0.f, true); });
-    };
-    Reflection::Class(cls).members["WarningRedShown"] = [](void* self) -> NodePtr {
-        Ref<RectTransform> r = static_cast<UIGamePlay*>(self)->WarningRed;
-        return MakeReadOnlyNode([r] { return std::string(r && r->gameObject->activeSelf() ? "true" : "false"); });
-    };
-    Reflection::Method<UIGamePlay>(cls, "Win", [](UIGamePlay* d) { d->Win(); });
-    Reflection::Method<UIGamePlay>(cls, "Lose", [](UIGamePlay* d) { d->Lose(); });
-    Reflection::Method<UIGamePlay>(cls, "LoseHouse", [](UIGamePlay* d) { d->LoseHouse(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickPause", [](UIGamePlay* d) { d->OnclickPause(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickJump", [](UIGamePlay* d) { d->OnclickJump(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickAttack", [](UIGamePlay* d) { d->OnclickAttack(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickGun", [](UIGamePlay* d) { d->OnclickGun(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickSkill1", [](UIGamePlay* d) { d->OnclickSkill1(); });
-    Reflection::Method<UIGamePlay>(cls, "RunText", [](UIGamePlay* d) { d->RunText(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickUnit", [](UIGamePlay* d) { d->OnclickUnit(); });
-    Reflection::Method<UIGamePlay>(cls, "CallUnit", [](UIGamePlay* d) { d->CallUnit(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickSpecial", [](UIGamePlay* d) { d->OnclickSpecial(); });
-    Reflection::Method<UIGamePlay>(cls, "ShowUIAdsVideo", [](UIGamePlay* d) { d->ShowUIAdsVideo(); });
-    Reflection::Method<UIGamePlay>(cls, "ContinueFailAds", [](UIGamePlay* d) { d->ContinueFailAds(); });
-    Reflection::Method<UIGamePlay>(cls, "SpawnPlaneSupport", [](UIGamePlay* d) { d->SpawnPlaneSupport(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialJump", [](UIGamePlay* d) { d->AfterTutorialJump(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialDoubleJump", [](UIGamePlay* d) { d->AfterTutorialDoubleJump(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialAttack", [](UIGamePlay* d) { d->AfterTutorialAttack(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialGun", [](UIGamePlay* d) { d->AfterTutorialGun(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialSkill1", [](UIGamePlay* d) { d->AfterTutorialSkill1(); });
-    Reflection::Method<UIGamePlay>(cls, "AfterTutorialSpecial", [](UIGamePlay* d) { d->AfterTutorialSpecial(); });
-    Reflection::Field(cls, "tu", &UIGamePlay::tu);
-    Reflection::Class(cls).members["textBloodCount"] = [](void*) -> NodePtr {
-        return MakeReadOnlyNode([] { return std::to_string(TextBlood::LiveCount()); });
-    };
-    Reflection::Class(cls).members["btnCallUnitShown"] = [](void* self) -> NodePtr {
-        Ref<Button> b = static_cast<UIGamePlay*>(self)->btnCallUnit;
-        return MakeReadOnlyNode([b] { return std::string(b && b->gameObject->activeInHierarchy() ? "true" : "false"); });
-    };
-    Reflection::Class(cls).methods["WatchVideoSuccess"] = [](void* self, const std::vector<std::string>& args,
-                                                             std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = "WatchVideoSuccess takes one whole number (the power-up, 0 to 9)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->WatchVideoSuccess(v);
-        return true;
-    };
-    Reflection::Class(cls).methods["ShakeCamera"] = [](void* self, const std::vector<std::string>& args,
-                                                       std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = "ShakeCamera takes one whole number (the preset)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->ShakeCamera(v);
-        return true;
-    };
-    Reflection::Class(cls).methods["ShowHideWarningRed"] = [](void* self, const std::vector<std::string>& args,
-                                                              std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = "ShowHideWarningRed takes one whole number (0 hides, anything else shows)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->ShowHideWarningRed(v);
-        return true;
-    };
-    Reflection::Class(cls).methods["OnclickItemSupport"] = [](void* self, const std::vector<std::string>& args,
-                                                              std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v) || v < 0 || v > 1) {
-            error = "OnclickItemSupport takes 0 (health potion) or 1 (mana potion)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->OnclickItemSupport(v);
-        return true;
-    };
+    auto c = ConsoleClass<UIGamePlay>::Component();
+    CONSOLE_FIELD(c, crrStage);
+    CONSOLE_FIELD(c, crrTut);
+    CONSOLE_FIELD(c, star);
+    CONSOLE_FIELD(c, numberCoin);
+    CONSOLE_FIELD(c, idBgGP);
+    CONSOLE_FIELD(c, _size);
+    CONSOLE_FIELD(c, textStage);
+    CONSOLE_FIELD(c, textCoin);
+    CONSOLE_FIELD(c, textGem);
+    c.Computed("runSize", [](const UIGamePlay& d) { return ValueText::FormatFloat(d.runSize(), true); });
+    c.Computed("WarningRedShown", [](const UIGamePlay& d) {
+        return std::string(d.WarningRed && d.WarningRed->gameObject->activeSelf() ? "true" : "false");
+    });
+    CONSOLE_METHOD(c, Win);
+    CONSOLE_METHOD(c, Lose);
+    CONSOLE_METHOD(c, LoseHouse);
+    CONSOLE_METHOD(c, OnclickPause);
+    CONSOLE_METHOD(c, OnclickJump);
+    CONSOLE_METHOD(c, OnclickAttack);
+    CONSOLE_METHOD(c, OnclickGun);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, RunText);
+    CONSOLE_METHOD(c, ShowHideWarningRed);
+    c.Method("OnclickItemSupport", [](UIGamePlay* d, int idSupport) {
+        if (idSupport < 0 || idSupport > 1) return std::string("takes 0 (health potion) or 1 (mana potion)");
+        d->OnclickItemSupport(idSupport);
+        return std::string();
+    });
+    CONSOLE_METHOD(c, OnclickUnit);
+    CONSOLE_METHOD(c, CallUnit);
+    CONSOLE_METHOD(c, OnclickSpecial);
+    CONSOLE_METHOD(c, ShowUIAdsVideo);
+    CONSOLE_METHOD(c, ContinueFailAds);
+    CONSOLE_METHOD(c, SpawnPlaneSupport);
+    CONSOLE_METHOD(c, AfterTutorialJump);
+    CONSOLE_METHOD(c, AfterTutorialDoubleJump);
+    CONSOLE_METHOD(c, AfterTutorialAttack);
+    CONSOLE_METHOD(c, AfterTutorialGun);
+    CONSOLE_METHOD(c, AfterTutorialSkill1);
+    CONSOLE_METHOD(c, AfterTutorialSpecial);
+    CONSOLE_METHOD(c, WatchVideoSuccess);
+    CONSOLE_METHOD(c, ShakeCamera);
+    CONSOLE_FIELD(c, tu);
+    c.Computed("textBloodCount", [](const UIGamePlay&) { return std::to_string(TextBlood::LiveCount()); });
+    c.Computed("btnCallUnitShown", [](const UIGamePlay& d) {
+        return std::string(d.btnCallUnit && d.btnCallUnit->gameObject->activeInHierarchy() ? "true" : "false");
+    });
 }

@@ -3,7 +3,7 @@
 #include "BattleFixture.h"
 #include "missions/DataController.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -145,7 +145,7 @@ TEST_F(UIGamePlayTest, FinishSlowsTheGameZoomsAndOpensTheWinWindowAfterTwoGameSe
     GameObject* win = windowNamed("systemWin");
     ASSERT_NE(win, nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-    EXPECT_EQ(win->GetComponent<ResultWindowPlaceholder>()->stars, 3);
+    EXPECT_EQ(win->GetComponent<SystemWinController>()->stars, 3);
     EXPECT_TRUE(win->activeInHierarchy());
 }
 
