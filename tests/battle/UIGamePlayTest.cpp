@@ -363,7 +363,9 @@ TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {
     EXPECT_FALSE(d->UINormal->activeSelf());
     EXPECT_TRUE(d->UIMaster->activeSelf());
     EXPECT_GT(d->pointMid->childCount(), 0) << "the summon effect plays under the window anchor";
-    if (DataController::ListSystemQuest.size() > 19) EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
+    if (DataController::ListSystemQuest.size() > 19) {
+        EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
+    }
     d->OnclickSpecial();  // a second press while it plays changes nothing
     StepGameSeconds(3.9f);
     EXPECT_TRUE(GameManager::isStop);
