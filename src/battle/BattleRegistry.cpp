@@ -12,12 +12,16 @@
 #include "battle/ProjectileTemplates.h"
 #include "battle/ResultWindowTemplates.h"
 #include "battle/SkillTemplates.h"
+#include "battle/PlaneSupport.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/SystemLoseController.h"
 #include "battle/SystemPauseController.h"
 #include "battle/SystemWatchAdsGamePlay.h"
 #include "battle/SystemWinController.h"
+#include "battle/SupportTemplates.h"
+#include "battle/TextBlood.h"
 #include "battle/UIGamePlay.h"
+#include "battle/UnitController.h"
 
 void RegisterBattle() {
     RegisterGamePlayScene();
@@ -29,6 +33,7 @@ void RegisterBattle() {
     RegisterHeroTemplates();
     RegisterProjectileTemplates();
     RegisterSkillTemplates();
+    RegisterSupportTemplates();
 
     UIGamePlay::RegisterConsoleFields();
     SpawnEnemy::RegisterConsoleFields();
@@ -40,4 +45,7 @@ void RegisterBattle() {
     SystemLoseController::RegisterConsoleFields();
     SystemPauseController::RegisterConsoleFields();
     SystemWatchAdsGamePlay::RegisterConsoleFields();
+    UnitController::RegisterConsoleFields();
+    PlaneSupport::RegisterConsoleFields();
+    TextBlood::RegisterConsoleFields();
 }

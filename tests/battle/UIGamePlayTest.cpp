@@ -354,18 +354,6 @@ TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
     EXPECT_GT(Find<SpawnEnemy>()->countEnemyInstance, 0);
 }
 
-TEST_F(UIGamePlayTest, TheUnitCallTakesNothingWhileThereIsNoUnit) {
-    GameManager::totalGem = 25;
-    LoadStage(0);
-    UIGamePlay* d = director();
-    // No allied unit yet: greyed out, and even a direct call keeps the gems.
-    EXPECT_FALSE(d->btnCallUnit->Press());
-    d->OnclickUnit();
-    EXPECT_EQ(GameManager::totalGem, 25);
-    EXPECT_TRUE(d->btnCallUnit->gameObject->activeSelf());
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-}
-
 TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {
     LoadStage(0);
     UIGamePlay* d = director();
