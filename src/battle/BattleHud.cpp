@@ -14,12 +14,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 #include "state/GameManager.h"
 
 namespace {
 Picture art(const std::string& path) { return Picture::Load(path); }
 
-const Color kInk{0.08f, 0.07f, 0.12f, 1};
+using UIStyle::kInk;
 const Color kGold{1.f, 0.86f, 0.32f, 1};
 
 // Anchors and pivots for the corners, so a group sits flush in its corner
@@ -44,22 +45,9 @@ Text* label(const std::string& name, GameObject* parent, const std::string& s, i
     return t;
 }
 
-// A round action button: the round plate, the icon on it and, when the
-// action has a key, nothing more to wire: the hotkey clicks the button.
 Button* roundButton(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const Picture& icon,
                     float iconScale, InputAction key, Color tint = Color::white()) {
-    Button* b = UIFactory::CreateButton(name, parent, art("UI/buttonRound"), "", pos, {diameter, diameter},
-                                        kBottomRight);
-    b->pressedScale = 0.92f;
-    b->hotkey = static_cast<int>(key);
-    if (auto* plate = b->gameObject->GetComponent<Image>()) plate->color = tint;
-    if (icon.valid()) {
-        const float s = diameter * iconScale;
-        Image* i = UIFactory::CreateImage("Icon", b->gameObject, icon, {0, 0}, {s, s});
-        i->preserveAspect = true;
-        i->raycastTarget = false;
-    }
-    return b;
+    return UIStyle::RoundButton(name, parent, pos, diameter, icon, iconScale, key, tint);
 }
 
 Text* glyph(GameObject* parent, const std::string& s, int size) {

@@ -7,7 +7,7 @@
 #include "battle/SkillPlayerController.h"
 #include "battle/UIGamePlay.h"
 #include "platform/audio/Audio.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/RectTransform.h"
@@ -197,11 +197,10 @@ void EffectPlayerController::ShowEffectMasterAttack(int _idAttack, bool isright)
 // ---- console -----------------------------------------------------------------------
 
 void EffectPlayerController::RegisterConsoleFields() {
-    const std::string c = "EffectPlayerController";
-    Reflection::RegisterComponent<EffectPlayerController>(c);
-    Reflection::Field(c, "idSword", &EffectPlayerController::idSword);
-    Reflection::Field(c, "idGun", &EffectPlayerController::idGun);
-    Reflection::Field(c, "countBullet", &EffectPlayerController::countBullet);
-    Reflection::Field(c, "damageBullet", &EffectPlayerController::damageBullet);
-    Reflection::Method<EffectPlayerController>(c, "Checkbangdan", [](EffectPlayerController* e) { e->Checkbangdan(); });
+    auto c = ConsoleClass<EffectPlayerController>::Component();
+    CONSOLE_FIELD(c, idSword);
+    CONSOLE_FIELD(c, idGun);
+    CONSOLE_FIELD(c, countBullet);
+    CONSOLE_FIELD(c, damageBullet);
+    CONSOLE_METHOD(c, Checkbangdan);
 }

@@ -10,9 +10,10 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 
 namespace {
-const Color kInk{0.08f, 0.07f, 0.12f, 1};
+using UIStyle::kInk;
 
 Text* outlined(Text* t, Color c) {
     t->bold = true;

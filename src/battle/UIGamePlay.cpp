@@ -12,7 +12,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/camera/CameraShake.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tweens.h"
@@ -550,59 +550,33 @@ void UIGamePlay::SpawnPlaneSupport() {
 // ---- console ----------------------------------------------------------------
 
 void UIGamePlay::RegisterConsoleFields() {
-    const char* cls = "UIGamePlay";
-    Reflection::RegisterComponent<UIGamePlay>(cls);
-    Reflection::Field(cls, "crrStage", &UIGamePlay::crrStage);
-    Reflection::Field(cls, "crrTut", &UIGamePlay::crrTut);
-    Reflection::Field(cls, "star", &UIGamePlay::star);
-    Reflection::Field(cls, "numberCoin", &UIGamePlay::numberCoin);
-    Reflection::Field(cls, "idBgGP", &UIGamePlay::idBgGP);
-    Reflection::Field(cls, "_size", &UIGamePlay::_size);
-    auto label = [](Ref<Text> UIGamePlay::*member) {
-        return [member](void* self) -> NodePtr {
-            Ref<Text> ref = static_cast<UIGamePlay*>(self)->*member;
-            return MakeReadOnlyNode([ref] { return ValueText::Quote(ref ? ref->text : std::string()); });
-        };
-    };
-    Reflection::Class(cls).members["textStage"] = label(&UIGamePlay::textStage);
-    Reflection::Class(cls).members["textCoin"] = label(&UIGamePlay::textCoin);
-    Reflection::Class(cls).members["textGem"] = label(&UIGamePlay::textGem);
-    Reflection::Class(cls).members["runSize"] = [](void* self) -> NodePtr {
-        auto* d = static_cast<UIGamePlay*>(self);
-        Ref<UIGamePlay> ref(d);
-        return MakeReadOnlyNode([ref] { return ValueText::FormatFloat(ref ? ref->runSize() : 0.f, true); });
-    };
-    Reflection::Class(cls).members["WarningRedShown"] = [](void* self) -> NodePtr {
-        Ref<RectTransform> r = static_cast<UIGamePlay*>(self)->WarningRed;
-        return MakeReadOnlyNode([r] { return std::string(r && r->gameObject->activeSelf() ? "true" : "false"); });
-    };
-    Reflection::Method<UIGamePlay>(cls, "Win", [](UIGamePlay* d) { d->Win(); });
-    Reflection::Method<UIGamePlay>(cls, "Lose", [](UIGamePlay* d) { d->Lose(); });
-    Reflection::Method<UIGamePlay>(cls, "LoseHouse", [](UIGamePlay* d) { d->LoseHouse(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickPause", [](UIGamePlay* d) { d->OnclickPause(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickJump", [](UIGamePlay* d) { d->OnclickJump(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickAttack", [](UIGamePlay* d) { d->OnclickAttack(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickGun", [](UIGamePlay* d) { d->OnclickGun(); });
-    Reflection::Method<UIGamePlay>(cls, "OnclickSkill1", [](UIGamePlay* d) { d->OnclickSkill1(); });
-    Reflection::Method<UIGamePlay>(cls, "RunText", [](UIGamePlay* d) { d->RunText(); });
-    Reflection::Class(cls).methods["ShowHideWarningRed"] = [](void* self, const std::vector<std::string>& args,
-                                                              std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = "ShowHideWarningRed takes one whole number (0 hides, anything else shows)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->ShowHideWarningRed(v);
-        return true;
-    };
-    Reflection::Class(cls).methods["OnclickItemSupport"] = [](void* self, const std::vector<std::string>& args,
-                                                              std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v) || v < 0 || v > 1) {
-            error = "OnclickItemSupport takes 0 (health potion) or 1 (mana potion)";
-            return false;
-        }
-        static_cast<UIGamePlay*>(self)->OnclickItemSupport(v);
-        return true;
-    };
+    auto c = ConsoleClass<UIGamePlay>::Component();
+    CONSOLE_FIELD(c, crrStage);
+    CONSOLE_FIELD(c, crrTut);
+    CONSOLE_FIELD(c, star);
+    CONSOLE_FIELD(c, numberCoin);
+    CONSOLE_FIELD(c, idBgGP);
+    CONSOLE_FIELD(c, _size);
+    CONSOLE_FIELD(c, textStage);
+    CONSOLE_FIELD(c, textCoin);
+    CONSOLE_FIELD(c, textGem);
+    c.Computed("runSize", [](const UIGamePlay& d) { return ValueText::FormatFloat(d.runSize(), true); });
+    c.Computed("WarningRedShown", [](const UIGamePlay& d) {
+        return std::string(d.WarningRed && d.WarningRed->gameObject->activeSelf() ? "true" : "false");
+    });
+    CONSOLE_METHOD(c, Win);
+    CONSOLE_METHOD(c, Lose);
+    CONSOLE_METHOD(c, LoseHouse);
+    CONSOLE_METHOD(c, OnclickPause);
+    CONSOLE_METHOD(c, OnclickJump);
+    CONSOLE_METHOD(c, OnclickAttack);
+    CONSOLE_METHOD(c, OnclickGun);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, RunText);
+    CONSOLE_METHOD(c, ShowHideWarningRed);
+    c.Method("OnclickItemSupport", [](UIGamePlay* d, int idSupport) {
+        if (idSupport < 0 || idSupport > 1) return std::string("takes 0 (health potion) or 1 (mana potion)");
+        d->OnclickItemSupport(idSupport);
+        return std::string();
+    });
 }
