@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include <SDL.h>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -49,8 +50,11 @@ std::string defaultDataDir() {
 
 int runScript(const std::string& path) {
     if (path == "-") return Console::RunScript(std::cin, std::cout, std::cerr);
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
+    // A folder opens as a stream that simply has no lines; that is not a
+    // script that ran.
+    if (!in || std::filesystem::is_directory(path, ec)) {
         std::cerr << "bladeguard: cannot read script " << path << "\n";
         return 2;
     }

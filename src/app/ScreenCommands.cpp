@@ -1,5 +1,7 @@
 #include "app/ScreenCommands.h"
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <functional>
 #include "app/Console.h"
 #include "platform/core/Engine.h"
@@ -31,7 +33,7 @@ void printTree(GameObject* g, int depth, Console::Context& c) {
 
 bool parseFloat(const std::string& t, float& out) {
     double d;
-    if (!ValueText::ParseDouble(t, d)) return false;
+    if (!ValueText::ParseDouble(t, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -75,8 +77,8 @@ void ScreenCommands::Register() {
     Console::Register("key", "key NAME [SECONDS] — presses (and holds) a key", [](Console::Context& c) {
         if (c.args.empty() || c.args.size() > 2) { c.error = "usage: key NAME [SECONDS]"; return false; }
         float seconds = 0;
-        if (c.args.size() == 2 && (!parseFloat(c.args[1], seconds) || seconds < 0)) {
-            c.error = "key hold time must be a number of seconds";
+        if (c.args.size() == 2 && (!parseFloat(c.args[1], seconds) || seconds < 0 || seconds > 600)) {
+            c.error = "key hold time must be a number of seconds from 0 to 600";
             return false;
         }
         if (!Input::InjectKey(c.args[0], seconds)) { c.error = "unknown key " + c.args[0]; return false; }
