@@ -242,6 +242,20 @@ async function main() {
     }
     await context.close();
 
+    await check("held upright, a phone is asked to turn sideways", async () => {
+      const ctx = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });
+      const p = await ctx.newPage();
+      await p.goto(url);
+      const rotate = p.locator("#rotate");
+      assert(await rotate.isVisible(), "no request to turn the phone");
+      assert((await rotate.textContent()).trim().length > 0, "the request has no text");
+      await p.screenshot({ path: path.join(shotDir, "portrait.png") });
+      await p.setViewportSize({ width: 844, height: 390 });
+      await frames(p, 2);
+      assert(await rotate.isHidden(), "the request stays after turning");
+      await ctx.close();
+    });
+
     await check("without storage the game still plays and says progress is not kept", async () => {
       const ctx = await browser.newContext(PHONE);
       const p = await ctx.newPage();
