@@ -1,4 +1,5 @@
 #include "platform/text/Localization.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 
 #include "platform/core/FloatText.h"
@@ -34,6 +35,14 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The loaded tables stay; what was reported is reported again in a new run.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    State& s = state();
+    s.reportedMissing.clear();
+    s.reportedFallback.clear();
+    s.reportedPatterns.clear();
 }
 
 const Table& currentTable() {
