@@ -9,8 +9,10 @@
 #include "platform/ui/UIFactory.h"
 #include "screens/SystemHero.h"
 #include "screens/SystemUpgradeTier.h"
+#include "screens/ItemSuccess.h"
 #include "screens/SystemWeapon.h"
 #include "state/GameManager.h"
+#include "state/Notification.h"
 
 namespace {
 constexpr const char* kCanvas = "ScreenPreview";
@@ -57,7 +59,42 @@ GameObject* ScreenPreview::Open(const std::string& path, std::string& error) {
     return made;
 }
 
+namespace {
+template <class T>
+std::vector<T*> live() {
+    std::vector<T*> out;
+    for (T* t : FindObjectsOfType<T>(true))
+        if (!t->gameObject->IsPendingDestroy()) out.push_back(t);
+    return out;
+}
+}  // namespace
+
 void ScreenPreview::RegisterConsoleFields() {
+    // What a screen has on show right now: the notice types, in the order
+    // they appeared, and the celebration's bursts and rising labels.
+    Reflection::StaticNode("ScreenPreview", "notices", [] {
+        return MakeReadOnlyNode([] {
+            std::string out = "[";
+            bool first = true;
+            for (Notification* n : live<Notification>()) {
+                out += (first ? "" : ", ") + std::to_string(n->typeNotifice);
+                first = false;
+            }
+            return out + "]";
+        });
+    });
+    Reflection::StaticNode("ScreenPreview", "bursts", [] {
+        return MakeReadOnlyNode([] {
+            int n = 0;
+            for (GameObject* root : SceneTree::AllRoots())
+                for (RectTransform* r : root->GetComponentsInChildren<RectTransform>(true))
+                    if (r->gameObject->name == "effUpgrade" && !r->gameObject->IsPendingDestroy()) ++n;
+            return std::to_string(n);
+        });
+    });
+    Reflection::StaticNode("ScreenPreview", "labels", [] {
+        return MakeReadOnlyNode([] { return std::to_string(live<ItemSuccess>().size()); });
+    });
     Reflection::StaticMethod("ScreenPreview", "Open", [](void*, const std::vector<std::string>& args, std::string&,
                                                          std::string& error) {
         if (args.size() != 1) {

@@ -529,6 +529,8 @@ void SystemHero::RegisterConsoleFields() {
             return out + "]";
         });
     };
+    Reflection::Method<SystemHero>(cls, "SetInfoPlayer", [](SystemHero* s) { s->SetInfoPlayer(); });
+    Reflection::Method<SystemHero>(cls, "SetInfoTier", [](SystemHero* s) { s->SetInfoTier(); });
     Reflection::Method<SystemHero>(cls, "OnclickUgrade", [](SystemHero* s) { s->OnclickUgrade(); });
     Reflection::Method<SystemHero>(cls, "OnclickPickHero", [](SystemHero* s) { s->OnclickPickHero(); });
     Reflection::Method<SystemHero>(cls, "OnclickUpgradeTier", [](SystemHero* s) { s->OnclickUpgradeTier(); });

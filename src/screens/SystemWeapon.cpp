@@ -556,6 +556,7 @@ void SystemWeapon::RegisterConsoleFields() {
     };
     withIndex("OnclickBtnAll", 3, &SystemWeapon::OnclickBtnAll);
     withIndex("OnclickWeapon", kWeapons, &SystemWeapon::OnclickWeapon);
+    Reflection::Method<SystemWeapon>(cls, "SetInfoWeapon", [](SystemWeapon* s) { s->SetInfoWeapon(); });
     Reflection::Method<SystemWeapon>(cls, "OnclickUpgradeWeapon", [](SystemWeapon* s) { s->OnclickUpgradeWeapon(); });
     Reflection::Method<SystemWeapon>(cls, "OnclickUnlock", [](SystemWeapon* s) { s->OnclickUnlock(); });
     Reflection::Method<SystemWeapon>(cls, "OnclickPick", [](SystemWeapon* s) { s->OnclickPick(); });
