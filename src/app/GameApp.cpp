@@ -10,11 +10,13 @@
 #include "app/GameStateFields.h"
 #include "app/PhysicsOverlay.h"
 #include "app/Services.h"
+#include "services/ServicesRegistry.h"
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
 #include "app/gallery/GalleryScene.h"
 #include "audio/AudioController.h"
 #include "battle/BattleRegistry.h"
+#include "flow/FlowRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/ViewerScene.h"
 #include "platform/audio/Audio.h"
@@ -115,6 +117,8 @@ int GameApp::Run(const CommandLine& options) {
     RegisterViewerScene();
     RegisterBattle();
     RegisterScreens();
+    RegisterServices();
+    RegisterFlow();
     AudioController::RegisterConsoleFields();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
@@ -129,9 +133,10 @@ int GameApp::Run(const CommandLine& options) {
     help->AddComponent<InputHelpOverlay>();
     DontDestroyOnLoad(help);
 
-    if (options.scene) {
-        if (!SceneManager::LoadScene(*options.scene)) {
-            std::cerr << "bladeguard: no scene named " << *options.scene << "\n";
+    if (options.scene || options.testStart) {
+        const std::string first = options.testStart ? "TestStart" : *options.scene;
+        if (!SceneManager::LoadScene(first)) {
+            std::cerr << "bladeguard: no scene named " << first << "\n";
             return 2;
         }
         engine.Tick(1.f / 60.f);

@@ -1,6 +1,11 @@
 #include "screens/ScreensRegistry.h"
+#include "audio/AudioController.h"
+#include "missions/QuestScreenTemplates.h"
+#include "missions/SystemQuest.h"
 #include "screens/BonusToast.h"
 #include "screens/ItemSuccess.h"
+#include "screens/MainController.h"
+#include "screens/MainScene.h"
 #include "screens/ScreenPreview.h"
 #include "screens/SystemHero.h"
 #include "screens/SystemUpgradeTier.h"
@@ -26,4 +31,17 @@ void RegisterScreens() {
     SystemUpgradeTier::RegisterConsoleFields();
     SystemWeapon::RegisterConsoleFields();
     ScreenPreview::RegisterConsoleFields();
+
+    MainScene::Register();
+    QuestScreenTemplates::Register();
+    SystemQuest::mainSetPointRed = [](Component* main) {
+        if (auto* hub = dynamic_cast<MainController*>(main)) hub->SetPointRed();
+    };
+    SystemQuest::mainShowShop = [](Component* main, int page) {
+        if (auto* hub = dynamic_cast<MainController*>(main)) hub->ShowShop(page);
+    };
+    SystemQuest::buttonSound = [] {
+        if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+    };
+    MainController::RegisterConsoleFields();
 }

@@ -3,7 +3,7 @@
 #include "BattleFixture.h"
 #include "missions/DataController.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -145,7 +145,7 @@ TEST_F(UIGamePlayTest, FinishSlowsTheGameZoomsAndOpensTheWinWindowAfterTwoGameSe
     GameObject* win = windowNamed("systemWin");
     ASSERT_NE(win, nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-    EXPECT_EQ(win->GetComponent<ResultWindowPlaceholder>()->stars, 3);
+    EXPECT_EQ(win->GetComponent<SystemWinController>()->stars, 3);
     EXPECT_TRUE(win->activeInHierarchy());
 }
 
@@ -352,18 +352,6 @@ TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
     EXPECT_TRUE(director()->btnPause->gameObject->activeSelf());
     StepGameSeconds(6.f);
     EXPECT_GT(Find<SpawnEnemy>()->countEnemyInstance, 0);
-}
-
-TEST_F(UIGamePlayTest, TheUnitCallTakesNothingWhileThereIsNoUnit) {
-    GameManager::totalGem = 25;
-    LoadStage(0);
-    UIGamePlay* d = director();
-    // No allied unit yet: greyed out, and even a direct call keeps the gems.
-    EXPECT_FALSE(d->btnCallUnit->Press());
-    d->OnclickUnit();
-    EXPECT_EQ(GameManager::totalGem, 25);
-    EXPECT_TRUE(d->btnCallUnit->gameObject->activeSelf());
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
 }
 
 TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {

@@ -1,6 +1,5 @@
 """Chrome of the upgrade screens: the wide screen board, the selection slot
-and its gold marker, the pedestal the hero figure stands on, the small
-add-currency button and the counter plate behind coins and gems."""
+and its gold marker, the pedestal the hero figure stands on and the counter plate behind coins and gems."""
 from svgkit import Svg, INK, rrect_d, polar, star_points, poly_d, darken, lighten
 from palette import *
 
@@ -68,18 +67,6 @@ def pedestal():
     return s
 
 
-def button_plus():
-    S = 60
-    s = Svg(S, S)
-    s.circle(30, 32, 25, fill=darken(GREEN_DARK, 0.3), stroke=INK, sw=4)
-    s.circle(30, 29, 25, fill=s.lin(["#b8ff9a", GREEN, GREEN_DARK], name="btn"), stroke=INK, sw=4)
-    s.ellipse(30, 19, 15, 6, fill="#ffffff", op=0.35)
-    for d in ("M30 17 L30 41", "M18 29 L42 29"):
-        s.path(d, stroke=INK, sw=11)
-        s.path(d, stroke="#ffffff", sw=5.5)
-    return s
-
-
 def counter():
     # The dark plate a coin or gem count sits on; the icon overlaps its left end.
     W, H = 220, 52
@@ -97,6 +84,5 @@ def build():
         "UI/slot": slot(),
         "UI/selectFrame": select_frame(),
         "UI/pedestal": pedestal(),
-        "UI/buttonPlus": button_plus(),
         "UI/counter": counter(),
     }

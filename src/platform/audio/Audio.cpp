@@ -1,4 +1,5 @@
 #include "platform/audio/Audio.h"
+#include "platform/core/AssetPaths.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
 #include <algorithm>
@@ -31,7 +32,7 @@ struct Voice {
 
 struct State {
     bool device = false;
-    std::string dir = std::string(BLADEGUARD_ASSET_DIR) + "/sounds";
+    std::string dir = AssetPaths::Folder("sounds");
     // Keyed by patch path, so a test pointing at another directory gets its
     // own clips; entries are never removed, so clip pointers stay valid.
     std::map<std::string, std::unique_ptr<AudioClip>> clips;

@@ -1,4 +1,5 @@
 #include "platform/render/PictureCache.h"
+#include "platform/core/AssetPaths.h"
 #include "platform/render/SvgFixups.h"
 #include <SDL.h>
 #include <SDL_image.h>
@@ -263,7 +264,7 @@ Picture PictureCache::Get(const std::string& path) {
 void PictureCache::SetArtRoot(const std::string& dir) { C().root = dir; }
 std::string PictureCache::ArtRoot() {
     const std::string& r = C().root;
-    return r.empty() ? std::string(BLADEGUARD_ASSET_DIR) + "/art" : r;
+    return r.empty() ? AssetPaths::Folder("art") : r;
 }
 
 int PictureCache::SizeBucket(float longest) {

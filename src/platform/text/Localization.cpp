@@ -1,4 +1,5 @@
 #include "platform/text/Localization.h"
+#include "platform/core/AssetPaths.h"
 
 #include "platform/core/Log.h"
 
@@ -163,11 +164,7 @@ bool Localization::Load(const std::string& langDir) {
 }
 
 std::string Localization::DefaultLangDir() {
-#ifdef BLADEGUARD_ASSET_DIR
-    return std::string(BLADEGUARD_ASSET_DIR) + "/lang";
-#else
-    return "assets/lang";
-#endif
+    return AssetPaths::Folder("lang");
 }
 
 void Localization::SetLanguage(const std::string& name) {
