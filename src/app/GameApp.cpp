@@ -3,6 +3,7 @@
 #include <chrono>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
@@ -27,6 +28,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
 #include "platform/system/AppServices.h"
+#include "platform/system/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -55,17 +57,28 @@ int runScript(const std::string& path) {
 }
 }  // namespace
 
-void GameApp::RunWindowLoop(Engine& engine) {
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
+bool GameApp::Frame() {
     // Real frame times drive the clock; the engine clamps long frames.
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastCounter_ == 0) lastCounter_ = now;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!engine.QuitRequested() && !Console::QuitRequested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
-        last = now;
-        engine.Tick(dt);
-        Display::PaceFrame();
-    }
+    float dt = static_cast<float>((now - lastCounter_) / freq);
+    lastCounter_ = now;
+    engine_->Tick(dt);
+    Display::PaceFrame();
+    return !engine_->QuitRequested() && !Console::QuitRequested();
+}
+
+void GameApp::Finish() {
+    engine_->SendApplicationQuit();
+    engine_->Frames(1);
+    Audio::Shutdown();
+    Display::Shutdown();
+    PlayerPrefs::Close();
+    engine_.reset();
 }
 
 int GameApp::Run(const CommandLine& options) {
@@ -107,7 +120,11 @@ int GameApp::Run(const CommandLine& options) {
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
     if (Audio::Init(display.headless)) Audio::PreloadAll();
 
-    Engine engine;
+    // The engine lives on the heap: in the browser the page keeps calling the
+    // frame loop after Run has returned.
+    auto app = std::unique_ptr<GameApp>(new GameApp());
+    app->engine_ = std::make_unique<Engine>();
+    Engine& engine = *app->engine_;
     RenderModule::Install(engine);
     ConsoleOverlay::Install(engine);
     PhysicsOverlay::Install();
@@ -151,17 +168,16 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     int status = 0;
-    if (options.script) {
-        status = runScript(*options.script);
-    } else if (display.headless) {
-        status = runScript("-");
-    } else {
-        RunWindowLoop(engine);
+    if (options.script || display.headless) {
+        status = runScript(options.script ? *options.script : "-");
+        app->Finish();
+        return status;
     }
-    engine.SendApplicationQuit();
-    engine.Frames(1);
-    Audio::Shutdown();
-    Display::Shutdown();
-    PlayerPrefs::Close();
+    GameApp* running = app.release();
+    FrameLoop::Run([running] { return running->Frame(); },
+                   [running] {
+                       running->Finish();
+                       delete running;
+                   });
     return status;
 }

@@ -1,5 +1,7 @@
 #include "screens/ScreenTutorial.h"
 #include <unordered_map>
+#include "battle/TutorialHand.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/RectTransform.h"
@@ -18,6 +20,9 @@ std::unordered_map<const GameObject*, Home>& homes() {
     return h;
 }
 }  // namespace
+
+// The controls lent out belong to the run that lent them.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) { homes().clear(); }
 
 namespace ScreenTutorial {
 
@@ -40,6 +45,14 @@ GameObject* Show(Button* control, GameObject* layer, Component* owner) {
     btn->SetParent(hand, true);
     btn->SetSiblingIndex(1);
     btn->transform.localScale = {1, 1, 1};
+    // A tap on the control is the tutorial's step; the control's own
+    // wiring is persistent and stays.
+    if (TutorialHand* step = hand->GetComponent<TutorialHand>()) {
+        Ref<TutorialHand> ref(step);
+        control->onClick.AddListener([ref] {
+            if (TutorialHand* h = ref.get()) h->OnclickHandTutorial();
+        });
+    }
     if (bindHand) bindHand(hand, owner, control);
     return hand;
 }

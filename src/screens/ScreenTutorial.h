@@ -9,10 +9,11 @@ class Component;
 // for a highlight on one of its controls: the hand is made from the
 // template "Tutorial" in the screen's upper layer at the control's place,
 // and the control moves into the hand (second child, scale 1) so it is drawn
-// above the hand's backdrop. The tutorial itself lives above the screens: it
-// sets `bindHand` to tie each new hand to the screen that made it and to
-// give the control its tap. Without the template nothing happens at all,
-// and the control stays where it is.
+// above the hand's backdrop; when the hand carries a TutorialHand, a tap on
+// the control runs its step (OnclickHandTutorial). The tutorial itself lives
+// above the screens: it sets `bindHand` to tie each new hand to the screen
+// that made it (SystemHeroTut, SystemWeaponTut...). Without the template
+// nothing happens at all, and the control stays where it is.
 namespace ScreenTutorial {
 // Set by the tutorial: (hand, owner screen, highlighted control).
 inline std::function<void(GameObject* hand, Component* owner, Button* control)> bindHand;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "BattleFixture.h"
+#include "missions/AllMissionManager.h"
 #include "missions/DataController.h"
 #include "battle/PlayerController.h"
 #include "battle/SystemWinController.h"
@@ -355,15 +356,22 @@ TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
 }
 
 TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {
+    // At start-up the game completes the lists and starts the tracker (kept
+    // alive); the summon counts for mission 19.
+    DataController::CompleteLists();
+    GameObject* tracker = GameObject::Create("AllMissionManager");
+    tracker->AddComponent<AllMissionManager>();
+    DontDestroyOnLoad(tracker);
     LoadStage(0);
     UIGamePlay* d = director();
-    const int missionBefore = DataController::ListSystemQuest.size() > 19 ? DataController::ListSystemQuest[19].progress : 0;
+    ASSERT_GT(DataController::ListSystemQuest.size(), 19u);
+    const int missionBefore = DataController::ListSystemQuest[19].progress;
     d->OnclickSpecial();
     EXPECT_TRUE(GameManager::isStop);
     EXPECT_FALSE(d->UINormal->activeSelf());
     EXPECT_TRUE(d->UIMaster->activeSelf());
     EXPECT_GT(d->pointMid->childCount(), 0) << "the summon effect plays under the window anchor";
-    if (DataController::ListSystemQuest.size() > 19) EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
+    EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
     d->OnclickSpecial();  // a second press while it plays changes nothing
     StepGameSeconds(3.9f);
     EXPECT_TRUE(GameManager::isStop);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 #include <vector>
+#include "battle/TutorialHand.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Engine.h"
@@ -24,6 +25,12 @@
 #include "state/GameManager.h"
 
 namespace {
+// A hand that counts the steps it was asked for.
+struct CountingHand : TutorialHand {
+    inline static int taps = 0;
+    void OnclickHandTutorial() override { ++taps; }
+};
+
 // A screen opened on its own, with the figures animating and the game
 // clock stepped by hand.
 class UpgradeScreens : public ::testing::Test {
@@ -216,6 +223,7 @@ TEST_F(UpgradeScreens, TutorialHighlightsDoNothingWithoutAHandAndGiveTheControlB
     Resources::RegisterTemplate("Tutorial", [] {
         RectTransform* r = UIFactory::CreateRect("Tutorial", nullptr);
         UIFactory::CreateRect("Backdrop", r->gameObject);
+        r->gameObject->AddComponent<CountingHand>();
         return r->gameObject;
     });
     std::vector<std::string> bound;
@@ -226,6 +234,11 @@ TEST_F(UpgradeScreens, TutorialHighlightsDoNothingWithoutAHandAndGiveTheControlB
     ASSERT_NE(s->tu.get(), nullptr);
     EXPECT_EQ(s->btnUpgrade->gameObject->parent(), s->tu.get());
     EXPECT_EQ(s->btnUpgrade->gameObject->GetSiblingIndex(), 1);
+    CountingHand::taps = 0;
+    const int level = GameManager::levelWeapon[0];
+    EXPECT_TRUE(s->btnUpgrade->Press());
+    EXPECT_EQ(CountingHand::taps, 1) << "a tap on the highlighted control is the tutorial's step";
+    EXPECT_EQ(GameManager::levelWeapon[0], level + 1);
     Destroy(s->tu.get());
     s->AfterTutorialUpgrade();
     engine->Frames(1);
@@ -245,8 +258,10 @@ TEST_F(UpgradeScreens, TutorialHighlightsDoNothingWithoutAHandAndGiveTheControlB
                                                "SystemWeapon:btnPick"}));
     // The screen's own wiring outlives the tutorial's.
     const int before = GameManager::levelWeapon[0];
+    const int taps = CountingHand::taps;
     s->OnclickWeapon(0);
     EXPECT_TRUE(s->btnUpgrade->Press());
     EXPECT_EQ(GameManager::levelWeapon[0], before + 1);
+    EXPECT_EQ(CountingHand::taps, taps);
 }
 }  // namespace

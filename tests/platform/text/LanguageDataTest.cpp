@@ -155,10 +155,11 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
             EXPECT_LE(enLength, 18u);
             EXPECT_LE(viLength, 18u);
         }
-        // Alerts and the advertisements' lines have a whole box to fill.
+        // Alerts and the advertisements' lines have a whole box to fill; the
+        // browser page's own messages wrap across a whole screen.
         const bool message = term.rfind("UIText/Ads_", 0) == 0 || term.rfind("UIText/HouseAd_Body", 0) == 0 ||
                              term == "UIText/Rate_Body";
-        const size_t limit = message ? 90u : 40u;
+        const size_t limit = term.rfind("UIText/Web_", 0) == 0 ? 200u : message ? 90u : 40u;
         EXPECT_LE(enLength, limit);
         EXPECT_LE(viLength, limit);
     }
