@@ -31,6 +31,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/Localization.h"
 #include "screens/ScreensRegistry.h"
+#include "state/GameSettings.h"
 
 namespace {
 std::string defaultDataDir() {
@@ -104,6 +105,8 @@ int GameApp::Run(const CommandLine& options) {
     AppServices::SetHeadless(display.headless);
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
     if (Audio::Init(display.headless)) Audio::PreloadAll();
+    // Volumes, language, fullscreen and focus pausing as the player left them.
+    GameSettings::Load();
 
     Engine engine;
     RenderModule::Install(engine);

@@ -126,7 +126,15 @@ TEST_F(LanguageData, EveryTermTheGameAsksForIsThere) {
 TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
     // Proper names read the same in both languages.
     const std::set<std::string> sameInBoth = {"HeroandUnit/Name_VezoRaduv_0", "HeroandUnit/Name_VezoRaduv_1",
-                                              "HeroandUnit/Name_VezoRaduv_2"};
+                                              "HeroandUnit/Name_VezoRaduv_2",
+                                              // each language is offered under its own name
+                                              "UIText/Setting_LangEnglish", "UIText/Setting_LangVietnamese"};
+    // Format patterns: the settings screen's binding messages.
+    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/Setting_PressKey",
+                                            "UIText/Setting_PressPad", "UIText/Setting_KeyInUse",
+                                            "UIText/Setting_KeyUnknown", "UIText/Setting_Bound"};
+    // The game's own alert text, shown in a system message box, not a label.
+    const std::set<std::string> alerts = {"UIText/Gift_Failed"};
     for (const auto& [term, en] : english) {
         SCOPED_TRACE(term);
         const auto found = vietnamese.find(term);
@@ -142,7 +150,7 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
         // Texts are shown directly; only format patterns may carry braces,
         // and a translation must keep the same placeholders.
         EXPECT_EQ(Placeholders(en), Placeholders(vi));
-        if (term != "UIText/SelectMap_BonusStars") {
+        if (!patterns.count(term)) {
             EXPECT_TRUE(Placeholders(en).empty());
         }
         if (!sameInBoth.count(term)) {
@@ -153,8 +161,8 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
             EXPECT_LE(enLength, 18u);
             EXPECT_LE(viLength, 18u);
         }
-        EXPECT_LE(enLength, 40u);
-        EXPECT_LE(viLength, 40u);
+        EXPECT_LE(enLength, alerts.count(term) ? 60u : 40u);
+        EXPECT_LE(viLength, alerts.count(term) ? 60u : 40u);
     }
     const std::set<std::string> milestone = {"{0}", "{1}"};
     EXPECT_EQ(Placeholders(english.at("UIText/SelectMap_BonusStars")), milestone);
