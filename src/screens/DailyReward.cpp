@@ -48,11 +48,14 @@ GameObject* build() {
         Text* amount = ScreenParts::Label(box->gameObject, "amount", {0, -70}, {last ? 156.f : 120.f, 40}, 26, UIStyle::kGold);
         amount->text = kRewards[i].amount;
         Image* shade = ScreenParts::Icon(box->gameObject, "Locked", "UI/lockShade", {0, 0}, {last ? 166.f : 128.f, 250});
+        shade->preserveAspect = false;
         ScreenParts::Icon(shade->gameObject, "lock", "UI/lock", {0, 14}, {64, 64});
         d->Locked.push_back(shade->gameObject);
         d->Ticked.push_back(ScreenParts::Icon(box->gameObject, "Ticked", "UI/tick", {34, -20}, {76, 76})->gameObject);
     }
-    d->Selected = ScreenParts::Icon(b, "Selected", "UI/selectFrame", {0, 0}, {150, 270})->gameObject;
+    Image* selected = ScreenParts::Icon(b, "Selected", "UI/selectFrame", {0, 0}, {150, 270});
+    selected->preserveAspect = false;
+    d->Selected = selected->gameObject;
     d->btnCollect = ScreenParts::Action(b, "btnCollect", "UI/buttonGreen", "UIText/Main_Button_Collect", {0, -190},
                                         {280, 84}, [self] { if (auto* x = self.get()) x->OnclickCollect(); }, 34);
     return root;

@@ -27,10 +27,10 @@ GameObject* build() {
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemMaster> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_Master", {0, 292});
+    ScreenParts::Title(b, "UIText/Main_Button_Master", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     ScreenParts::Currencies(
-        b, {-456, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;

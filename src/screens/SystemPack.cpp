@@ -53,11 +53,11 @@ GameObject* build() {
         for (auto& [pic, at] : l.pictures) ScreenParts::Icon(glow->gameObject, "picture", pic, at, {150, 150});
         auto* values = p->AddComponent<SetValuePack>();
         values->idPack = id;
-        values->textDesOne = ScreenParts::Label(p, "textDesOne", {0, -108}, {560, 44}, 30, UIStyle::kGold);
-        Text* two = ScreenParts::Label(p, "textDesTwo", {0, -160}, {560, 64}, 28, UIStyle::kGold);
+        values->textDesOne = ScreenParts::Label(p, "textDesOne", {0, -96}, {560, 44}, 30, UIStyle::kGold);
+        Text* two = ScreenParts::Label(p, "textDesTwo", {0, -146}, {560, 64}, 28, UIStyle::kGold);
         values->textDesTwo = two;
         Button* take = ScreenParts::Action(p, "btnBuyPack" + std::to_string(id), "UI/buttonGreen", "UIText/Main_Button_Buy",
-                                           {0, -226}, {240, 76}, [self, id] {
+                                           {0, -212}, {240, 72}, [self, id] {
                                                SystemPack* x = self.get();
                                                if (!x) return;
                                                switch (id) {

@@ -109,7 +109,7 @@ GameObject* build() {
     s->btnFullscreen = switchButton(m, "btnFullscreen", {70, -120}, with([](SystemSetting* x) { x->OnclickFullscreen(); }));
     caption(m, "UIText/Setting_PauseFocus", {-250, -190}, 300);
     s->btnPauseFocus = switchButton(m, "btnPauseFocus", {70, -190}, with([](SystemSetting* x) { x->OnclickPauseFocus(); }));
-    ScreenParts::Action(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -268}, {300, 72},
+    ScreenParts::Action(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -256}, {300, 72},
                         with([](SystemSetting* x) { x->OnclickControls(true); }));
 
     // Controls page.
@@ -118,32 +118,32 @@ GameObject* build() {
     s->pageControls = c;
     ScreenParts::Title(c, "UIText/Setting_Controls", {0, 272});
     for (int col = 0; col < 2; ++col) {
-        Text* k = ScreenParts::Label(c, "headKeys", {-110.f + 490.f * col, 214}, {150, 36}, 22, UIStyle::kGold);
+        Text* k = ScreenParts::Label(c, "headKeys", {-230.f + 500.f * col, 214}, {140, 36}, 22, UIStyle::kGold);
         k->term = "UIText/Setting_Keyboard";
-        Text* p = ScreenParts::Label(c, "headPad", {40.f + 490.f * col, 214}, {150, 36}, 22, UIStyle::kGold);
+        Text* p = ScreenParts::Label(c, "headPad", {-85.f + 500.f * col, 214}, {120, 36}, 22, UIStyle::kGold);
         p->term = "UIText/Setting_Gamepad";
     }
     const auto actions = InputBindings::AllActions();
     for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
         const InputAction a = actions[i];
         const int col = i / 6, row = i % 6;
-        const float x = -250.f + 490.f * col, y = 160.f - 64.f * row;
-        Text* name = caption(c, actionTerm(a), {x - 100, y}, 190);
+        const float x = -480.f + 500.f * col, y = 160.f - 64.f * row;
+        Text* name = caption(c, actionTerm(a), {x + 85, y}, 170);
         name->fontSize = 24;
         const std::string an = InputBindings::ActionName(a);
-        Button* kb = UIFactory::CreateButton("btnKey_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 140, y}, {150, 54});
+        Button* kb = UIFactory::CreateButton("btnKey_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 250, y}, {140, 54});
         kb->pressedScale = 0.95f;
         kb->onClick.AddPersistentListener([self, a] { if (SystemSetting* x2 = self.get()) x2->OnclickBindKey(a); });
-        s->textKey.push_back(ScreenParts::Label(kb->gameObject, "Text", {0, 2}, {140, 44}, 22));
-        Button* pb = UIFactory::CreateButton("btnPad_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 290, y}, {130, 54});
+        s->textKey.push_back(ScreenParts::Label(kb->gameObject, "Text", {0, 2}, {128, 44}, 22));
+        Button* pb = UIFactory::CreateButton("btnPad_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 395, y}, {120, 54});
         pb->pressedScale = 0.95f;
         pb->onClick.AddPersistentListener([self, a] { if (SystemSetting* x2 = self.get()) x2->OnclickBindPad(a); });
-        s->textPad.push_back(ScreenParts::Label(pb->gameObject, "Text", {0, 2}, {120, 44}, 22));
+        s->textPad.push_back(ScreenParts::Label(pb->gameObject, "Text", {0, 2}, {108, 44}, 22));
     }
     s->textBindMessage = ScreenParts::Label(c, "textBindMessage", {0, -222}, {940, 44}, 26);
-    ScreenParts::Action(c, "btnResetBindings", "UI/buttonOrange", "UIText/Setting_Reset", {-170, -280}, {300, 66},
+    ScreenParts::Action(c, "btnResetBindings", "UI/buttonOrange", "UIText/Setting_Reset", {-170, -268}, {300, 66},
                         with([](SystemSetting* x) { x->OnclickResetBindings(); }), 26);
-    ScreenParts::Action(c, "btnBack", "UI/buttonBlue", "UIText/Setting_Back", {170, -280}, {300, 66},
+    ScreenParts::Action(c, "btnBack", "UI/buttonBlue", "UIText/Setting_Back", {170, -268}, {300, 66},
                         with([](SystemSetting* x) { x->OnclickControls(false); }), 26);
     c->SetActive(false);
     return root;
@@ -324,6 +324,10 @@ void SystemSetting::Update() {
             }
         }
     }
+    RefreshMessage();
+}
+
+void SystemSetting::RefreshMessage() {
     // The message is made of terms, so it follows a language switch.
     if (Text* t = textBindMessage.get()) {
         if (messageTerm_.empty()) t->text.clear();
@@ -339,7 +343,7 @@ void SystemSetting::SetMessage(const std::string& term, std::vector<std::string>
     messageTerm_ = term;
     messageArgs_ = std::move(args);
     if (Text* t = textBindMessage.get()) t->color = error ? Color{1, 0.42f, 0.38f, 1} : Color::white();
-    Update();
+    RefreshMessage();
 }
 
 void SystemSetting::SetInfo() {

@@ -73,6 +73,7 @@ public:
 private:
     void SetMessage(const std::string& term, std::vector<std::string> args, bool error);
     void StopWaiting();
+    void RefreshMessage();
     std::string messageTerm_;
     std::vector<std::string> messageArgs_;
     bool closing_ = false;

@@ -48,11 +48,11 @@ GameObject* build() {
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemShop> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_Shop", {0, 292});
+    ScreenParts::Title(b, "UIText/Main_Button_Shop", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     // Inside the shop the add buttons switch tabs.
     ScreenParts::Currencies(
-        b, {-456, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
+        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
         [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(0); });
     s->textCoin = coin;
     s->textGem = gem;

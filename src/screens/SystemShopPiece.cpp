@@ -28,10 +28,10 @@ GameObject* build() {
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemShopPiece> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_ShopPiece", {0, 292});
+    ScreenParts::Title(b, "UIText/Main_Button_ShopPiece", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     ScreenParts::Currencies(
-        b, {-456, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
@@ -44,7 +44,7 @@ GameObject* build() {
     Text* next = ScreenParts::Label(bar->gameObject, "captionNextRefresh", {-200, 0}, {300, 50}, 28);
     next->term = "UIText/Main_UI_NextRefresh";
     next->alignment = TextAnchor::MiddleRight;
-    s->textTimeRefresh = ScreenParts::Label(bar->gameObject, "textTimeRefresh", {0, 0}, {110, 50}, 34, UIStyle::kGold);
+    s->textTimeRefresh = ScreenParts::Label(bar->gameObject, "textTimeRefresh", {26, 0}, {110, 50}, 34, UIStyle::kGold);
     Button* refresh = UIFactory::CreateButton("btnRefresh", bar->gameObject, Picture::Load("UI/buttonOrange"), "",
                                               {230, 0}, {260, 68});
     refresh->pressedScale = 0.94f;

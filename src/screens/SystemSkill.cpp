@@ -27,11 +27,11 @@ GameObject* build() {
     RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
-    ScreenParts::Title(b, "UIText/Main_Button_Skill", {0, 292});
+    ScreenParts::Title(b, "UIText/Main_Button_Skill", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     Ref<SystemSkill> self(s);
     ScreenParts::Currencies(
-        b, {-456, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
