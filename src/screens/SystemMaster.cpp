@@ -56,9 +56,9 @@ GameObject* build() {
         sk->pressedScale = 0.94f;
         Text* n = ScreenParts::Label(sk->gameObject, "number", {30, -30}, {40, 40}, 28, UIStyle::kGold);
         n->text = std::to_string(i + 1);
-        if (i == 0) sk->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickSkill1(); });
-        if (i == 1) sk->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickSKill2(); });
-        if (i == 2) sk->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickSKill3(); });
+        if (i == 0) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSkill1(); });
+        if (i == 1) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSKill2(); });
+        if (i == 2) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSKill3(); });
         if (i > 0) {
             s->LockHero.push_back(ScreenParts::Icon(hero->gameObject, "LockHero", "UI/lock", {0, 0}, {54, 54})->gameObject);
             s->LockSkill.push_back(ScreenParts::Icon(sk->gameObject, "LockSkill", "UI/lock", {0, 0}, {54, 54})->gameObject);
