@@ -37,6 +37,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/Localization.h"
 #include "screens/ScreensRegistry.h"
+#include "state/GameSettings.h"
 
 namespace {
 std::string defaultDataDir() {
@@ -131,6 +132,8 @@ int GameApp::Run(const CommandLine& options) {
     AppServices::SetHeadless(display.headless);
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
     if (Audio::Init(display.headless)) Audio::PreloadAll();
+    // Volumes, language, fullscreen and focus pausing as the player left them.
+    GameSettings::Load();
 
     // The engine lives on the heap: in the browser the page keeps calling the
     // frame loop after Run has returned.

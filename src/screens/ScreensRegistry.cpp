@@ -3,6 +3,7 @@
 #include "missions/QuestScreenTemplates.h"
 #include "missions/SystemQuest.h"
 #include "screens/BonusToast.h"
+#include "screens/DailyReward.h"
 #include "screens/ItemSuccess.h"
 #include "screens/MainController.h"
 #include "screens/MainScene.h"
@@ -11,6 +12,14 @@
 #include "screens/SystemUpgradeTier.h"
 #include "screens/SystemWeapon.h"
 #include "screens/UISkillEffect.h"
+#include "screens/SkillPreviewEffect.h"
+#include "screens/SystemMaster.h"
+#include "screens/SystemPack.h"
+#include "screens/SystemSetting.h"
+#include "screens/SystemShop.h"
+#include "screens/SystemShopPiece.h"
+#include "screens/SystemSkill.h"
+#include "screens/SystemWatchAds.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/Notification.h"
 
@@ -22,6 +31,15 @@ void RegisterScreens() {
     SystemHero::RegisterTemplates();
     SystemUpgradeTier::RegisterTemplates();
     SystemWeapon::RegisterTemplates();
+    SkillPreviewEffect::RegisterTemplates();
+    SystemSkill::RegisterTemplates();
+    SystemMaster::RegisterTemplates();
+    SystemShop::RegisterTemplates();
+    SystemShopPiece::RegisterTemplates();
+    SystemPack::RegisterTemplates();
+    DailyReward::RegisterTemplates();
+    SystemSetting::RegisterTemplates();
+    SystemWatchAds::RegisterTemplates();
 
     Notification::RegisterConsoleFields();
     UpgradeSuccess::RegisterConsoleFields();
@@ -44,4 +62,12 @@ void RegisterScreens() {
         if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
     };
     MainController::RegisterConsoleFields();
+    SystemSkill::RegisterConsoleFields();
+    SystemMaster::RegisterConsoleFields();
+    SystemShop::RegisterConsoleFields();
+    SystemShopPiece::RegisterConsoleFields();
+    SystemPack::RegisterConsoleFields();
+    DailyReward::RegisterConsoleFields();
+    SystemSetting::RegisterConsoleFields();
+    SystemWatchAds::RegisterConsoleFields();
 }
