@@ -1,4 +1,5 @@
 #include "app/ToolCommands.h"
+#include "platform/core/AssetPaths.h"
 #include <algorithm>
 #include <filesystem>
 #include <set>
@@ -52,7 +53,7 @@ void ToolCommands::Register() {
     Console::Register("resources", "resources — lists every loadable resource path (templates, pictures, skeletons, scenes)", [](Console::Context& c) {
         std::vector<std::string> lines;
         for (auto& t : Resources::TemplatePaths()) lines.push_back("template " + t);
-        fs::path assets = BLADEGUARD_ASSET_DIR;
+        fs::path assets = AssetPaths::Root();
         collect(assets / "art", {".svg", ".png"}, "picture", lines);
         collect(assets / "skeletons", {".json"}, "skeleton", lines);
         for (auto& s : SceneManager::SceneNames()) lines.push_back("scene " + s);

@@ -1,7 +1,9 @@
 #include "battle/BattleHud.h"
 #include <string>
 #include "battle/SkillUIController.h"
+#include "battle/TextBlood.h"
 #include "battle/UIGamePlay.h"
+#include "battle/WarningRed.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/Resources.h"
@@ -14,12 +16,13 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 #include "state/GameManager.h"
 
 namespace {
 Picture art(const std::string& path) { return Picture::Load(path); }
 
-const Color kInk{0.08f, 0.07f, 0.12f, 1};
+using UIStyle::kInk;
 const Color kGold{1.f, 0.86f, 0.32f, 1};
 
 // Anchors and pivots for the corners, so a group sits flush in its corner
@@ -44,22 +47,9 @@ Text* label(const std::string& name, GameObject* parent, const std::string& s, i
     return t;
 }
 
-// A round action button: the round plate, the icon on it and, when the
-// action has a key, nothing more to wire: the hotkey clicks the button.
 Button* roundButton(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const Picture& icon,
                     float iconScale, InputAction key, Color tint = Color::white()) {
-    Button* b = UIFactory::CreateButton(name, parent, art("UI/buttonRound"), "", pos, {diameter, diameter},
-                                        kBottomRight);
-    b->pressedScale = 0.92f;
-    b->hotkey = static_cast<int>(key);
-    if (auto* plate = b->gameObject->GetComponent<Image>()) plate->color = tint;
-    if (icon.valid()) {
-        const float s = diameter * iconScale;
-        Image* i = UIFactory::CreateImage("Icon", b->gameObject, icon, {0, 0}, {s, s});
-        i->preserveAspect = true;
-        i->raycastTarget = false;
-    }
-    return b;
+    return UIStyle::RoundButton(name, parent, pos, diameter, icon, iconScale, key, tint);
 }
 
 Text* glyph(GameObject* parent, const std::string& s, int size) {
@@ -70,8 +60,12 @@ Text* glyph(GameObject* parent, const std::string& s, int size) {
 
 void wire(Button* b, UIGamePlay* director, void (UIGamePlay::*op)()) {
     Ref<UIGamePlay> d(director);
-    b->onClick.AddPersistentListener([d, op] {
-        if (UIGamePlay* u = d.get()) (u->*op)();
+    Ref<Button> self(b);
+    b->onClick.AddPersistentListener([d, op, self] {
+        UIGamePlay* u = d.get();
+        // While the tutorial hand holds the button, its step does the action.
+        if (!u || u->HeldByTutorial(self.get())) return;
+        (u->*op)();
     });
 }
 
@@ -260,12 +254,7 @@ void buildOverlays(GameObject* canvas, UIGamePlay* d) {
 void buildWarningRed(GameObject* canvas, UIGamePlay* d) {
     Image* red = UIFactory::CreateImage("WarningRed", canvas, art("UI/lowHealthOverlay"), {0, 0}, {1280, 720});
     red->raycastTarget = false;
-    // Pulses while shown: full, clear, full ...
-    Ref<Image> img(red);
-    Tweens::ToColor(red->gameObject, [img] { return img ? img->color : Color::white(); },
-                    [img](Color c) { if (Image* i = img.get()) i->color = c; }, Color{1, 1, 1, 0}, 0.5f)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1, LoopType::Yoyo);
+    red->gameObject->AddComponent<WarningRed>()->img = red;
     red->gameObject->SetActive(false);
     d->WarningRed = RectOf(red->gameObject);
 }
@@ -310,6 +299,7 @@ void BattleHud::RegisterTemplates() {
             t->outlineWidth = 5;
             t->bold = true;
             t->SetSortingLayer("Effect");
+            go->AddComponent<TextBlood>()->textMeshBlood = t;
             return go;
         });
     }

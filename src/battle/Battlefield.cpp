@@ -1,5 +1,7 @@
 #include "battle/Battlefield.h"
+#include "platform/core/AssetPaths.h"
 #include <cmath>
+#include <limits>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
@@ -31,8 +33,11 @@ bool plainName(const std::string& name) {
 float num(const json& j, const char* key, float fallback) {
     auto it = j.find(key);
     if (it == j.end()) return fallback;
-    if (!it->is_number()) throw std::runtime_error(std::string("\"") + key + "\" must be a number");
-    return it->get<float>();
+    // Only what a float can hold: converting a larger number is undefined.
+    const double d = it->is_number() ? it->get<double>() : NAN;
+    if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max())
+        throw std::runtime_error(std::string("\"") + key + "\" must be a number a float can hold");
+    return static_cast<float>(d);
 }
 
 std::string text(const json& j, const char* key, const std::string& fallback = "") {
@@ -82,7 +87,7 @@ BattlefieldData fallbackData(const std::string& name) {
 
 // ---- data -------------------------------------------------------------------
 
-std::string BattlefieldData::Folder() { return std::string(BLADEGUARD_ASSET_DIR) + "/battlefields"; }
+std::string BattlefieldData::Folder() { return AssetPaths::Folder("battlefields"); }
 
 std::optional<BattlefieldData> BattlefieldData::Load(const std::string& name) {
     if (!plainName(name)) {
@@ -109,6 +114,7 @@ std::optional<BattlefieldData> BattlefieldData::Parse(const std::string& jsonTex
         error = "not a JSON object";
         return std::nullopt;
     }
+    std::string place;  // the list entry being read, for the message
     try {
         BattlefieldData d;
         d.name = text(j, "name");
@@ -136,12 +142,14 @@ std::optional<BattlefieldData> BattlefieldData::Parse(const std::string& jsonTex
         if (auto it = j.find("platforms"); it != j.end()) {
             if (!it->is_array()) throw std::runtime_error("\"platforms\" must be a list");
             for (const json& p : *it) {
+                place = "platform " + std::to_string(d.platforms.size());
                 if (!p.is_object()) throw std::runtime_error("every platform must be an object");
                 Platform pl{num(p, "x", 0), num(p, "y", 0), num(p, "width", 1)};
                 if (pl.width <= 0) throw std::runtime_error("a platform has no width");
                 d.platforms.push_back(pl);
             }
         }
+        place.clear();
         const json& spawn = object(j, "spawn");
         d.spawnLeft = num(spawn, "left", d.spawnLeft);
         d.spawnRight = num(spawn, "right", d.spawnRight);
@@ -155,6 +163,7 @@ std::optional<BattlefieldData> BattlefieldData::Parse(const std::string& jsonTex
         if (auto it = j.find("layers"); it != j.end()) {
             if (!it->is_array()) throw std::runtime_error("\"layers\" must be a list");
             for (const json& l : *it) {
+                place = "layer " + std::to_string(d.layers.size());
                 if (!l.is_object()) throw std::runtime_error("every layer must be an object");
                 Layer layer;
                 layer.name = text(l, "name");
@@ -171,11 +180,12 @@ std::optional<BattlefieldData> BattlefieldData::Parse(const std::string& jsonTex
                 d.layers.push_back(layer);
             }
         }
+        place.clear();
         if (d.roomRight <= d.roomLeft) throw std::runtime_error("the camera room is empty");
         if (d.groundRight <= d.groundLeft) throw std::runtime_error("the ground has no width");
         return d;
     } catch (const std::exception& e) {
-        error = e.what();
+        error = place.empty() ? e.what() : place + ": " + e.what();
         return std::nullopt;
     }
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattlefieldEdges.h"
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,8 +33,8 @@ struct BattlefieldData {
     float pixelsPerUnit = 100.f;
     float cameraSize = 3.6f;
     float cameraY = 0.f;
-    float roomLeft = -7.5f, roomRight = 16.5f;
-    float boundsLeft = -7.5f, boundsRight = 16.5f;
+    float roomLeft = BattlefieldEdges::kLeft, roomRight = BattlefieldEdges::kRight;
+    float boundsLeft = BattlefieldEdges::kLeft, boundsRight = BattlefieldEdges::kRight;
     float groundTop = -2.6f, groundLeft = -12.f, groundRight = 22.f;
     std::string platformLeft, platformTile, platformRight;
     float platformEndWidth = 0.4f, platformTileWidth = 1.f, platformHeight = 0.6f, platformTopOffset = 0.1f;

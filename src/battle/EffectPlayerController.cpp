@@ -6,8 +6,8 @@
 #include "battle/PlayerController.h"
 #include "battle/SkillPlayerController.h"
 #include "battle/UIGamePlay.h"
-#include "platform/audio/Audio.h"
-#include "platform/core/Reflection.h"
+#include "audio/AudioController.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Rigidbody2D.h"
 #include "platform/ui/RectTransform.h"
@@ -21,7 +21,7 @@ constexpr float kShotLife = 0.5f;
 constexpr float kFlashBehind = 0.1f;  // the flash sits at the muzzle, just behind the bullet's start
 
 void PlaySound(const std::string& clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 float Dir(bool isright) { return isright ? 1.f : -1.f; }
@@ -197,11 +197,10 @@ void EffectPlayerController::ShowEffectMasterAttack(int _idAttack, bool isright)
 // ---- console -----------------------------------------------------------------------
 
 void EffectPlayerController::RegisterConsoleFields() {
-    const std::string c = "EffectPlayerController";
-    Reflection::RegisterComponent<EffectPlayerController>(c);
-    Reflection::Field(c, "idSword", &EffectPlayerController::idSword);
-    Reflection::Field(c, "idGun", &EffectPlayerController::idGun);
-    Reflection::Field(c, "countBullet", &EffectPlayerController::countBullet);
-    Reflection::Field(c, "damageBullet", &EffectPlayerController::damageBullet);
-    Reflection::Method<EffectPlayerController>(c, "Checkbangdan", [](EffectPlayerController* e) { e->Checkbangdan(); });
+    auto c = ConsoleClass<EffectPlayerController>::Component();
+    CONSOLE_FIELD(c, idSword);
+    CONSOLE_FIELD(c, idGun);
+    CONSOLE_FIELD(c, countBullet);
+    CONSOLE_FIELD(c, damageBullet);
+    CONSOLE_METHOD(c, Checkbangdan);
 }

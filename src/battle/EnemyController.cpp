@@ -2,19 +2,20 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include "battle/BattlefieldEdges.h"
 #include "battle/BarHpController.h"
 #include "battle/EnemyTemplates.h"
 #include "battle/GunTargetController.h"
 #include "battle/HitTargetController.h"
 #include "battle/ItemDrop.h"
 #include "battle/UIGamePlay.h"
+#include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tweens.h"
@@ -28,7 +29,7 @@
 
 namespace {
 
-constexpr float kLeftEdge = -7.5f;
+constexpr float kLeftEdge = BattlefieldEdges::kLeft;
 constexpr float kAttackEvery = 1.5f;   // seconds between the end of one action and the next
 constexpr float kJumpEvery = 2.f;      // seconds between jump decisions
 constexpr float kSameLevel = 0.2f;     // vertical gap still counted as the same level
@@ -48,7 +49,7 @@ const char* kSkill = "skill1";
 const char* kHitMoment = "attack1_1";
 
 void PlaySound(const char* clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 bool IsLoop(const std::string& anim) { return anim == "walk" || anim == "stand"; }
@@ -646,64 +647,37 @@ void EnemyController::SetBar(float value) {
 // ---- console ---------------------------------------------------------------
 
 void EnemyController::RegisterConsoleFields() {
-    const std::string c = "EnemyController";
-    Reflection::RegisterComponent<EnemyController>(c);
-    Reflection::Field(c, "typeOfEnemy", &EnemyController::typeOfEnemy);
-    Reflection::Field(c, "speed", &EnemyController::speed);
-    Reflection::Field(c, "distanceAttack", &EnemyController::distanceAttack);
-    Reflection::Field(c, "maxClamp", &EnemyController::maxClamp);
-    Reflection::Field(c, "isGhost", &EnemyController::isGhost);
-    Reflection::Field(c, "healthMax", &EnemyController::healthMax);
-    Reflection::Field(c, "currentHealth", &EnemyController::currentHealth);
-    Reflection::Field(c, "damageEnemy", &EnemyController::damageEnemy);
-    Reflection::Field(c, "current_time", &EnemyController::current_time);
-    Reflection::Field(c, "timeJump", &EnemyController::timeJump);
-    Reflection::Field(c, "distance", &EnemyController::distance);
-    Reflection::Field(c, "distanceY", &EnemyController::distanceY);
-    Reflection::Field(c, "isRight", &EnemyController::isRight);
-    Reflection::Field(c, "isattack", &EnemyController::isattack);
-    Reflection::Field(c, "isAttacking", &EnemyController::isAttacking);
-    Reflection::Field(c, "isKet", &EnemyController::isKet);
-    Reflection::Field(c, "isFall", &EnemyController::isFall);
-    Reflection::Field(c, "countJump", &EnemyController::countJump);
-    Reflection::Field(c, "countA", &EnemyController::countA);
-    Reflection::Field(c, "countAttack", &EnemyController::countAttack);
-    Reflection::Field(c, "isDeath", &EnemyController::isDeath);
-    Reflection::Field(c, "isHitRed", &EnemyController::isHitRed);
-    Reflection::Field(c, "_target", &EnemyController::_target);
+    auto c = ConsoleClass<EnemyController>::Component();
+    CONSOLE_FIELD(c, typeOfEnemy);
+    CONSOLE_FIELD(c, speed);
+    CONSOLE_FIELD(c, distanceAttack);
+    CONSOLE_FIELD(c, maxClamp);
+    CONSOLE_FIELD(c, isGhost);
+    CONSOLE_FIELD(c, healthMax);
+    CONSOLE_FIELD(c, currentHealth);
+    CONSOLE_FIELD(c, damageEnemy);
+    CONSOLE_FIELD(c, current_time);
+    CONSOLE_FIELD(c, timeJump);
+    CONSOLE_FIELD(c, distance);
+    CONSOLE_FIELD(c, distanceY);
+    CONSOLE_FIELD(c, isRight);
+    CONSOLE_FIELD(c, isattack);
+    CONSOLE_FIELD(c, isAttacking);
+    CONSOLE_FIELD(c, isKet);
+    CONSOLE_FIELD(c, isFall);
+    CONSOLE_FIELD(c, countJump);
+    CONSOLE_FIELD(c, countA);
+    CONSOLE_FIELD(c, countAttack);
+    CONSOLE_FIELD(c, isDeath);
+    CONSOLE_FIELD(c, isHitRed);
+    CONSOLE_FIELD(c, _target);
 
-    auto intArg = [](const std::vector<std::string>& args, size_t i, int& out, std::string& error) {
-        if (i >= args.size()) {
-            error = "needs a whole number";
-            return false;
-        }
-        if (!ValueText::ParseInt(args[i], out)) {
-            error = "\"" + args[i] + "\" is not a whole number";
-            return false;
-        }
-        return true;
-    };
-    auto& methods = Reflection::Class(c).methods;
-    methods["get_hitPlayer"] = [intArg](void* self, const std::vector<std::string>& args, std::string&,
-                                        std::string& error) {
-        int dmg = 0;
-        if (!intArg(args, 0, dmg, error)) return false;
-        bool isBullet = false;
-        if (args.size() > 1 && !ValueText::ParseBool(args[1], isBullet)) {
-            error = "\"" + args[1] + "\" is not true or false";
-            return false;
-        }
-        static_cast<EnemyController*>(self)->get_hitPlayer(dmg, isBullet);
-        return true;
-    };
-    methods["Buff"] = [intArg](void* self, const std::vector<std::string>& args, std::string&, std::string& error) {
-        int amount = 0;
-        if (!intArg(args, 0, amount, error)) return false;
-        static_cast<EnemyController*>(self)->Buff(amount);
-        return true;
-    };
-    Reflection::Method<EnemyController>(c, "returnGhost", [](EnemyController* e) { e->returnGhost(); });
-    Reflection::Method<EnemyController>(c, "returnNormal", [](EnemyController* e) { e->returnNormal(); });
-    Reflection::Method<EnemyController>(c, "Jump", [](EnemyController* e) { e->Jump(); });
-    Reflection::Method<EnemyController>(c, "JumpDown", [](EnemyController* e) { e->JumpDown(); });
+    c.Method("get_hitPlayer", [](EnemyController* e, int damage, std::optional<bool> isBullet) {
+        e->get_hitPlayer(damage, isBullet.value_or(false));
+    });
+    CONSOLE_METHOD(c, Buff);
+    CONSOLE_METHOD(c, returnGhost);
+    CONSOLE_METHOD(c, returnNormal);
+    CONSOLE_METHOD(c, Jump);
+    CONSOLE_METHOD(c, JumpDown);
 }

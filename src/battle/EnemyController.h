@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattlefieldEdges.h"
 #include <string>
 #include <unordered_map>
 #include "platform/core/Component.h"
@@ -32,7 +33,7 @@ public:
     int typeOfEnemy = 0;
     float speed = 1.f;
     float distanceAttack = 2.f;
-    float maxClamp = 16.5f;  // right edge of the walk; 8 in a fixed arena
+    float maxClamp = BattlefieldEdges::kRight;  // right edge of the walk; 8 in a fixed arena
     bool isGhost = false;
     Ref<SkeletonAnimation> skeletonEnemy;
     Ref<GameObject> pointHit;

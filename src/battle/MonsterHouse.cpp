@@ -1,7 +1,7 @@
 #include "battle/MonsterHouse.h"
 #include "battle/SpawnEnemy.h"
 #include "battle/UIGamePlay.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
@@ -46,21 +46,11 @@ void MonsterHouse::SetBar() {
 }
 
 void MonsterHouse::RegisterConsoleFields() {
-    const char* cls = "MonsterHouse";
-    Reflection::RegisterComponent<MonsterHouse>(cls);
-    Reflection::Field(cls, "healthMaxHouse", &MonsterHouse::healthMaxHouse);
-    Reflection::Field(cls, "currentHealthHouse", &MonsterHouse::currentHealthHouse);
-    Reflection::Field(cls, "Heso", &MonsterHouse::Heso);
-    Reflection::Field(cls, "crrStage", &MonsterHouse::crrStage);
-    Reflection::Field(cls, "isExplode", &MonsterHouse::isExplode);
-    Reflection::Class(cls).methods["get_hit"] = [](void* self, const std::vector<std::string>& args,
-                                                   std::string& result, std::string& error) {
-        int damage = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], damage)) {
-            error = "usage: call MonsterHouse.get_hit DAMAGE";
-            return false;
-        }
-        static_cast<MonsterHouse*>(self)->get_hit(damage);
-        return true;
-    };
+    auto c = ConsoleClass<MonsterHouse>::Component();
+    CONSOLE_FIELD(c, healthMaxHouse);
+    CONSOLE_FIELD(c, currentHealthHouse);
+    CONSOLE_FIELD(c, Heso);
+    CONSOLE_FIELD(c, crrStage);
+    CONSOLE_FIELD(c, isExplode);
+    CONSOLE_METHOD(c, get_hit);
 }

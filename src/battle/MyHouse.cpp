@@ -1,6 +1,6 @@
 #include "battle/MyHouse.h"
 #include "battle/UIGamePlay.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/ui/Image.h"
 #include "state/GameManager.h"
@@ -36,19 +36,9 @@ void MyHouse::SetBar() {
 }
 
 void MyHouse::RegisterConsoleFields() {
-    const char* cls = "MyHouse";
-    Reflection::RegisterComponent<MyHouse>(cls);
-    Reflection::Field(cls, "healthMaxHouse", &MyHouse::healthMaxHouse);
-    Reflection::Field(cls, "currentHealthHouse", &MyHouse::currentHealthHouse);
-    Reflection::Field(cls, "isExplode", &MyHouse::isExplode);
-    Reflection::Class(cls).methods["get_hitEnemy"] = [](void* self, const std::vector<std::string>& args,
-                                                        std::string& result, std::string& error) {
-        int damage = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], damage)) {
-            error = "usage: call MyHouse.get_hitEnemy DAMAGE";
-            return false;
-        }
-        static_cast<MyHouse*>(self)->get_hitEnemy(damage);
-        return true;
-    };
+    auto c = ConsoleClass<MyHouse>::Component();
+    CONSOLE_FIELD(c, healthMaxHouse);
+    CONSOLE_FIELD(c, currentHealthHouse);
+    CONSOLE_FIELD(c, isExplode);
+    CONSOLE_METHOD(c, get_hitEnemy);
 }

@@ -1,17 +1,18 @@
 #include "battle/PlayerController.h"
 #include <algorithm>
 #include <cmath>
+#include "battle/BattlefieldEdges.h"
 #include "battle/BarHpController.h"
 #include "battle/EffectPlayerController.h"
 #include "battle/EnemyTemplates.h"
 #include "battle/HitTargetController.h"
 #include "battle/SkillUIController.h"
 #include "battle/UIGamePlay.h"
+#include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneTree.h"
 #include "platform/physics/Collider2D.h"
@@ -23,7 +24,7 @@
 
 namespace {
 
-constexpr float kLeftEdge = -7.5f;
+constexpr float kLeftEdge = BattlefieldEdges::kLeft;
 constexpr float kFallSpeed = -0.2f;
 constexpr float kFirstJumpForce = 450.f;
 constexpr float kSecondJumpForce = 250.f;
@@ -37,7 +38,7 @@ constexpr float kGunForce = 800.f;
 constexpr int kSword = 0, kGun = 1, kMasterBody = 2;
 
 void PlaySound(const char* clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 // The first and second skill sounds of each hero.
@@ -799,83 +800,64 @@ void PlayerController::ReturnNormal() {
 
 // ---- console ---------------------------------------------------------------
 
-namespace {
-
-template <class F>
-Reflection::MethodFn IntMethod(F f) {
-    return [f](void* self, const std::vector<std::string>& args, std::string&, std::string& error) {
-        int v = 0;
-        if (args.empty() || !ValueText::ParseInt(args[0], v)) {
-            error = "needs a whole number";
-            return false;
-        }
-        f(static_cast<PlayerController*>(self), v);
-        return true;
-    };
-}
-
-}  // namespace
-
 void PlayerController::RegisterConsoleFields() {
-    const std::string c = "PlayerController";
-    Reflection::RegisterComponent<PlayerController>(c);
-    Reflection::Field(c, "currentHealth", &PlayerController::currentHealth);
-    Reflection::Field(c, "healthMax", &PlayerController::healthMax);
-    Reflection::Field(c, "healthPlayer", &PlayerController::healthPlayer);
-    Reflection::Field(c, "healthMaster", &PlayerController::healthMaster);
-    Reflection::Field(c, "healthSave", &PlayerController::healthSave);
-    Reflection::Field(c, "damage", &PlayerController::damage);
-    Reflection::Field(c, "damageSword", &PlayerController::damageSword);
-    Reflection::Field(c, "damageGun", &PlayerController::damageGun);
-    Reflection::Field(c, "damageWing", &PlayerController::damageWing);
-    Reflection::Field(c, "damageMaster", &PlayerController::damageMaster);
-    Reflection::Field(c, "armorPlayer", &PlayerController::armorPlayer);
-    Reflection::Field(c, "armorMaster", &PlayerController::armorMaster);
-    Reflection::Field(c, "currentArmor", &PlayerController::currentArmor);
-    Reflection::Field(c, "damageRateMin", &PlayerController::damageRateMin);
-    Reflection::Field(c, "damageRateMax", &PlayerController::damageRateMax);
-    Reflection::Field(c, "hpBuffPerSecond", &PlayerController::hpBuffPerSecond);
-    Reflection::Field(c, "speed", &PlayerController::speed);
-    Reflection::Field(c, "maxClamp", &PlayerController::maxClamp);
-    Reflection::Field(c, "idHero", &PlayerController::idHero);
-    Reflection::Field(c, "idSword", &PlayerController::idSword);
-    Reflection::Field(c, "idGun", &PlayerController::idGun);
-    Reflection::Field(c, "idWing", &PlayerController::idWing);
-    Reflection::Field(c, "Run", &PlayerController::Run);
-    Reflection::Field(c, "isright", &PlayerController::isright);
-    Reflection::Field(c, "isGun", &PlayerController::isGun);
-    Reflection::Field(c, "isMaster", &PlayerController::isMaster);
-    Reflection::Field(c, "isAppear", &PlayerController::isAppear);
-    Reflection::Field(c, "isJump", &PlayerController::isJump);
-    Reflection::Field(c, "isFall", &PlayerController::isFall);
-    Reflection::Field(c, "countJump", &PlayerController::countJump);
-    Reflection::Field(c, "isAttack", &PlayerController::isAttack);
-    Reflection::Field(c, "isAttacking", &PlayerController::isAttacking);
-    Reflection::Field(c, "isGunning", &PlayerController::isGunning);
-    Reflection::Field(c, "isComplete", &PlayerController::isComplete);
-    Reflection::Field(c, "countAttack", &PlayerController::countAttack);
-    Reflection::Field(c, "chuyen", &PlayerController::chuyen);
-    Reflection::Field(c, "randomAttack4", &PlayerController::randomAttack4);
-    Reflection::Field(c, "maxRandomAtk", &PlayerController::maxRandomAtk);
-    Reflection::Field(c, "countAtkGun", &PlayerController::countAtkGun);
-    Reflection::Field(c, "isSkill1", &PlayerController::isSkill1);
-    Reflection::Field(c, "isSkill2", &PlayerController::isSkill2);
-    Reflection::Field(c, "isSkill3", &PlayerController::isSkill3);
-    Reflection::Field(c, "isDeath", &PlayerController::isDeath);
-    Reflection::Field(c, "isPower", &PlayerController::isPower);
-    Reflection::Field(c, "TimeSummon", &PlayerController::TimeSummon);
-    auto& methods = Reflection::Class(c).methods;
-    methods["get_hitEnemy"] = IntMethod([](PlayerController* p, int v) { p->get_hitEnemy(v); });
-    methods["Buff"] = IntMethod([](PlayerController* p, int v) { p->Buff(v); });
-    methods["BecomeMaster"] = IntMethod([](PlayerController* p, int v) { p->BecomeMaster(static_cast<float>(v)); });
-    methods["changePlayerSDASword"] = IntMethod([](PlayerController* p, int v) { p->changePlayerSDASword(v); });
-    methods["changePlayerSDAGun"] = IntMethod([](PlayerController* p, int v) { p->changePlayerSDAGun(v); });
-    Reflection::Method<PlayerController>(c, "OnclickAttack", [](PlayerController* p) { p->OnclickAttack(); });
-    Reflection::Method<PlayerController>(c, "OnclickJump", [](PlayerController* p) { p->OnclickJump(); });
-    Reflection::Method<PlayerController>(c, "OnclickGun", [](PlayerController* p) { p->OnclickGun(); });
-    Reflection::Method<PlayerController>(c, "OnclickSkill1", [](PlayerController* p) { p->OnclickSkill1(); });
-    Reflection::Method<PlayerController>(c, "OnclickSkill2", [](PlayerController* p) { p->OnclickSkill2(); });
-    Reflection::Method<PlayerController>(c, "OnclickSkill3", [](PlayerController* p) { p->OnclickSkill3(); });
-    Reflection::Method<PlayerController>(c, "OnStopPlayer", [](PlayerController* p) { p->OnStopPlayer(); });
-    Reflection::Method<PlayerController>(c, "BuffMana", [](PlayerController* p) { p->BuffMana(); });
+    auto c = ConsoleClass<PlayerController>::Component();
+    CONSOLE_FIELD(c, currentHealth);
+    CONSOLE_FIELD(c, healthMax);
+    CONSOLE_FIELD(c, healthPlayer);
+    CONSOLE_FIELD(c, healthMaster);
+    CONSOLE_FIELD(c, healthSave);
+    CONSOLE_FIELD(c, damage);
+    CONSOLE_FIELD(c, damageSword);
+    CONSOLE_FIELD(c, damageGun);
+    CONSOLE_FIELD(c, damageWing);
+    CONSOLE_FIELD(c, damageMaster);
+    CONSOLE_FIELD(c, armorPlayer);
+    CONSOLE_FIELD(c, armorMaster);
+    CONSOLE_FIELD(c, currentArmor);
+    CONSOLE_FIELD(c, damageRateMin);
+    CONSOLE_FIELD(c, damageRateMax);
+    CONSOLE_FIELD(c, hpBuffPerSecond);
+    CONSOLE_FIELD(c, speed);
+    CONSOLE_FIELD(c, maxClamp);
+    CONSOLE_FIELD(c, idHero);
+    CONSOLE_FIELD(c, idSword);
+    CONSOLE_FIELD(c, idGun);
+    CONSOLE_FIELD(c, idWing);
+    CONSOLE_FIELD(c, Run);
+    CONSOLE_FIELD(c, isright);
+    CONSOLE_FIELD(c, isGun);
+    CONSOLE_FIELD(c, isMaster);
+    CONSOLE_FIELD(c, isAppear);
+    CONSOLE_FIELD(c, isJump);
+    CONSOLE_FIELD(c, isFall);
+    CONSOLE_FIELD(c, countJump);
+    CONSOLE_FIELD(c, isAttack);
+    CONSOLE_FIELD(c, isAttacking);
+    CONSOLE_FIELD(c, isGunning);
+    CONSOLE_FIELD(c, isComplete);
+    CONSOLE_FIELD(c, countAttack);
+    CONSOLE_FIELD(c, chuyen);
+    CONSOLE_FIELD(c, randomAttack4);
+    CONSOLE_FIELD(c, maxRandomAtk);
+    CONSOLE_FIELD(c, countAtkGun);
+    CONSOLE_FIELD(c, isSkill1);
+    CONSOLE_FIELD(c, isSkill2);
+    CONSOLE_FIELD(c, isSkill3);
+    CONSOLE_FIELD(c, isDeath);
+    CONSOLE_FIELD(c, isPower);
+    CONSOLE_FIELD(c, TimeSummon);
+    CONSOLE_METHOD(c, get_hitEnemy);
+    CONSOLE_METHOD(c, Buff);
+    CONSOLE_METHOD(c, BecomeMaster);
+    CONSOLE_METHOD(c, changePlayerSDASword);
+    CONSOLE_METHOD(c, changePlayerSDAGun);
+    CONSOLE_METHOD(c, OnclickAttack);
+    CONSOLE_METHOD(c, OnclickJump);
+    CONSOLE_METHOD(c, OnclickGun);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickSkill2);
+    CONSOLE_METHOD(c, OnclickSkill3);
+    CONSOLE_METHOD(c, OnStopPlayer);
+    CONSOLE_METHOD(c, BuffMana);
 }

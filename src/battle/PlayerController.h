@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattlefieldEdges.h"
 #include <array>
 #include <string>
 #include "platform/core/Component.h"
@@ -44,7 +45,7 @@ public:
 
     // ---- movement and attack flags ------------------------------------------
     float speed = 3.5f;
-    float maxClamp = 16.5f;  // the spawner lowers it to 8 in a fixed arena
+    float maxClamp = BattlefieldEdges::kRight;  // the spawner lowers it to 8 in a fixed arena
     int Run = -1;            // -1 stopped, 0 left, 1 right
     bool isright = true;
     bool isGun = false;

@@ -2,13 +2,14 @@
 #include "battle/ButtonAttackGunController.h"
 #include "battle/PlayerController.h"
 #include "battle/UIGamePlay.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -201,19 +202,8 @@ GameObject* addLock(Button* b, float diameter) {
 
 Button* round(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const std::string& icon,
               InputAction key, Image** iconOut = nullptr, Color tint = Color::white()) {
-    Button* b = UIFactory::CreateButton(name, parent, Picture::Load("UI/buttonRound"), "", pos, {diameter, diameter},
-                                        kBottomRight);
-    b->pressedScale = 0.92f;
-    b->hotkey = static_cast<int>(key);
-    if (auto* plate = b->gameObject->GetComponent<Image>()) plate->color = tint;
-    if (!icon.empty()) {
-        const float s = diameter * 0.7f;
-        Image* i = UIFactory::CreateImage("Icon", b->gameObject, Picture::Load(icon), {0, 0}, {s, s});
-        i->preserveAspect = true;
-        i->raycastTarget = false;
-        if (iconOut) *iconOut = i;
-    }
-    return b;
+    return UIStyle::RoundButton(name, parent, pos, diameter, icon.empty() ? Picture() : Picture::Load(icon), 0.7f, key,
+                                 tint, iconOut);
 }
 
 Image* iconOf(Button* b) {
@@ -322,19 +312,17 @@ SkillUIController* SkillUIController::AttachToHud(GameObject* canvas, UIGamePlay
 // ---- console ---------------------------------------------------------------------
 
 void SkillUIController::RegisterConsoleFields() {
-    const std::string c = "SkillUIController";
-    Reflection::RegisterComponent<SkillUIController>(c);
-    Reflection::Field(c, "countTimeSkill1", &SkillUIController::countTimeSkill1);
-    Reflection::Field(c, "countTimeSkill2", &SkillUIController::countTimeSkill2);
-    Reflection::Field(c, "countTimeSkill1Master", &SkillUIController::countTimeSkill1Master);
-    Reflection::Field(c, "countTimeSkill2Master", &SkillUIController::countTimeSkill2Master);
-    Reflection::Field(c, "countTimeSkill3Master", &SkillUIController::countTimeSkill3Master);
-    Reflection::Field(c, "countTimeSummonMaster", &SkillUIController::countTimeSummonMaster);
-    Reflection::Field(c, "maxTimeSkill1", &SkillUIController::maxTimeSkill1);
-    Reflection::Field(c, "maxTimeSkill2", &SkillUIController::maxTimeSkill2);
-    Reflection::Field(c, "timeMaster", &SkillUIController::timeMaster);
-    Reflection::Method<SkillUIController>(c, "CooldownSkill1", [](SkillUIController* s) { s->CooldownSkill1(); });
-    Reflection::Method<SkillUIController>(c, "CooldownSKill2", [](SkillUIController* s) { s->CooldownSKill2(); });
-    Reflection::Method<SkillUIController>(c, "CooldownSummonMaster",
-                                          [](SkillUIController* s) { s->CooldownSummonMaster(); });
+    auto c = ConsoleClass<SkillUIController>::Component();
+    CONSOLE_FIELD(c, countTimeSkill1);
+    CONSOLE_FIELD(c, countTimeSkill2);
+    CONSOLE_FIELD(c, countTimeSkill1Master);
+    CONSOLE_FIELD(c, countTimeSkill2Master);
+    CONSOLE_FIELD(c, countTimeSkill3Master);
+    CONSOLE_FIELD(c, countTimeSummonMaster);
+    CONSOLE_FIELD(c, maxTimeSkill1);
+    CONSOLE_FIELD(c, maxTimeSkill2);
+    CONSOLE_FIELD(c, timeMaster);
+    CONSOLE_METHOD(c, CooldownSkill1);
+    CONSOLE_METHOD(c, CooldownSKill2);
+    CONSOLE_METHOD(c, CooldownSummonMaster);
 }

@@ -7,7 +7,7 @@
 #include "platform/camera/CameraFollow.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Text.h"
@@ -309,52 +309,37 @@ void SpawnEnemy::ReportWin() {
 // ---- console --------------------------------------------------------------------------
 
 void SpawnEnemy::RegisterConsoleFields() {
-    const char* cls = "SpawnEnemy";
-    Reflection::RegisterComponent<SpawnEnemy>(cls);
-    Reflection::Field(cls, "crrstage", &SpawnEnemy::crrstage);
-    Reflection::Field(cls, "idMode", &SpawnEnemy::idMode);
-    Reflection::Field(cls, "countEnemyOneStage", &SpawnEnemy::countEnemyOneStage);
-    Reflection::Field(cls, "IDBoss", &SpawnEnemy::IDBoss);
-    Reflection::Field(cls, "countEnemyInstance", &SpawnEnemy::countEnemyInstance);
-    Reflection::Field(cls, "countEnemyDie", &SpawnEnemy::countEnemyDie);
-    Reflection::Field(cls, "timeProtect", &SpawnEnemy::timeProtect);
-    Reflection::Field(cls, "minClamp", &SpawnEnemy::minClamp);
-    Reflection::Field(cls, "maxClamp", &SpawnEnemy::maxClamp);
-    Reflection::Field(cls, "MaxEnemy", &SpawnEnemy::MaxEnemy);
-    Reflection::Field(cls, "win", &SpawnEnemy::win);
-    Reflection::Field(cls, "enemy", &SpawnEnemy::enemy);
-    Reflection::Static(cls, "stressNoCaps", &SpawnEnemy::stressNoCaps);
-    Reflection::Class(cls).members["textCount"] = [](void* self) -> NodePtr {
-        Ref<Text> ref = static_cast<SpawnEnemy*>(self)->textCount;
-        return MakeReadOnlyNode([ref] { return ValueText::Quote(ref ? ref->text : std::string()); });
-    };
-    Reflection::Method<SpawnEnemy>(cls, "Instance", [](SpawnEnemy* s) { s->Instance(); });
-    Reflection::Method<SpawnEnemy>(cls, "Instance1", [](SpawnEnemy* s) { s->Instance1(); });
-    Reflection::Method<SpawnEnemy>(cls, "SinhBoss", [](SpawnEnemy* s) { s->SinhBoss(); });
-    Reflection::Method<SpawnEnemy>(cls, "STogetherBoss", [](SpawnEnemy* s) { s->STogetherBoss(); });
-    Reflection::Method<SpawnEnemy>(cls, "RunTimeInvokeShop", [](SpawnEnemy* s) { s->RunTimeInvokeShop(); });
-    Reflection::Method<SpawnEnemy>(cls, "RunTimeSingle", [](SpawnEnemy* s) { s->RunTimeSingle(); });
-    Reflection::Method<SpawnEnemy>(cls, "StopInstance", [](SpawnEnemy* s) { s->StopInstance(); });
-    Reflection::Method<SpawnEnemy>(cls, "ContinueInstance", [](SpawnEnemy* s) { s->ContinueInstance(); });
-    Reflection::Method<SpawnEnemy>(cls, "AfterMonterHouseExplode",
-                                   [](SpawnEnemy* s) { s->AfterMonterHouseExplode(); });
-    Reflection::Method<SpawnEnemy>(cls, "SinhCon", [](SpawnEnemy* s) { s->SinhCon(); });
-    Reflection::Method<SpawnEnemy>(cls, "SinhCon2Ben", [](SpawnEnemy* s) { s->SinhCon2Ben(); });
+    auto c = ConsoleClass<SpawnEnemy>::Component();
+    CONSOLE_FIELD(c, crrstage);
+    CONSOLE_FIELD(c, idMode);
+    CONSOLE_FIELD(c, countEnemyOneStage);
+    CONSOLE_FIELD(c, IDBoss);
+    CONSOLE_FIELD(c, countEnemyInstance);
+    CONSOLE_FIELD(c, countEnemyDie);
+    CONSOLE_FIELD(c, timeProtect);
+    CONSOLE_FIELD(c, minClamp);
+    CONSOLE_FIELD(c, maxClamp);
+    CONSOLE_FIELD(c, MaxEnemy);
+    CONSOLE_FIELD(c, win);
+    CONSOLE_FIELD(c, enemy);
+    CONSOLE_FIELD(c, stressNoCaps);
+    CONSOLE_FIELD(c, textCount);
+    CONSOLE_METHOD(c, Instance);
+    CONSOLE_METHOD(c, Instance1);
+    CONSOLE_METHOD(c, SinhBoss);
+    CONSOLE_METHOD(c, STogetherBoss);
+    CONSOLE_METHOD(c, RunTimeInvokeShop);
+    CONSOLE_METHOD(c, RunTimeSingle);
+    CONSOLE_METHOD(c, StopInstance);
+    CONSOLE_METHOD(c, ContinueInstance);
+    CONSOLE_METHOD(c, AfterMonterHouseExplode);
+    CONSOLE_METHOD(c, SinhCon);
+    CONSOLE_METHOD(c, SinhCon2Ben);
     // call SpawnEnemy.SinhPlus KIND X Y
-    Reflection::Class(cls).methods["SinhPlus"] = [](void* self, const std::vector<std::string>& args,
-                                                    std::string& result, std::string& error) {
-        int kind = 0;
-        double x = 0, y = 0;
-        if (args.size() != 3 || !ValueText::ParseInt(args[0], kind) || !ValueText::ParseDouble(args[1], x) ||
-            !ValueText::ParseDouble(args[2], y)) {
-            error = "usage: call SpawnEnemy.SinhPlus KIND X Y";
-            return false;
-        }
-        if (!Resources::HasTemplate("Enemies/" + std::to_string(kind))) {
-            error = "no enemy template \"Enemies/" + std::to_string(kind) + "\"";
-            return false;
-        }
-        static_cast<SpawnEnemy*>(self)->SinhPlus(kind, {static_cast<float>(x), static_cast<float>(y), 0});
-        return true;
-    };
+    c.Method("SinhPlus", [](SpawnEnemy* s, int kind, float x, float y) {
+        const std::string path = "Enemies/" + std::to_string(kind);
+        if (!Resources::HasTemplate(path)) return "no enemy template \"" + path + "\"";
+        s->SinhPlus(kind, {x, y, 0});
+        return std::string();
+    });
 }

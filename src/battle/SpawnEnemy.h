@@ -1,4 +1,5 @@
 #pragma once
+#include "battle/BattlefieldEdges.h"
 #include <array>
 #include <string>
 #include "missions/EventParam.h"
@@ -55,7 +56,7 @@ public:
     static constexpr int kLiveCap = 7;
     static constexpr int kEscortCap = 5;
     static constexpr int kFirstBoss = 12;
-    static constexpr float kArenaRight = 8.f;
+    static constexpr float kArenaRight = BattlefieldEdges::kArenaRight;
 
     // ---- operations other components call ------------------------------
     void StopInstance();

@@ -1,4 +1,5 @@
 #include "missions/AllMissionManager.h"
+#include "state/GameManager.h"
 #include "missions/DataController.h"
 #include "missions/EventManager.h"
 #include "platform/core/GameObject.h"
@@ -39,11 +40,11 @@ void AllMissionManager::SystemMission(const EventParam& param) {
     const int amount = EventManager::ParseInt(param.data2);
     // Every id has a record once the lists are completed at start-up; an
     // event before that, or with an unknown id, has nothing to count into.
-    if (QuestMain* q = DataController::GetQuestSystemByID(id)) q->progress += amount;
+    if (QuestMain* q = DataController::GetQuestSystemByID(id)) GameManager::AddSaturated(q->progress, amount);
 }
 
 void AllMissionManager::DailyMission(const EventParam& param) {
     const int id = EventManager::ParseInt(param.data);
     const int amount = EventManager::ParseInt(param.data2);
-    if (QuestMain* q = DataController::GetQuestDailyByID(id)) q->progress += amount;
+    if (QuestMain* q = DataController::GetQuestDailyByID(id)) GameManager::AddSaturated(q->progress, amount);
 }

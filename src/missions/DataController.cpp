@@ -1,6 +1,15 @@
 #include "missions/DataController.h"
+#include <algorithm>
 #include <numeric>
+#include <string>
+#include "platform/core/ProcessReset.h"
 #include "state/GameManager.h"
+
+// Empty until the next run loads its save.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) {
+    DataController::ListSystemQuest.clear();
+    DataController::ListQuestDaily.clear();
+}
 
 namespace {
 QuestMain* FindById(std::vector<QuestMain>& list, int id) {
@@ -30,6 +39,55 @@ void SetProgress(std::vector<QuestMain>& list, int position, int progress) {
 
 QuestMain* DataController::GetQuestSystemByID(int id) { return FindById(ListSystemQuest, id); }
 QuestMain* DataController::GetQuestDailyByID(int id) { return FindById(ListQuestDaily, id); }
+
+std::string DataController::ValidateList(std::vector<QuestMain>& list, int count) {
+    std::vector<QuestMain> byId(static_cast<size_t>(std::max(count, 0)));
+    std::vector<bool> seen(byId.size(), false);
+    size_t strays = 0, repeats = 0, fixed = 0;
+    int highest = -1;
+    for (const QuestMain& q : list) {
+        if (q.idQuest < 0 || q.idQuest >= count) {
+            ++strays;
+            continue;
+        }
+        const auto id = static_cast<size_t>(q.idQuest);
+        if (seen[id]) {
+            ++repeats;
+            continue;
+        }
+        seen[id] = true;
+        QuestMain& kept = byId[id] = q;
+        if (kept.starQuest < 0 || kept.starQuest > 1 || kept.progress < 0) ++fixed;
+        kept.starQuest = std::clamp(kept.starQuest, 0, 1);
+        kept.progress = std::max(kept.progress, 0);
+        highest = std::max(highest, q.idQuest);
+    }
+    size_t gaps = 0;
+    bool moved = false;
+    std::vector<QuestMain> sound;
+    for (int id = 0; id <= highest; ++id) {
+        if (!seen[static_cast<size_t>(id)]) {
+            ++gaps;
+            sound.push_back(QuestMain::Create(id, 0, 0, 0));
+        } else {
+            sound.push_back(byId[static_cast<size_t>(id)]);
+        }
+        if (static_cast<size_t>(id) >= list.size() || list[static_cast<size_t>(id)].idQuest != id) moved = true;
+    }
+    list = std::move(sound);
+    std::string what;
+    auto note = [&](size_t n, const char* text) {
+        if (n == 0) return;
+        if (!what.empty()) what += ", ";
+        what += std::to_string(n) + " " + text;
+    };
+    note(strays, strays == 1 ? "record with an unknown id dropped" : "records with unknown ids dropped");
+    note(repeats, repeats == 1 ? "repeated record dropped" : "repeated records dropped");
+    note(gaps, gaps == 1 ? "missing record filled in" : "missing records filled in");
+    note(fixed, fixed == 1 ? "record with impossible values repaired" : "records with impossible values repaired");
+    if (what.empty() && moved) what = "records put back in id order";
+    return what;
+}
 
 void DataController::CompleteLists() {
     AppendMissing(ListSystemQuest, SystemQuestCount);

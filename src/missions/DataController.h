@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 #include "missions/QuestMain.h"
 
@@ -16,6 +17,14 @@ public:
     // First record with that id, searched from the front; nullptr if none.
     static QuestMain* GetQuestSystemByID(int id);
     static QuestMain* GetQuestDailyByID(int id);
+
+    // Checks a stored list against a mission table of `count` ids, so a
+    // record always sits at the position of its id: keeps the first record
+    // of each id 0..count-1 in id order, fills a gap below the highest kept
+    // id with a fresh record, drops repeats and ids outside the table, and
+    // brings the claimed flag to 0..1 and negative progress to 0. Returns
+    // what was repaired, empty when the list was sound.
+    static std::string ValidateList(std::vector<QuestMain>& list, int count);
 
     // Appends the records a list is missing (ids n..30 and n..5, all other
     // fields 0), so lists saved by an older game grow to the current set.

@@ -1,4 +1,7 @@
 #include "screens/ScreensRegistry.h"
+#include "audio/AudioController.h"
+#include "missions/QuestScreenTemplates.h"
+#include "missions/SystemQuest.h"
 #include "screens/BonusToast.h"
 #include "screens/DailyReward.h"
 #include "screens/ItemSuccess.h"
@@ -10,6 +13,8 @@
 #include "screens/SystemShopPiece.h"
 #include "screens/SystemSkill.h"
 #include "screens/SystemWatchAds.h"
+#include "screens/MainController.h"
+#include "screens/MainScene.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/Notification.h"
 
@@ -38,4 +43,17 @@ void RegisterScreens() {
     DailyReward::RegisterConsoleFields();
     SystemSetting::RegisterConsoleFields();
     SystemWatchAds::RegisterConsoleFields();
+
+    MainScene::Register();
+    QuestScreenTemplates::Register();
+    SystemQuest::mainSetPointRed = [](Component* main) {
+        if (auto* hub = dynamic_cast<MainController*>(main)) hub->SetPointRed();
+    };
+    SystemQuest::mainShowShop = [](Component* main, int page) {
+        if (auto* hub = dynamic_cast<MainController*>(main)) hub->ShowShop(page);
+    };
+    SystemQuest::buttonSound = [] {
+        if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+    };
+    MainController::RegisterConsoleFields();
 }

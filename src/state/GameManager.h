@@ -243,6 +243,9 @@ public:
     static bool CanUnlockWeapon(int weapon);
     // True once hero h has the experience for its next tier.
     static bool CanAdvanceTier(int hero);
+    // Adds to a balance or counter, stopping at the ends of the 32-bit range
+    // instead of wrapping: coins picked up at the top stay at the top.
+    static void AddSaturated(int& value, int amount);
 
     // The notice toast: says under `pointParent` that something is missing
     // (0 gems, 1 coins, 2 books to awaken, 3 books to learn, 4 connection,

@@ -1,5 +1,9 @@
 #include "state/SaveGameController.h"
+#include <algorithm>
+#include <charconv>
 #include <cstdint>
+#include <limits>
+#include <optional>
 #include <variant>
 #include "missions/DataController.h"
 #include "missions/JsonHelper.h"
@@ -14,10 +18,22 @@
 namespace {
 using MissionList = std::vector<QuestMain>;
 
+// The values a stored number may take. Whatever the game reads a member
+// with (table indices, formulas, counters that only grow) assumes these, so
+// anything else in storage is brought into range when it is loaded.
+struct Range {
+    int lo = std::numeric_limits<int>::min();
+    int hi = std::numeric_limits<int>::max();
+};
+constexpr Range kAnyValue{};
+constexpr Range kCount{0, std::numeric_limits<int>::max()};
+constexpr Range kFlag{0, 1};
+
 // One stored key and the member behind it.
 struct SavedField {
     std::string key;
     std::variant<int*, std::string*, std::span<int>, MissionList*> member;
+    Range range = kAnyValue;
 };
 
 template <size_t N>
@@ -28,36 +44,36 @@ std::span<int> Arr(std::array<int, N>& a) {
 const std::vector<SavedField>& Fields() {
     using G = GameManager;
     static const std::vector<SavedField> fields = {
-        {"key_sound", &G::key_sound},
-        {"key_stage", &G::key_stage},
-        {"key_rate", &G::key_rate},
-        {"idGun", &G::idGun},
-        {"idSword", &G::idSword},
-        {"idWings", &G::idWings},
-        {"idHero", &G::idHero},
-        {"totalGem", &G::totalGem},
-        {"totalCoin", &G::totalCoin},
-        {"bonusStars", &G::bonusStars},
-        {"Tutorial", &G::Tutorial},
-        {"_saveDay", &G::_saveDay},
-        {"levelMaster", &G::levelMaster},
-        {"checkPieceRefresh", &G::checkPieceRefresh},
+        {"key_sound", &G::key_sound, kFlag},
+        {"key_stage", &G::key_stage, {0, 75}},
+        {"key_rate", &G::key_rate, kFlag},
+        {"idGun", &G::idGun, {0, 4}},
+        {"idSword", &G::idSword, {0, 4}},
+        {"idWings", &G::idWings, {-1, 2}},
+        {"idHero", &G::idHero, {0, 2}},
+        {"totalGem", &G::totalGem, kCount},
+        {"totalCoin", &G::totalCoin, kCount},
+        {"bonusStars", &G::bonusStars, {0, 7}},
+        {"Tutorial", &G::Tutorial, {0, 20}},
+        {"_saveDay", &G::_saveDay, {0, 366}},
+        {"levelMaster", &G::levelMaster, {1, 20}},
+        {"checkPieceRefresh", &G::checkPieceRefresh, kFlag},
         {"saveTimePieceShop", &G::saveTimePieceShop},
-        {"unitBattle", Arr(G::unitBattle)},
-        {"levelWeapon", Arr(G::levelWeapon)},
-        {"pieceWeapon", Arr(G::pieceWeapon)},
-        {"levelHero", Arr(G::levelHero)},
-        {"levelSkill", Arr(G::levelSkill)},
-        {"levelTierHero", Arr(G::levelTierHero)},
-        {"expTierHero", Arr(G::expTierHero)},
-        {"bookTierHero", Arr(G::bookTierHero)},
-        {"itemSupport", Arr(G::itemSupport)},
-        {"key_star", Arr(G::key_star)},
-        {"BonusStage", Arr(G::BonusStage)},
-        {"BonusDailyRewards", Arr(G::BonusDailyRewards)},
-        {"idPieceShop", Arr(G::idPieceShop)},
-        {"soldOutPiece", Arr(G::soldOutPiece)},
-        {"_promoPack", Arr(G::_promoPack)},
+        {"unitBattle", Arr(G::unitBattle)},  // nothing reads it
+        {"levelWeapon", Arr(G::levelWeapon), {0, 10}},
+        {"pieceWeapon", Arr(G::pieceWeapon), kCount},
+        {"levelHero", Arr(G::levelHero), {0, 20}},
+        {"levelSkill", Arr(G::levelSkill), {1, 10}},
+        {"levelTierHero", Arr(G::levelTierHero), {0, 4}},
+        {"expTierHero", Arr(G::expTierHero), kCount},
+        {"bookTierHero", Arr(G::bookTierHero), kCount},
+        {"itemSupport", Arr(G::itemSupport), kCount},
+        {"key_star", Arr(G::key_star), {0, 3}},
+        {"BonusStage", Arr(G::BonusStage), kFlag},
+        {"BonusDailyRewards", Arr(G::BonusDailyRewards), {0, 2}},
+        {"idPieceShop", Arr(G::idPieceShop), {-1, 12}},
+        {"soldOutPiece", Arr(G::soldOutPiece), kFlag},
+        {"_promoPack", Arr(G::_promoPack), kFlag},
         {"ListSystemQuest", &DataController::ListSystemQuest},
         {"ListQuestDaily", &DataController::ListQuestDaily},
     };
@@ -73,7 +89,80 @@ std::string Excerpt(const std::string& text) {
 // stored array that cannot be read, or has another length, only supplies
 // the entries it has; the rest keep their values (the initial ones at
 // start-up). The raw text goes to the log so nothing is lost unseen.
-void LoadIntArray(const std::string& key, std::span<int> member) {
+std::string RangeText(Range r) { return std::to_string(r.lo) + ".." + std::to_string(r.hi); }
+
+// Brings a loaded value into its range; the log line names what changed.
+int Clamped(const std::string& key, int value, Range r, std::string& repairs, int index = -1) {
+    const int fixed = std::clamp(value, r.lo, r.hi);
+    if (fixed != value) {
+        if (!repairs.empty()) repairs += ", ";
+        if (index >= 0) repairs += "entry " + std::to_string(index) + " ";
+        repairs += std::to_string(value) + " -> " + std::to_string(fixed);
+    }
+    return fixed;
+}
+
+void LogRepairs(const std::string& key, Range r, const std::string& repairs) {
+    if (!repairs.empty())
+        Log::Error("LoadGame: stored \"" + key + "\" was outside " + RangeText(r) + " and was repaired (" + repairs + ")");
+}
+
+// A whole decimal number in text, saturated to 32 bits; nullopt for anything
+// else ("NaN", "", "12abc").
+std::optional<int> WholeNumber(const std::string& text, bool& saturated) {
+    size_t b = text.find_first_not_of(" \t\r\n"), e = text.find_last_not_of(" \t\r\n");
+    if (b == std::string::npos) return std::nullopt;
+    const char* first = text.data() + b;
+    const char* last = text.data() + e + 1;
+    if (*first == '+') ++first;
+    long long v = 0;
+    auto [end, ec] = std::from_chars(first, last, v);
+    if (end != last || (ec != std::errc() && ec != std::errc::result_out_of_range)) return std::nullopt;
+    if (ec == std::errc::result_out_of_range) v = *first == '-' ? std::numeric_limits<long long>::min()
+                                                                 : std::numeric_limits<long long>::max();
+    const long long lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    saturated = v < lo || v > hi;
+    return static_cast<int>(std::clamp(v, lo, hi));
+}
+
+// Loads one stored int. A value that can still be read (a number written as
+// text, a number beyond 32 bits) is kept as far as it fits; one that cannot
+// leaves the member as it is. Each such case says so in one line.
+void LoadInt(const std::string& key, int& member, Range range) {
+    int value = member;
+    std::string raw;
+    const std::string where = "LoadGame: stored \"" + key + "\" ";
+    switch (PlayerPrefs::ReadInt(key, value, &raw)) {
+    case PlayerPrefs::IntStatus::Missing:
+        return;
+    case PlayerPrefs::IntStatus::Ok:
+        break;
+    case PlayerPrefs::IntStatus::OutOfRange:
+        Log::Error(where + "holds " + raw + ", beyond 32 bits; read as " + std::to_string(value));
+        break;
+    case PlayerPrefs::IntStatus::Text: {
+        bool saturated = false;
+        if (auto n = WholeNumber(raw, saturated)) {
+            value = *n;
+            Log::Error(where + "holds the text \"" + Excerpt(raw) + "\" instead of a number; read as " +
+                       std::to_string(value));
+        } else {
+            Log::Error(where + "holds the text \"" + Excerpt(raw) + "\", which is not a number; keeping " +
+                       std::to_string(member));
+            return;
+        }
+        break;
+    }
+    case PlayerPrefs::IntStatus::NotANumber:
+        Log::Error(where + "holds " + raw + " instead of a whole number; keeping " + std::to_string(member));
+        return;
+    }
+    std::string repairs;
+    member = Clamped(key, value, range, repairs);
+    LogRepairs(key, range, repairs);
+}
+
+void LoadIntArray(const std::string& key, std::span<int> member, Range range) {
     const std::string text = PlayerPrefs::GetString(key);
     std::vector<int> values;
     std::string why;
@@ -86,7 +175,10 @@ void LoadIntArray(const std::string& key, std::span<int> member) {
         Log::Error("LoadGame: stored \"" + key + "\" has " + std::to_string(values.size()) + " entries instead of " +
                    std::to_string(member.size()) + "; missing entries keep their values, extra ones are ignored");
     }
-    for (size_t i = 0; i < member.size() && i < values.size(); ++i) member[i] = values[i];
+    std::string repairs;
+    for (size_t i = 0; i < member.size() && i < values.size(); ++i)
+        member[i] = Clamped(key, values[i], range, repairs, static_cast<int>(i));
+    LogRepairs(key, range, repairs);
 }
 
 void LoadMissionList(const std::string& key, MissionList& member) {
@@ -99,6 +191,13 @@ void LoadMissionList(const std::string& key, MissionList& member) {
         Log::Error("LoadGame: stored \"" + key + "\" is not a mission list (" + why + "): \"" + Excerpt(text) + "\"");
         return;
     }
+    const int count =
+        key == "ListQuestDaily" ? DataController::DailyQuestCount : DataController::SystemQuestCount;
+    const size_t stored = list->size();
+    const std::string repaired = DataController::ValidateList(*list, count);
+    if (!repaired.empty())
+        Log::Error("LoadGame: stored \"" + key + "\" (" + std::to_string(stored) + " records) was repaired: " +
+                   repaired + "; the valid progress is kept");
     member = std::move(*list);
 }
 }  // namespace
@@ -136,11 +235,20 @@ void SaveGameController::LoadGame() {
     for (const SavedField& f : Fields()) {
         if (!PlayerPrefs::HasKey(f.key)) continue;
         if (auto* i = std::get_if<int*>(&f.member)) {
-            **i = PlayerPrefs::GetInt(f.key, **i);
+            LoadInt(f.key, **i, f.range);
         } else if (auto* s = std::get_if<std::string*>(&f.member)) {
-            **s = PlayerPrefs::GetString(f.key, **s);
+            int asInt = 0;
+            const auto status = PlayerPrefs::ReadInt(f.key, asInt);
+            if (status == PlayerPrefs::IntStatus::Ok || status == PlayerPrefs::IntStatus::OutOfRange) {
+                // The stamp is decimal text anyway; a number stored as such
+                // still says when the shop last rolled.
+                **s = PlayerPrefs::RawValue(f.key).value_or(**s);
+                Log::Error("LoadGame: stored \"" + f.key + "\" holds a number instead of text; read as " + **s);
+            } else {
+                **s = PlayerPrefs::GetString(f.key, **s);
+            }
         } else if (auto* a = std::get_if<std::span<int>>(&f.member)) {
-            LoadIntArray(f.key, *a);
+            LoadIntArray(f.key, *a, f.range);
         } else if (auto* l = std::get_if<MissionList*>(&f.member)) {
             LoadMissionList(f.key, **l);
         }

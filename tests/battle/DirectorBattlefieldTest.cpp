@@ -38,6 +38,12 @@ TEST_F(DirectorBattlefieldTest, BadFilesAreRefusedWithAReason) {
         {"{\"name\": \"x\", \"platforms\": [{\"x\": 0, \"y\": 0, \"width\": 0}]}", "no width"},
         {"{\"name\": \"x\", \"camera\": {\"roomLeft\": 5, \"roomRight\": 5}}", "camera room is empty"},
         {"{\"name\": \"x\", \"layers\": [{\"name\": \"sky\", \"x\": \"far\"}]}", "\"x\" must be a number"},
+        // Numbers a float cannot hold are refused, not converted.
+        {"{\"name\": \"x\", \"pixelsPerUnit\": 1e300}", "\"pixelsPerUnit\" must be a number"},
+        {"{\"name\": \"x\", \"platforms\": [{\"x\": 0, \"y\": 0, \"width\": 1}, {\"x\": -1e39, \"y\": 0, \"width\": 1}]}",
+         "platform 1: \"x\" must be a number"},
+        {"{\"name\": \"x\", \"layers\": [{\"name\": \"sky\", \"height\": 1e39}]}", "layer 0: \"height\" must be a number"},
+        {"{\"name\": \"x\", \"ground\": {\"top\": 2e934}}", "not a JSON object"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);

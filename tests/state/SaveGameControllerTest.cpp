@@ -58,20 +58,21 @@ TEST_F(SaveGame, SaveWritesEveryKeyInOrderAndLoadRestoresThem) {
         "ListSystemQuest", "ListQuestDaily"};
     EXPECT_EQ(Save::SavedKeys(), expectedKeys);
 
-    // A distinct value in every saved member.
-    int n = 100;
-    for (int* m : {&G::key_sound, &G::key_stage, &G::key_rate, &G::idGun, &G::idSword, &G::idWings, &G::idHero,
-                   &G::totalGem, &G::totalCoin, &G::bonusStars, &G::Tutorial, &G::_saveDay, &G::levelMaster,
-                   &G::checkPieceRefresh})
-        *m = ++n;
-    G::idWings = -1;
+    // A value other than the initial one in every saved member, each within
+    // what the member may hold.
+    G::key_sound = 0, G::key_stage = 42, G::key_rate = 1, G::idGun = 3, G::idSword = 4, G::idWings = -1;
+    G::idHero = 2, G::totalGem = 1234, G::totalCoin = 98765, G::bonusStars = 5, G::Tutorial = 12;
+    G::_saveDay = 366, G::levelMaster = 17, G::checkPieceRefresh = 1;
     G::saveTimePieceShop = "-8585000000000000000";
-    auto fill = [&](auto& a) {
-        for (auto& v : a) v = ++n;
+    int n = 100;
+    auto fill = [&](auto& a, int lo, int hi) {
+        for (auto& v : a) v = lo + (++n % (hi - lo + 1));
     };
-    fill(G::unitBattle), fill(G::levelWeapon), fill(G::pieceWeapon), fill(G::levelHero), fill(G::levelSkill);
-    fill(G::levelTierHero), fill(G::expTierHero), fill(G::bookTierHero), fill(G::itemSupport), fill(G::key_star);
-    fill(G::BonusStage), fill(G::BonusDailyRewards), fill(G::idPieceShop), fill(G::soldOutPiece), fill(G::_promoPack);
+    fill(G::unitBattle, -5, 1000), fill(G::levelWeapon, 0, 10), fill(G::pieceWeapon, 0, 1000);
+    fill(G::levelHero, 0, 20), fill(G::levelSkill, 1, 10), fill(G::levelTierHero, 0, 4);
+    fill(G::expTierHero, 0, 100000), fill(G::bookTierHero, 0, 1000), fill(G::itemSupport, 0, 99);
+    fill(G::key_star, 0, 3), fill(G::BonusStage, 0, 1), fill(G::BonusDailyRewards, 0, 2);
+    fill(G::idPieceShop, -1, 12), fill(G::soldOutPiece, 0, 1), fill(G::_promoPack, 0, 1);
     DataController::CompleteLists();
     DataController::ListSystemQuest[8] = QuestMain::Create(8, 1, 123, 0);
     DataController::ListQuestDaily[3] = QuestMain::Create(3, 0, 77, 1);

@@ -1,5 +1,6 @@
 #include "platform/anim/Curve.h"
 #include <cmath>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace {
@@ -71,8 +72,13 @@ bool Curve::FromJson(const nlohmann::json& j, Curve& out, std::string& error) {
     if (j.is_array() && j.size() == 4) {
         float v[4];
         for (int i = 0; i < 4; ++i) {
-            if (!j[i].is_number()) { error = "curve values must be numbers"; return false; }
-            v[i] = j[i].get<float>();
+            // Within a float's range: converting anything larger is undefined.
+            const double d = j[i].is_number() ? j[i].get<double>() : NAN;
+            if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) {
+                error = "curve values must be numbers";
+                return false;
+            }
+            v[i] = static_cast<float>(d);
         }
         if (v[0] < 0 || v[0] > 1 || v[2] < 0 || v[2] > 1) {
             error = "curve x1 and x2 must lie within 0..1";

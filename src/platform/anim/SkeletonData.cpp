@@ -1,4 +1,6 @@
 #include "platform/anim/SkeletonData.h"
+#include <cmath>
+#include <limits>
 #include <algorithm>
 #include <cctype>
 #include <cstdlib>
@@ -67,13 +69,20 @@ private:
         return false;
     }
 
+    // A JSON number that a float can hold; anything larger (or not finite)
+    // is refused rather than converted, which would be undefined.
+    static bool AsFloat(const json& j, float& out) {
+        if (!j.is_number()) return false;
+        const double d = j.get<double>();
+        if (!std::isfinite(d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
+        out = static_cast<float>(d);
+        return true;
+    }
     static bool Number(const json& obj, const char* key, float& out, float fallback) {
         out = fallback;
         auto it = obj.find(key);
         if (it == obj.end()) return true;
-        if (!it->is_number()) return false;
-        out = it->get<float>();
-        return true;
+        return AsFloat(*it, out);
     }
     bool Numbers(const json& obj, const std::string& where,
                  std::initializer_list<std::pair<const char*, std::pair<float*, float>>> fields) {
@@ -105,8 +114,7 @@ private:
         if (j.is_array() && (j.size() == 3 || j.size() == 4)) {
             float c[4] = {1, 1, 1, 1};
             for (size_t i = 0; i < j.size(); ++i) {
-                if (!j[i].is_number()) return Fail(where + ": colour parts must be numbers");
-                c[i] = j[i].get<float>();
+                if (!AsFloat(j[i], c[i])) return Fail(where + ": colour parts must be numbers");
             }
             out = Color(c[0], c[1], c[2], c[3]);
             return true;
@@ -334,11 +342,15 @@ private:
                 EventData e;
                 if (!Name(je, where + ", event", e.name)) return false;
                 const std::string ew = where + ", event \"" + e.name + "\"";
-                float iv = 0;
-                if (!Numbers(je, ew, {{"time", {&e.time, 0.f}}, {"float", {&e.floatValue, 0.f}}, {"int", {&iv, 0.f}}}))
-                    return false;
+                if (!Numbers(je, ew, {{"time", {&e.time, 0.f}}, {"float", {&e.floatValue, 0.f}}})) return false;
                 if (e.time < 0) return Fail(ew + ": time must be 0 or more");
-                e.intValue = static_cast<int>(iv);
+                if (auto iv = je.find("int"); iv != je.end()) {
+                    const double d = iv->is_number() ? iv->get<double>() : 0.5;
+                    if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max()) ||
+                        d != std::floor(d))
+                        return Fail(ew + ": \"int\" must be a whole number within 32 bits");
+                    e.intValue = static_cast<int>(d);
+                }
                 if (je.contains("string")) {
                     if (!je["string"].is_string()) return Fail(ew + ": \"string\" must be a text");
                     e.stringValue = je["string"].get<std::string>();
@@ -387,7 +399,8 @@ std::shared_ptr<SkeletonData> SkeletonData::Parse(const std::string& text, const
     try {
         // Comments are allowed so hand-written skeletons can say why.
         doc = json::parse(text, nullptr, true, true);
-    } catch (const json::parse_error& e) {
+    } catch (const json::exception& e) {
+        // Not only syntax: a number too large for any type is refused here too.
         error = source + ": not valid JSON (" + e.what() + ")";
         return nullptr;
     }

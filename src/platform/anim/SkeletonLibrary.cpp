@@ -1,4 +1,5 @@
 #include "platform/anim/SkeletonLibrary.h"
+#include "platform/core/AssetPaths.h"
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -29,7 +30,7 @@ struct AssetEntry {
 };
 
 struct Library {
-    std::string root = BLADEGUARD_ASSET_DIR "/skeletons";
+    std::string root = AssetPaths::Folder("skeletons");
     std::vector<Resolver> resolvers;  // newest last
     std::map<std::string, FileEntry> files;
     std::map<std::string, AssetEntry> assets;

@@ -1,48 +1,26 @@
 #include "platform/camera/Camera.h"
 #include <algorithm>
-#include "platform/core/SceneTree.h"
+#include "platform/core/LiveInstances.h"
 #include "platform/render/Display.h"
 
-namespace {
-struct Registry {
-    unsigned epoch = 0;
-    std::vector<Ref<Camera>> cameras;
-};
-Registry& R() {
-    static Registry r;
-    if (r.epoch != SceneTree::Epoch()) {
-        r.epoch = SceneTree::Epoch();
-        r.cameras.clear();
-    }
-    return r;
-}
-void drop(Camera* c) {
-    auto& v = R().cameras;
-    v.erase(std::remove_if(v.begin(), v.end(), [c](const Ref<Camera>& r) { return !r || r.get() == c; }), v.end());
-}
-}  // namespace
-
 void Camera::OnEnable() {
-    drop(this);
-    R().cameras.push_back(this);
+    LiveInstances<Camera>::Add(this);
 }
-void Camera::OnDisable() { drop(this); }
-void Camera::OnDestroy() { drop(this); }
+void Camera::OnDisable() { LiveInstances<Camera>::Remove(this); }
+void Camera::OnDestroy() { LiveInstances<Camera>::Remove(this); }
 
 std::vector<Camera*> Camera::AllCameras() {
     std::vector<Camera*> out;
-    for (auto& r : R().cameras)
-        if (Camera* c = r.get())
-            if (!c->IsPendingDestroy() && c->isActiveAndEnabled()) out.push_back(c);
+    for (Camera* c : LiveInstances<Camera>::All())
+        if (c->isActiveAndEnabled()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;
 }
 
 Camera* Camera::main() {
     Camera* first = nullptr;
-    for (auto& r : R().cameras) {
-        Camera* c = r.get();
-        if (!c || c->IsPendingDestroy() || !c->isActiveAndEnabled()) continue;
+    for (Camera* c : LiveInstances<Camera>::All()) {
+        if (!c->isActiveAndEnabled()) continue;
         if (c->gameObject->tag == "MainCamera") return c;
         if (!first) first = c;
     }

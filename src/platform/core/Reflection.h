@@ -53,6 +53,8 @@ NodePtr MakeNode(std::vector<Ref<GameObject>>* p);
 // defined with the label in the interface library.
 class Text;
 NodePtr MakeNode(Text** p);
+// A weak handle to a label reads as its words ("" when it is gone); read only.
+NodePtr MakeNode(Ref<Text>* p);
 NodePtr MakeIntArrayNode(int* data, int size);
 NodePtr MakeFloatArrayNode(float* data, int size);
 NodePtr MakeObjectNode(GameObject* obj);  // members: fields of its components

@@ -1,9 +1,11 @@
 #include "platform/render/TextRenderer.h"
+#include "platform/core/AssetPaths.h"
 #include <SDL.h>
 #include <SDL_ttf.h>
 #include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <iterator>
 #include <list>
 #include <map>
 #include <unordered_map>
@@ -26,6 +28,12 @@ struct FontKey {
     }
 };
 
+struct FontSlot {
+    TTF_Font* font = nullptr;
+    std::list<FontKey>::iterator order;
+    long usedInCall = -1;
+};
+
 struct Entry {
     TextRenderer::Block block;
     long lastUsed = 0;
@@ -36,8 +44,13 @@ struct State {
     bool triedInit = false;
     bool fontMissingLogged = false;
     std::string fontDir;
-    std::map<FontKey, TTF_Font*> fonts;
-    std::list<FontKey> fontOrder;  // least recently opened first
+    std::map<FontKey, FontSlot> fonts;
+    std::list<FontKey> fontOrder;  // least recently used first
+    // Faces fetched during the outermost public call are kept open until it
+    // returns: one call may hold a plain and an outlined face at once, and
+    // closing either under it draws with freed memory.
+    int callDepth = 0;
+    long callId = 0;
     std::unordered_map<std::string, Entry> blocks;
     int renders = 0;
 };
@@ -52,7 +65,7 @@ std::string fontFile(bool bold) {
     const char* name = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
     std::vector<std::string> dirs;
     if (!S().fontDir.empty()) dirs.push_back(S().fontDir);
-    dirs.push_back(std::string(BLADEGUARD_ASSET_DIR) + "/fonts");
+    dirs.push_back(AssetPaths::Folder("fonts"));
     dirs.push_back("/usr/share/fonts/truetype/dejavu");
     dirs.push_back("/usr/share/fonts/dejavu");
     for (auto& d : dirs) {
@@ -60,6 +73,23 @@ std::string fontFile(bool bold) {
         if (fileExists(p)) return p;
     }
     return {};
+}
+
+// Closes the least recently used faces beyond the limit, skipping any that
+// the call in progress still holds.
+void trimFonts() {
+    State& s = S();
+    auto it = s.fontOrder.begin();
+    while (static_cast<int>(s.fonts.size()) > kMaxFonts && it != s.fontOrder.end()) {
+        auto slot = s.fonts.find(*it);
+        if (s.callDepth > 0 && slot->second.usedInCall == s.callId) {
+            ++it;
+            continue;
+        }
+        TTF_CloseFont(slot->second.font);
+        s.fonts.erase(slot);
+        it = s.fontOrder.erase(it);
+    }
 }
 
 TTF_Font* font(bool bold, int px, int outline) {
@@ -73,7 +103,11 @@ TTF_Font* font(bool bold, int px, int outline) {
     px = std::clamp(px, 1, 512);
     FontKey key{bold, px, outline};
     auto it = s.fonts.find(key);
-    if (it != s.fonts.end()) return it->second;
+    if (it != s.fonts.end()) {
+        s.fontOrder.splice(s.fontOrder.end(), s.fontOrder, it->second.order);
+        it->second.usedInCall = s.callId;
+        return it->second.font;
+    }
     std::string file = fontFile(bold);
     TTF_Font* f = file.empty() ? nullptr : TTF_OpenFont(file.c_str(), px);
     if (!f) {
@@ -85,16 +119,24 @@ TTF_Font* font(bool bold, int px, int outline) {
     }
     TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
     if (outline > 0) TTF_SetFontOutline(f, outline);
-    s.fonts[key] = f;
     s.fontOrder.push_back(key);
-    while (static_cast<int>(s.fonts.size()) > kMaxFonts) {
-        FontKey old = s.fontOrder.front();
-        s.fontOrder.pop_front();
-        TTF_CloseFont(s.fonts[old]);
-        s.fonts.erase(old);
-    }
+    s.fonts[key] = FontSlot{f, std::prev(s.fontOrder.end()), s.callId};
+    trimFonts();
     return f;
 }
+
+// Marks one public call; faces it fetched stay open until the outermost one
+// returns, and the cache is trimmed back to size then.
+struct FontCall {
+    FontCall() {
+        if (S().callDepth++ == 0) ++S().callId;
+    }
+    ~FontCall() {
+        if (--S().callDepth == 0) trimFonts();
+    }
+    FontCall(const FontCall&) = delete;
+    FontCall& operator=(const FontCall&) = delete;
+};
 
 int textWidth(TTF_Font* f, const std::string& t) {
     int w = 0, h = 0;
@@ -163,6 +205,7 @@ void destroy(TextRenderer::Block& b) {
 }  // namespace
 
 std::vector<std::string> TextRenderer::BreakLines(const std::string& utf8, int px, bool bold, int wrap) {
+    FontCall call;
     std::vector<std::string> lines;
     TTF_Font* f = font(bold, px, 0);
     size_t start = 0;
@@ -179,11 +222,13 @@ std::vector<std::string> TextRenderer::BreakLines(const std::string& utf8, int p
 }
 
 int TextRenderer::LineHeight(int px, bool bold) {
+    FontCall call;
     TTF_Font* f = font(bold, px, 0);
     return f ? TTF_FontLineSkip(f) : static_cast<int>(px * 1.17f);
 }
 
 Vector2 TextRenderer::Measure(const std::string& utf8, int px, bool bold, int wrap) {
+    FontCall call;
     if (utf8.empty()) return {0, 0};
     TTF_Font* f = font(bold, px, 0);
     auto lines = BreakLines(utf8, px, bold, wrap);
@@ -194,6 +239,7 @@ Vector2 TextRenderer::Measure(const std::string& utf8, int px, bool bold, int wr
 
 const TextRenderer::Block* TextRenderer::Render(const std::string& utf8, int px, bool bold, int outline, int wrap,
                                                 Align align) {
+    FontCall call;
     if (utf8.empty() || !Display::Renderer()) return nullptr;
     State& s = S();
     px = std::clamp(px, 1, 512);
@@ -274,6 +320,7 @@ void TextRenderer::DrawBlock(const Block& b, const Affine2D& m, const Rect& r, C
 }
 
 bool TextRenderer::CanRender(const std::string& utf8, bool bold) {
+    FontCall call;
     TTF_Font* f = font(bold, 16, 0);
     if (!f) return false;
     // Decode UTF-8 by hand; a broken sequence counts as not renderable.
@@ -300,12 +347,15 @@ bool TextRenderer::CanRender(const std::string& utf8, bool bold) {
     return true;
 }
 
-bool TextRenderer::FontAvailable() { return font(false, 16, 0) != nullptr; }
+bool TextRenderer::FontAvailable() {
+    FontCall call;
+    return font(false, 16, 0) != nullptr;
+}
 
 void TextRenderer::SetFontDir(const std::string& dir) {
     State& s = S();
     s.fontDir = dir;
-    for (auto& [k, f] : s.fonts) TTF_CloseFont(f);
+    for (auto& [k, slot] : s.fonts) TTF_CloseFont(slot.font);
     s.fonts.clear();
     s.fontOrder.clear();
     ReleaseTextures();
@@ -335,3 +385,4 @@ void TextRenderer::ReleaseTextures() {
 
 int TextRenderer::CachedBlocks() { return static_cast<int>(S().blocks.size()); }
 int TextRenderer::RenderCount() { return S().renders; }
+int TextRenderer::OpenFonts() { return static_cast<int>(S().fonts.size()); }

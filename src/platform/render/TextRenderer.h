@@ -52,4 +52,5 @@ public:
     static void ReleaseTextures();  // the renderer is going away
     static int CachedBlocks();
     static int RenderCount();       // blocks rendered since the start
+    static int OpenFonts();         // faces the font cache holds open
 };

@@ -2,12 +2,14 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <ctime>
 #include <filesystem>
 #include <limits>
 #include <system_error>
+#include <unistd.h>
 
 #include "platform/core/Log.h"
 
@@ -32,6 +34,7 @@ struct Store {
     bool memoryFailed = false;
     int batchDepth = 0;
     bool batchFailed = false;
+    uint64_t revision = 0;  // committed writes so far
 };
 
 Store& S() {
@@ -43,16 +46,32 @@ std::string ErrorText(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of me
 
 bool Exec(sqlite3* db, const char* sql) { return sqlite3_exec(db, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
 
-bool Exists(const fs::path& p) {
+// The files SQLite keeps beside the settings file. Whatever is done to the
+// file (moving it aside, copying it) is done to all of them together: a
+// journal left without its file, or beside a fresh one, is deleted or replayed
+// into the wrong data.
+constexpr const char* kCompanions[] = {"-journal", "-wal", "-shm"};
+
+// What looking at a path found. Unknown means the folder cannot be searched,
+// so nothing may be assumed (or claimed) about the file.
+enum class Presence { Absent, Present, Unknown };
+
+Presence Look(const fs::path& p) {
     std::error_code ec;
-    return fs::exists(fs::symlink_status(p, ec));
+    const fs::file_status st = fs::symlink_status(p, ec);
+    if (st.type() == fs::file_type::not_found) return Presence::Absent;
+    return ec ? Presence::Unknown : Presence::Present;
 }
+
+// Unknown counts as there: a name we cannot see must not be reused.
+bool Exists(const fs::path& p) { return Look(p) != Presence::Absent; }
 
 // How a settings file turned out when we tried to use it.
 enum class Verdict {
     Usable,
-    Broken,  // unreadable, damaged or from a newer game: move it aside
-    InUse,   // locked by another copy of the game, or no memory: leave it be
+    Broken,    // unreadable, damaged or from a newer game: move it aside
+    InUse,     // locked by another copy of the game, or no memory: leave it be
+    ReadOnly,  // readable, but it cannot be written where it is: play from a copy
 };
 
 Verdict VerdictFor(sqlite3* db) {
@@ -111,10 +130,13 @@ Verdict CheckContents(sqlite3* db, std::string& why, long& version) {
 
 // Looks at an existing file through a read-only connection first: closing a
 // writable connection on a file SQLite cannot read deletes its -wal journal,
-// which may hold the player's latest saves.
-Verdict Inspect(const std::string& path, std::string& why) {
+// which may hold the player's latest saves. `needsWrite` is set when SQLite
+// refused only because reading the file means writing it first: a hot
+// rollback journal left by a killed write, or a -wal index to rebuild.
+Verdict Inspect(const std::string& path, std::string& why, bool& needsWrite) {
     sqlite3* db = nullptr;
     Verdict v;
+    needsWrite = false;
     if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         why = ErrorText(db);
         v = VerdictFor(db);
@@ -122,7 +144,68 @@ Verdict Inspect(const std::string& path, std::string& why) {
         long version = 0;
         v = CheckContents(db, why, version);
     }
+    if (v == Verdict::Broken) {
+        const int code = db ? sqlite3_extended_errcode(db) & 0xFF : SQLITE_NOMEM;
+        std::error_code ec;
+        // CANTOPEN on a plain file: a read-only folder where SQLite cannot
+        // make the -shm index it wants.
+        needsWrite = code == SQLITE_READONLY || (code == SQLITE_CANTOPEN && fs::is_regular_file(path, ec));
+    }
     if (db) sqlite3_close_v2(db);
+    return v;
+}
+
+// Copies the file and its journals into a private temporary folder and lets
+// SQLite recover and check the copy, so the player's own files are judged
+// without being touched. With `memory`, the recovered contents are handed back
+// as an in-memory database. InUse when no copy could be made.
+Verdict RecoverCopy(const std::string& path, sqlite3** memory, std::string& why) {
+    static int copies = 0;
+    std::error_code ec;
+    const fs::path tmp =
+        fs::temp_directory_path(ec) / ("bladeguard-settings-" + std::to_string(::getpid()) + "-" + std::to_string(++copies));
+    fs::remove_all(tmp, ec);
+    fs::create_directories(tmp, ec);
+    const fs::path copy = tmp / kFileName;
+    bool copied = !ec && fs::copy_file(path, copy, fs::copy_options::overwrite_existing, ec) && !ec;
+    // The -shm index is left out: it belongs to the live file, and SQLite
+    // rebuilds it from the -wal journal.
+    for (const char* suffix : {"-journal", "-wal"}) {
+        if (copied && Look(path + suffix) == Presence::Present)
+            copied = fs::copy_file(path + suffix, copy.string() + suffix, ec) && !ec;
+    }
+    Verdict v = Verdict::InUse;
+    if (!copied) {
+        why = "cannot copy it to look inside (" + ec.message() + ")";
+    } else {
+        sqlite3* db = nullptr;
+        if (sqlite3_open_v2(copy.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
+            why = ErrorText(db);
+            v = VerdictFor(db);
+        } else {
+            long version = 0;
+            v = CheckContents(db, why, version);
+        }
+        if (v == Verdict::Usable && memory) {
+            *memory = nullptr;
+            sqlite3* mem = nullptr;
+            sqlite3_backup* b = nullptr;
+            const bool ok = sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY, nullptr) ==
+                                SQLITE_OK &&
+                            (b = sqlite3_backup_init(mem, "main", db, "main")) != nullptr &&
+                            sqlite3_backup_step(b, -1) == SQLITE_DONE;
+            if (b) sqlite3_backup_finish(b);
+            if (ok) {
+                *memory = mem;
+            } else {
+                why = "cannot copy it into memory: " + ErrorText(mem);
+                if (mem) sqlite3_close_v2(mem);
+                v = Verdict::InUse;
+            }
+        }
+        if (db) sqlite3_close_v2(db);
+    }
+    fs::remove_all(tmp, ec);
     return v;
 }
 
@@ -180,7 +263,6 @@ Verdict Prepare(Store& s, bool isFile, std::string& why) {
         FinalizeStatements(s);
         return v;
     }
-    if (readOnly) Log::Error("stored settings at " + s.path + " are read-only; progress will not be saved");
     return Verdict::Usable;
 }
 
@@ -195,12 +277,17 @@ void CloseConnection(Store& s) {
 }
 
 Verdict OpenFile(Store& s, const std::string& path, std::string& why) {
-    if (Exists(path)) {
-        if (const Verdict v = Inspect(path, why); v != Verdict::Usable) return v;
+    const bool existed = Exists(path);
+    if (existed) {
+        bool needsWrite = false;
+        Verdict v = Inspect(path, why, needsWrite);
+        // Recovery is not damage: judge a recovered copy instead.
+        if (v == Verdict::Broken && needsWrite) v = RecoverCopy(path, nullptr, why);
+        if (v != Verdict::Usable) return v;
     }
     s.path = path;
-    // A plain file name (no URI handling), so a folder name cannot smuggle in
-    // connection options.
+    // `path` is absolute, so it never reads as an SQLite URI and a folder name
+    // cannot smuggle in connection options.
     const int rc = sqlite3_open_v2(path.c_str(), &s.db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Verdict v;
     if (rc != SQLITE_OK) {
@@ -208,11 +295,23 @@ Verdict OpenFile(Store& s, const std::string& path, std::string& why) {
         v = VerdictFor(s.db);
     } else {
         v = Prepare(s, /*isFile=*/true, why);
+        if (v == Verdict::Usable && sqlite3_db_readonly(s.db, "main") == 1) {
+            why = "the file or its folder is read-only";
+            v = Verdict::ReadOnly;
+        }
+    }
+    // A file that read fine a moment ago but fails through a writable
+    // connection could not be written where it is (a read-only folder keeps
+    // SQLite from rolling back or indexing its journal).
+    if (v == Verdict::Broken && existed) {
+        const int code = s.db ? sqlite3_errcode(s.db) & 0xFF : SQLITE_NOMEM;
+        if (code == SQLITE_READONLY || code == SQLITE_CANTOPEN || code == SQLITE_PERM) v = Verdict::ReadOnly;
     }
     if (v != Verdict::Usable) CloseConnection(s);
     else s.fileOpen = true;
     return v;
 }
+
 
 // Called with no connection open; leaves any batch bookkeeping alone, as the
 // first write of a batch may be what brings the memory store up.
@@ -231,6 +330,24 @@ void OpenMemory(Store& s) {
     s.path.clear();
 }
 
+// Plays from an in-memory copy of a file that can be read but not written.
+// False when even that failed (then the memory store starts empty).
+bool OpenMemoryCopy(Store& s, const std::string& path, std::string& why) {
+    sqlite3* mem = nullptr;
+    if (RecoverCopy(path, &mem, why) == Verdict::Usable) {
+        s.db = mem;
+        if (Prepare(s, /*isFile=*/false, why) == Verdict::Usable) {
+            s.path.clear();
+            return true;
+        }
+        FinalizeStatements(s);
+        sqlite3_close_v2(s.db);
+        s.db = nullptr;
+    }
+    OpenMemory(s);
+    return false;
+}
+
 // The store to use right now: the open file, or memory when none was opened.
 sqlite3* Db() {
     Store& s = S();
@@ -246,22 +363,26 @@ std::string TimestampNow() {
     return buffer;
 }
 
-// Renames the settings file with its -wal and -shm companions to
+// Renames the settings file with its journals to
 // settings.db.broken-<time>[-n], keeping them together so the moved copy still
-// opens as it was. Nothing is deleted. False when the file could not be moved
-// completely; then no fresh file may be made in its place, as SQLite would
-// replay a leftover journal into it.
+// opens as it was. Nothing is deleted. False when nothing was there to move or
+// the file could not be moved completely; then no fresh file may be made in
+// its place, as SQLite would replay a leftover journal into it.
 bool MoveAside(const std::string& path, std::string& movedTo) {
     const std::string base = path + ".broken-" + TimestampNow();
+    auto taken = [](const std::string& name) {
+        if (Exists(name)) return true;
+        for (const char* suffix : kCompanions)
+            if (Exists(name + suffix)) return true;
+        return false;
+    };
     movedTo = base;
-    for (int n = 2; Exists(movedTo) || Exists(movedTo + "-wal") || Exists(movedTo + "-shm"); ++n)
-        movedTo = base + "-" + std::to_string(n);
+    for (int n = 2; taken(movedTo); ++n) movedTo = base + "-" + std::to_string(n);
     std::error_code ec;
-    if (Exists(path)) {
-        fs::rename(path, movedTo, ec);
-        if (ec) return false;
-    }
-    for (const char* suffix : {"-wal", "-shm"}) {
+    if (Look(path) != Presence::Present) return false;
+    fs::rename(path, movedTo, ec);
+    if (ec) return false;
+    for (const char* suffix : kCompanions) {
         if (!Exists(path + suffix)) continue;
         fs::rename(path + suffix, movedTo + suffix, ec);
         if (ec) return false;
@@ -271,7 +392,9 @@ bool MoveAside(const std::string& path, std::string& movedTo) {
 
 struct Row {
     int kind = kKindInt;
+    int intType = SQLITE_INTEGER;  // what the intValue column really holds
     int64_t intValue = 0;
+    double realValue = 0;
     std::string textValue;
 };
 
@@ -285,7 +408,9 @@ std::optional<Row> ReadRow(const std::string& key) {
     if (rc == SQLITE_ROW) {
         row.emplace();
         row->kind = sqlite3_column_int(st, 0);
+        row->intType = sqlite3_column_type(st, 1);
         row->intValue = sqlite3_column_int64(st, 1);
+        row->realValue = sqlite3_column_double(st, 1);
         const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
         if (text) row->textValue.assign(text, static_cast<size_t>(sqlite3_column_bytes(st, 2)));
     } else if (rc != SQLITE_DONE) {
@@ -310,6 +435,8 @@ void RunWrite(sqlite3_stmt* st, const std::string& key, const char* what) {
     if (rc != SQLITE_DONE) {
         Log::Error(std::string("stored settings: cannot ") + what + " \"" + key + "\": " + ErrorText(s.db));
         if (s.batchDepth > 0) s.batchFailed = true;
+    } else if (s.batchDepth == 0) {
+        ++s.revision;
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -352,10 +479,34 @@ bool PlayerPrefs::Open(const std::string& directory) {
         return false;
     }
 
-    const std::string path = (fs::path(directory) / kFileName).string();
+    // Absolute, so a folder named like "file:...?mode=memory" stays a folder.
+    const std::string path = (fs::absolute(fs::path(directory), ec) / kFileName).string();
+    const Presence presence = ec ? Presence::Unknown : Look(path);
+    if (presence == Presence::Unknown) {
+        Log::Error("stored settings: the folder " + directory +
+                   " cannot be searched; nothing was read or changed there, progress is kept in memory only");
+        OpenMemory(s);
+        return false;
+    }
+    const bool wasEmpty = presence == Presence::Present && fs::is_regular_file(path, ec) && fs::file_size(path, ec) == 0;
     std::string why;
     Verdict v = OpenFile(s, path, why);
-    if (v == Verdict::Usable) return sqlite3_db_readonly(s.db, "main") != 1;
+    if (v == Verdict::Usable) {
+        if (wasEmpty)
+            Log::Error("stored settings at " + path + " were an empty file (nothing had been saved yet); starting from "
+                       "the initial values");
+        return true;
+    }
+    if (v == Verdict::ReadOnly) {
+        if (OpenMemoryCopy(s, path, why)) {
+            Log::Error("stored settings at " + path + " cannot be written (" + why +
+                       "); playing from a copy in memory, so progress from now on will not be saved");
+        } else {
+            Log::Error("stored settings at " + path + " can neither be written nor read (" + why +
+                       "); the file is left as it is and progress is kept in memory only");
+        }
+        return false;
+    }
     if (v == Verdict::InUse) {
         Log::Error("stored settings at " + path + " cannot be used now (" + why +
                    "); progress is kept in memory only");
@@ -398,10 +549,34 @@ bool PlayerPrefs::HasKey(const std::string& key) { return ReadRow(key).has_value
 
 int PlayerPrefs::GetInt(const std::string& key, int defaultValue) {
     auto row = ReadRow(key);
-    if (!row || row->kind != kKindInt) return defaultValue;
+    if (!row || row->kind != kKindInt || row->intType != SQLITE_INTEGER) return defaultValue;
     if (row->intValue < std::numeric_limits<int>::min() || row->intValue > std::numeric_limits<int>::max())
         return defaultValue;
     return static_cast<int>(row->intValue);
+}
+
+PlayerPrefs::IntStatus PlayerPrefs::ReadInt(const std::string& key, int& value, std::string* raw) {
+    auto row = ReadRow(key);
+    if (!row) return IntStatus::Missing;
+    if (row->kind != kKindInt) {
+        if (raw) *raw = row->textValue;
+        return IntStatus::Text;
+    }
+    if (row->intType != SQLITE_INTEGER) {
+        if (raw) {
+            *raw = row->intType == SQLITE_NULL    ? "no value"
+                   : row->intType == SQLITE_FLOAT ? "the real number " + std::to_string(row->realValue)
+                                                  : "a value of another type";
+        }
+        return IntStatus::NotANumber;
+    }
+    constexpr int64_t lo = std::numeric_limits<int>::min(), hi = std::numeric_limits<int>::max();
+    value = static_cast<int>(std::clamp(row->intValue, lo, hi));
+    if (row->intValue < lo || row->intValue > hi) {
+        if (raw) *raw = std::to_string(row->intValue);
+        return IntStatus::OutOfRange;
+    }
+    return IntStatus::Ok;
 }
 
 std::string PlayerPrefs::GetString(const std::string& key, const std::string& defaultValue) {
@@ -447,12 +622,17 @@ bool PlayerPrefs::CommitBatch() {
     const bool failed = s.batchFailed;
     s.batchFailed = false;
     if (!db) return false;  // already logged when the batch began
-    if (!failed && Exec(db, "COMMIT")) return true;
+    if (!failed && Exec(db, "COMMIT")) {
+        ++s.revision;
+        return true;
+    }
     if (!failed) Log::Error("stored settings: cannot commit a batch: " + ErrorText(db));
     else Log::Error("stored settings: a batch was dropped after a failed write");
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     return false;
 }
+
+uint64_t PlayerPrefs::Revision() { return S().revision; }
 
 std::optional<std::string> PlayerPrefs::RawValue(const std::string& key) {
     auto row = ReadRow(key);

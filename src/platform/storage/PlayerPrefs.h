@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -32,6 +33,16 @@ public:
     static int GetInt(const std::string& key, int defaultValue = 0);
     // A key holding an integer reads as defaultValue.
     static std::string GetString(const std::string& key, const std::string& defaultValue = "");
+    // How a stored integer reads, for a loader that must say what it found
+    // rather than fall back in silence.
+    enum class IntStatus {
+        Missing,     // no such key
+        Ok,          // value holds it
+        Text,        // the key holds text; *raw gets it
+        NotANumber,  // an integer key without a whole number in it; *raw describes it
+        OutOfRange,  // a whole number beyond 32 bits; value holds it saturated, *raw the number
+    };
+    static IntStatus ReadInt(const std::string& key, int& value, std::string* raw = nullptr);
     static void SetInt(const std::string& key, int value);
     static void SetString(const std::string& key, const std::string& value);
     static void DeleteKey(const std::string& key);
@@ -43,6 +54,10 @@ public:
     // was. Once a write inside the batch fails, the rest of the batch is
     // dropped rather than written piecemeal.
     static bool CommitBatch();
+
+    // Grows with every committed write (a single write or a whole batch), so
+    // a host whose files need an explicit flush can tell that one is due.
+    static uint64_t Revision();
 
     // For the console: the decimal text of an integer, or the text itself;
     // nullopt when the key is absent.

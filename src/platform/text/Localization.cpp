@@ -1,5 +1,8 @@
 #include "platform/text/Localization.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/core/AssetPaths.h"
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -32,6 +35,14 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The loaded tables stay; what was reported is reported again in a new run.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    State& s = state();
+    s.reportedMissing.clear();
+    s.reportedFallback.clear();
+    s.reportedPatterns.clear();
 }
 
 const Table& currentTable() {
@@ -80,9 +91,7 @@ void ReportPattern(const std::string& pattern, const std::string& problem) {
 }
 
 std::string ShortestReal(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    return FloatText::Shortest(value);
 }
 
 // Applies a custom numeric format made of '0' digits with an optional
@@ -163,11 +172,7 @@ bool Localization::Load(const std::string& langDir) {
 }
 
 std::string Localization::DefaultLangDir() {
-#ifdef BLADEGUARD_ASSET_DIR
-    return std::string(BLADEGUARD_ASSET_DIR) + "/lang";
-#else
-    return "assets/lang";
-#endif
+    return AssetPaths::Folder("lang");
 }
 
 void Localization::SetLanguage(const std::string& name) {

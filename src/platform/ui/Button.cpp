@@ -1,6 +1,6 @@
 #include "platform/ui/Button.h"
 #include <algorithm>
-#include "platform/core/SceneTree.h"
+#include "platform/core/LiveInstances.h"
 #include "platform/ui/CanvasGroup.h"
 #include "platform/ui/Graphic.h"
 
@@ -8,22 +8,6 @@ namespace {
 std::function<void(Button&)>& soundHook() {
     static std::function<void(Button&)> h;
     return h;
-}
-struct Registry {
-    unsigned epoch = 0;
-    std::vector<Ref<Button>> buttons;
-};
-Registry& R() {
-    static Registry r;
-    if (r.epoch != SceneTree::Epoch()) {
-        r.epoch = SceneTree::Epoch();
-        r.buttons.clear();
-    }
-    return r;
-}
-void drop(Button* b) {
-    auto& v = R().buttons;
-    v.erase(std::remove_if(v.begin(), v.end(), [b](const Ref<Button>& r) { return !r || r.get() == b; }), v.end());
 }
 }  // namespace
 
@@ -55,17 +39,16 @@ void Button::Awake() {
     if (!targetGraphic) targetGraphic = gameObject->GetComponent<Graphic>();
 }
 void Button::OnEnable() {
-    drop(this);
-    R().buttons.push_back(this);
+    LiveInstances<Button>::Add(this);
     RefreshLook();
 }
 void Button::OnDisable() {
-    drop(this);
+    LiveInstances<Button>::Remove(this);
     pressCount_ = 0;
     hotkeyHeld_ = false;
     RefreshLook();
 }
-void Button::OnDestroy() { drop(this); }
+void Button::OnDestroy() { LiveInstances<Button>::Remove(this); }
 void Button::LateUpdate() { RefreshLook(); }
 
 void Button::RefreshLook() {
@@ -94,8 +77,7 @@ void Button::SetHotkeyHeld(bool held) {
 
 std::vector<Button*> Button::ButtonsWithHotkeys() {
     std::vector<Button*> out;
-    for (auto& r : R().buttons)
-        if (Button* b = r.get())
-            if (b->hotkey >= 0 && !b->IsPendingDestroy()) out.push_back(b);
+    for (Button* b : LiveInstances<Button>::All())
+        if (b->hotkey >= 0) out.push_back(b);
     return out;
 }

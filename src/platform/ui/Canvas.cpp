@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
 #include <algorithm>
 #include "platform/camera/Camera.h"
-#include "platform/core/SceneTree.h"
+#include "platform/core/LiveInstances.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/ui/CanvasGroup.h"
@@ -10,22 +10,6 @@
 #include "platform/ui/RectTransform.h"
 
 namespace {
-struct Registry {
-    unsigned epoch = 0;
-    std::vector<Ref<Canvas>> canvases;
-};
-Registry& R() {
-    static Registry r;
-    if (r.epoch != SceneTree::Epoch()) {
-        r.epoch = SceneTree::Epoch();
-        r.canvases.clear();
-    }
-    return r;
-}
-void drop(Canvas* c) {
-    auto& v = R().canvases;
-    v.erase(std::remove_if(v.begin(), v.end(), [c](const Ref<Canvas>& r) { return !r || r.get() == c; }), v.end());
-}
 
 Rect pixelBounds(const Affine2D& m, const Rect& r) {
     Vector2 p[4] = {m.Apply(r.min()), m.Apply({r.xMax(), r.yMin()}), m.Apply(r.max()), m.Apply({r.xMin(), r.yMax()})};
@@ -122,17 +106,15 @@ Canvas* Canvas::rootCanvas() {
 void Canvas::Awake() { RectOf(gameObject); }
 
 void Canvas::OnEnable() {
-    drop(this);
-    R().canvases.push_back(this);
+    LiveInstances<Canvas>::Add(this);
 }
-void Canvas::OnDisable() { drop(this); }
-void Canvas::OnDestroy() { drop(this); }
+void Canvas::OnDisable() { LiveInstances<Canvas>::Remove(this); }
+void Canvas::OnDestroy() { LiveInstances<Canvas>::Remove(this); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> screen, world;
-    for (auto& r : R().canvases) {
-        Canvas* c = r.get();
-        if (!c || c->IsPendingDestroy() || !c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
+    for (Canvas* c : LiveInstances<Canvas>::All()) {
+        if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         (c->renderMode == RenderMode::WorldSpace ? world : screen).push_back(c);
     }
     std::stable_sort(screen.begin(), screen.end(),

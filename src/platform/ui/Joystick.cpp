@@ -1,26 +1,10 @@
 #include "platform/ui/Joystick.h"
 #include <algorithm>
-#include "platform/core/SceneTree.h"
+#include "platform/core/LiveInstances.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/RectTransform.h"
 
 namespace {
-struct Registry {
-    unsigned epoch = 0;
-    std::vector<Ref<Joystick>> sticks;
-};
-Registry& R() {
-    static Registry r;
-    if (r.epoch != SceneTree::Epoch()) {
-        r.epoch = SceneTree::Epoch();
-        r.sticks.clear();
-    }
-    return r;
-}
-void drop(Joystick* j) {
-    auto& v = R().sticks;
-    v.erase(std::remove_if(v.begin(), v.end(), [j](const Ref<Joystick>& r) { return !r || r.get() == j; }), v.end());
-}
 Vector2 clampLength(Vector2 v, float max) {
     float l = v.Length();
     return l > max && l > 0 ? v * (max / l) : v;
@@ -28,10 +12,9 @@ Vector2 clampLength(Vector2 v, float max) {
 }  // namespace
 
 Joystick* Joystick::Active() {
-    auto& v = R().sticks;
+    auto v = LiveInstances<Joystick>::All();
     for (auto it = v.rbegin(); it != v.rend(); ++it)
-        if (Joystick* j = it->get())
-            if (!j->IsPendingDestroy() && j->isActiveAndEnabled()) return j;
+        if ((*it)->isActiveAndEnabled()) return *it;
     return nullptr;
 }
 
@@ -115,14 +98,13 @@ void Joystick::Update() {
 }
 
 void Joystick::OnEnable() {
-    drop(this);
-    R().sticks.push_back(this);
+    LiveInstances<Joystick>::Add(this);
 }
 
 // A stick hidden while held (the battle ending) lets go, so whatever it
 // steers stops instead of running on.
 void Joystick::OnDisable() {
-    drop(this);
+    LiveInstances<Joystick>::Remove(this);
     bool wasHeld = held_;
     pointerHeld_ = injected_ = held_ = false;
     direction_ = pointerDir_ = {0, 0};
@@ -130,4 +112,4 @@ void Joystick::OnDisable() {
     if (wasHeld) onRelease.Invoke();
 }
 
-void Joystick::OnDestroy() { drop(this); }
+void Joystick::OnDestroy() { LiveInstances<Joystick>::Remove(this); }

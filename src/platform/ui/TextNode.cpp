@@ -22,3 +22,8 @@ private:
 }  // namespace
 
 NodePtr MakeNode(Text** p) { return std::make_unique<TextLabelNode>(p); }
+
+NodePtr MakeNode(Ref<Text>* p) {
+    Ref<Text> ref = *p;
+    return MakeReadOnlyNode([ref] { return ValueText::Quote(ref ? ref->text : std::string()); });
+}

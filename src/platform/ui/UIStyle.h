@@ -1,9 +1,12 @@
 #pragma once
 #include <string>
 #include "platform/core/Math.h"
+#include "platform/input/InputBindings.h"
+#include "platform/render/Picture.h"
 
 class Button;
 class GameObject;
+class Image;
 class Text;
 
 // The game's shared interface look: the dark ink of every outline, bold
@@ -19,4 +22,9 @@ Text* Outlined(Text* t, Color c, float outlineWidth = 3);
 // shrunk to fit; presses down a little.
 Button* LabelButton(GameObject* parent, const std::string& name, const std::string& picture,
                     const std::string& term, Vector2 pos, Vector2 size = {220, 80}, int fontSize = 30);
+// A round action button anchored to the bottom-right corner: the round
+// plate, the icon on it (iconScale of the diameter) and, when the action
+// has a key, nothing more to wire: the hotkey clicks the button.
+Button* RoundButton(const std::string& name, GameObject* parent, Vector2 pos, float diameter, const Picture& icon,
+                    float iconScale, InputAction key, Color tint = Color::white(), Image** iconOut = nullptr);
 }  // namespace UIStyle

@@ -106,6 +106,21 @@ TEST(SkeletonDataParse, BadFilesGiveClearErrors) {
         {"event without name", withBones(R"(, "animations": {"w": {"events": [{"time": 0.1}]}})"),
          "event needs a \"name\""},
         {"negative duration", withBones(R"(, "animations": {"w": {"duration": -1}})"), "\"duration\""},
+        // Numbers the file can spell but the game cannot hold.
+        {"number beyond any type", R"({"bones": [{"name": "a", "x": 2e934}]})", "not valid JSON"},
+        {"number beyond a float", R"({"bones": [{"name": "a", "rotation": -1e300}]})",
+         "bone \"a\": \"rotation\" must be a number"},
+        {"colour part beyond a float", withBones(R"(, "slots": [{"name": "s", "bone": "hip", "color": [1e39, 0, 0]}])"),
+         "colour parts must be numbers"},
+        {"event value beyond 32 bits", withBones(R"(, "animations": {"w": {"events": [{"name": "hit", "int": 3e9}]}})"),
+         "event \"hit\": \"int\" must be a whole number"},
+        {"event value not whole", withBones(R"(, "animations": {"w": {"events": [{"name": "hit", "int": 1.5}]}})"),
+         "\"int\" must be a whole number"},
+        {"curve beyond a float",
+         withBones(R"(, "animations": {"w": {"bones": {"hip": {"rotate": [{"time": 0, "curve": [0, 1e300, 1, 1]}]}}}})"),
+         "curve values must be numbers"},
+        {"key time beyond a float",
+         withBones(R"(, "animations": {"w": {"bones": {"hip": {"rotate": [{"time": 1e40}]}}}})"), "\"time\""},
     };
     for (const BadCase& c : cases) {
         std::string error;

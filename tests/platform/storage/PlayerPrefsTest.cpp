@@ -59,8 +59,10 @@ std::vector<fs::path> BrokenCopies(const fs::path& dir) {
     std::vector<fs::path> found;
     for (const auto& e : fs::directory_iterator(dir)) {
         const std::string name = e.path().filename().string();
-        if (name.rfind("settings.db.broken-", 0) == 0 && name.size() > 4 && name.substr(name.size() - 4) != "-wal" &&
-            name.substr(name.size() - 4) != "-shm")
+        auto endsWith = [&](const std::string& tail) {
+            return name.size() > tail.size() && name.compare(name.size() - tail.size(), tail.size(), tail) == 0;
+        };
+        if (name.rfind("settings.db.broken-", 0) == 0 && !endsWith("-wal") && !endsWith("-shm") && !endsWith("-journal"))
             found.push_back(e.path());
     }
     return found;
@@ -70,6 +72,39 @@ bool ErrorLogged(const std::string& needle) {
     for (const auto& e : Log::Errors())
         if (e.find(needle) != std::string::npos) return true;
     return false;
+}
+
+// Runs `check` in a child process without root's right to ignore file
+// permissions, so folder permissions mean what they mean for a player. The
+// child reports what went wrong; an empty text means all held.
+std::string AsPlainUser(const std::function<std::string()>& check) {
+    int pipeFd[2];
+    if (::pipe(pipeFd) != 0) return "no pipe";
+    const pid_t child = ::fork();
+    if (child < 0) return "no fork";
+    if (child == 0) {
+        ::close(pipeFd[0]);
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(2);
+        const std::string problem = check();
+        if (!problem.empty() && ::write(pipeFd[1], problem.data(), problem.size()) < 0) ::_exit(3);
+        ::_exit(problem.empty() ? 0 : 1);
+    }
+    ::close(pipeFd[1]);
+    std::string problem;
+    char buffer[512];
+    for (ssize_t n; (n = ::read(pipeFd[0], buffer, sizeof buffer)) > 0;) problem.append(buffer, size_t(n));
+    ::close(pipeFd[0]);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || (WEXITSTATUS(status) != 0 && problem.empty()))
+        return "the check stopped with status " + std::to_string(status);
+    return problem;
+}
+
+std::string AllErrors() {
+    std::string all;
+    for (const auto& e : Log::Errors()) all += e + "\n";
+    return all.empty() ? "(no error logged)" : all;
 }
 
 class PlayerPrefsTest : public ::testing::Test {
@@ -279,6 +314,7 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         {"garbage", [](const fs::path& f) {
              WriteFile(f, std::string(3000, 'G') + "this is not a settings file");
              WriteFile(f.string() + "-wal", "leftover journal bytes");
+             WriteFile(f.string() + "-journal", "leftover rollback bytes");
          }, "not a database"},
         {"newer layout", [](const fs::path& f) {
              RawSql(f, "CREATE TABLE prefs (key TEXT PRIMARY KEY, kind INTEGER, intValue INTEGER, textValue TEXT);"
@@ -322,6 +358,8 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         }
         if (std::string(c.name) == "garbage") {
             EXPECT_EQ(ReadFile(moved[0].string() + "-wal"), "leftover journal bytes") << "the journal moves with it";
+            EXPECT_EQ(ReadFile(moved[0].string() + "-journal"), "leftover rollback bytes");
+            EXPECT_FALSE(fs::exists(File().string() + "-journal")) << "no journal is left for the fresh file";
         }
         if (std::string(c.name) == "newer layout") {
             EXPECT_EQ(RawPragma(moved[0], "user_version"), "7") << "the moved copy still opens for a newer game";
@@ -333,6 +371,149 @@ TEST_F(PlayerPrefsTest, AnUnusableFileIsMovedAsideAndReplaced) {
         EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), 22000) << "the fresh store keeps what it saved";
         EXPECT_TRUE(Log::Errors().empty());
     }
+}
+
+// A game killed in the middle of a write in rollback-journal mode (a first
+// run before the file is switched to WAL, or a file another program wrote)
+// leaves a hot journal beside a half-written file. SQLite rolls it back on a
+// writable connection; that is recovery, not damage.
+TEST_F(PlayerPrefsTest, AHotRollbackJournalIsRolledBackNotMovedAside) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+    PlayerPrefs::SetInt("totalCoin", 40);
+    PlayerPrefs::Close();
+    RawSql(File(), "PRAGMA journal_mode=DELETE");
+    ASSERT_EQ(RawPragma(File(), "journal_mode"), "delete");
+
+    // Snapshot the folder in the middle of a big write whose pages already
+    // spilled into the file: exactly what a kill at that moment leaves.
+    const fs::path killed = dir / "killed";
+    fs::create_directories(killed);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    std::string sql = "PRAGMA cache_size=2; BEGIN; UPDATE prefs SET intValue = 7 WHERE key = 'totalCoin';";
+    for (int i = 0; i < 400; ++i)
+        sql += "INSERT INTO prefs VALUES ('pad" + std::to_string(i) + "', 1, NULL, '" + std::string(300, 'x') + "');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(db);
+    ASSERT_TRUE(fs::exists(File().string() + "-journal"));
+    fs::copy_file(File(), killed / "settings.db");
+    fs::copy_file(File().string() + "-journal", killed / "settings.db-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+
+    Log::ClearErrors();
+    EXPECT_TRUE(PlayerPrefs::Open(killed.string()));
+    EXPECT_TRUE(Log::Errors().empty()) << Log::Errors().front();
+    EXPECT_TRUE(BrokenCopies(killed).empty()) << "a recoverable file is never moved aside";
+    EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), 40);
+    EXPECT_FALSE(PlayerPrefs::HasKey("pad0")) << "the unfinished write is rolled back";
+    PlayerPrefs::SetInt("totalCoin", 41);
+    PlayerPrefs::Close();
+    EXPECT_EQ(RawPragma(killed / "settings.db", "journal_mode"), "wal") << "the file goes on in WAL mode";
+}
+
+// What the log says about the data folder must be true: every case below
+// logs one line that says what was done, keeps what can be read and never
+// claims a move that did not happen.
+TEST_F(PlayerPrefsTest, AFolderThatCannotBeWrittenOrSearchedIsReportedTruthfully) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+    PlayerPrefs::SetInt("totalCoin", 40);
+    PlayerPrefs::Close();
+    const std::string saved = ReadFile(File());
+    fs::permissions(dir, fs::perms::all);  // a plain user can read the parent's listing
+
+    // Read-only folder and file: SQLite can still read it, so the game plays
+    // from a copy in memory and says that nothing will be saved.
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                             fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    EXPECT_EQ(AsPlainUser([&]() -> std::string {
+        Log::ClearErrors();
+        if (PlayerPrefs::Open(dir.string())) return "a read-only folder cannot keep progress";
+        if (PlayerPrefs::GetInt("totalCoin") != 40) return "progress hidden: " + AllErrors();
+        if (!ErrorLogged("cannot be written") || !ErrorLogged("will not be saved") || ErrorLogged("moved aside"))
+            return "wrong report: " + AllErrors();
+        PlayerPrefs::SetInt("totalCoin", 41);
+        if (PlayerPrefs::GetInt("totalCoin") != 41) return "the game cannot play on";
+        PlayerPrefs::Close();
+        return "";
+    }), "");
+    EXPECT_EQ(ReadFile(File()), saved) << "the file is left exactly as it was";
+
+    // A folder that cannot be searched: nothing can be said about the file,
+    // and nothing may be claimed.
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_EQ(AsPlainUser([&]() -> std::string {
+        Log::ClearErrors();
+        if (PlayerPrefs::Open(dir.string())) return "an unsearchable folder opened";
+        if (ErrorLogged("moved aside") || !ErrorLogged("cannot be searched")) return "wrong report: " + AllErrors();
+        return "";
+    }), "");
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(File()), saved);
+    EXPECT_TRUE(BrokenCopies(dir).empty());
+
+    // A zero-length file holds nothing: it is used, and the log says why the
+    // game starts from the initial values.
+    fs::permissions(File(), fs::perms::owner_read | fs::perms::owner_write);
+    WriteFile(File(), "");
+    Log::ClearErrors();
+    EXPECT_TRUE(PlayerPrefs::Open(dir.string()));
+    EXPECT_TRUE(ErrorLogged("empty file")) << AllErrors();
+    EXPECT_EQ(Log::Errors().size(), 1u) << AllErrors();
+    EXPECT_TRUE(BrokenCopies(dir).empty());
+}
+
+// A killed save in a folder that has since become read-only: the hot journal
+// cannot be rolled back in place, but a recovered copy still plays.
+TEST_F(PlayerPrefsTest, AHotJournalInAReadOnlyFolderStillLoads) {
+    ASSERT_TRUE(PlayerPrefs::Open(dir.string()));
+    PlayerPrefs::SetInt("totalCoin", 40);
+    PlayerPrefs::Close();
+    RawSql(File(), "PRAGMA journal_mode=DELETE");
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(File().c_str(), &db), SQLITE_OK);
+    std::string sql = "PRAGMA cache_size=2; BEGIN; UPDATE prefs SET intValue = 7 WHERE key = 'totalCoin';";
+    for (int i = 0; i < 400; ++i)
+        sql += "INSERT INTO prefs VALUES ('pad" + std::to_string(i) + "', 1, NULL, '" + std::string(300, 'x') + "');";
+    ASSERT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+    const fs::path killed = dir / "killed";
+    fs::create_directories(killed);
+    fs::copy_file(File(), killed / "settings.db");
+    fs::copy_file(File().string() + "-journal", killed / "settings.db-journal");
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const std::string journal = ReadFile(killed / "settings.db-journal");
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(killed, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+
+    EXPECT_EQ(AsPlainUser([&]() -> std::string {
+        Log::ClearErrors();
+        PlayerPrefs::Open(killed.string());
+        if (PlayerPrefs::GetInt("totalCoin") != 40 || PlayerPrefs::HasKey("pad0")) return "not recovered: " + AllErrors();
+        if (!ErrorLogged("cannot be written") || ErrorLogged("moved aside")) return "wrong report: " + AllErrors();
+        PlayerPrefs::Close();
+        return "";
+    }), "");
+    fs::permissions(killed, fs::perms::owner_all);
+    EXPECT_EQ(ReadFile(killed / "settings.db-journal"), journal) << "the journal stays for a writable start";
+}
+
+// A folder name that looks like an SQLite URI is a folder, not connection
+// options.
+TEST_F(PlayerPrefsTest, AFolderNamedLikeAUriIsTakenAsAPath) {
+    fs::create_directories(dir);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const std::string name = "file:progress?mode=memory&cache=shared";
+    const bool opened = PlayerPrefs::Open(name);
+    PlayerPrefs::SetInt("totalCoin", 40);
+    PlayerPrefs::Close();
+    fs::current_path(before);
+    EXPECT_TRUE(opened) << AllErrors();
+    EXPECT_TRUE(fs::exists(dir / name / "settings.db"));
+    ASSERT_TRUE(PlayerPrefs::Open((dir / name).string()));
+    EXPECT_EQ(PlayerPrefs::GetInt("totalCoin"), 40) << "the progress went into the folder of that name";
 }
 
 TEST_F(PlayerPrefsTest, TwoBreakagesKeepTwoCopies) {

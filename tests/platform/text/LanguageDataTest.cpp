@@ -130,7 +130,8 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
                                               // each language is offered under its own name
                                               "UIText/Setting_LangEnglish", "UIText/Setting_LangVietnamese"};
     // Format patterns: the settings screen's binding messages.
-    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/Setting_PressKey",
+    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/HouseAd_RewardIn",
+                                            "UIText/HouseAd_ClosesIn", "UIText/Setting_PressKey",
                                             "UIText/Setting_PressPad", "UIText/Setting_KeyInUse",
                                             "UIText/Setting_KeyUnknown", "UIText/Setting_Bound"};
     // The game's own alert text, shown in a system message box, not a label.
@@ -161,8 +162,13 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
             EXPECT_LE(enLength, 18u);
             EXPECT_LE(viLength, 18u);
         }
-        EXPECT_LE(enLength, alerts.count(term) ? 60u : 40u);
-        EXPECT_LE(viLength, alerts.count(term) ? 60u : 40u);
+        // Alerts and the advertisements' lines have a whole box to fill; the
+        // browser page's own messages wrap across a whole screen.
+        const bool message = term.rfind("UIText/Ads_", 0) == 0 || term.rfind("UIText/HouseAd_Body", 0) == 0 ||
+                             term == "UIText/Rate_Body" || alerts.count(term);
+        const size_t limit = term.rfind("UIText/Web_", 0) == 0 ? 200u : message ? 90u : 40u;
+        EXPECT_LE(enLength, limit);
+        EXPECT_LE(viLength, limit);
     }
     const std::set<std::string> milestone = {"{0}", "{1}"};
     EXPECT_EQ(Placeholders(english.at("UIText/SelectMap_BonusStars")), milestone);
