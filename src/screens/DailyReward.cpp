@@ -51,7 +51,7 @@ GameObject* build() {
         shade->preserveAspect = false;
         ScreenParts::Icon(shade->gameObject, "lock", "UI/lock", {0, 14}, {64, 64});
         d->Locked.push_back(shade->gameObject);
-        d->Ticked.push_back(ScreenParts::Icon(box->gameObject, "Ticked", "UI/tickClaimed", {34, -20}, {76, 76})->gameObject);
+        d->Ticked.push_back(ScreenParts::Icon(box->gameObject, "Ticked", "UI/dayCollected", {34, -20}, {76, 76})->gameObject);
     }
     Image* selected = ScreenParts::Icon(b, "Selected", "UI/selectFrameShop", {0, 0}, {150, 270});
     selected->preserveAspect = false;

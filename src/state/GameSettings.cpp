@@ -119,6 +119,22 @@ void GameSettings::SetPauseOnFocusLoss(bool on) {
 
 void GameSettings::RegisterConsoleFields() {
     const std::string c = "GameSettings";
+    Reflection::StaticMethod(c, "SetLanguage", [](void*, const std::vector<std::string>& args, std::string&, std::string& error) {
+        if (args.size() != 1 || !SetLanguage(ValueText::Unquote(args[0]))) {
+            error = "usage: call GameSettings.SetLanguage English|Vietnamese";
+            return false;
+        }
+        return true;
+    });
+    Reflection::StaticMethod(c, "SetMusicVolume", [](void*, const std::vector<std::string>& args, std::string&, std::string& error) {
+        int v = 0;
+        if (args.size() != 1 || !ValueText::ParseInt(args[0], v) || v < 0 || v > kVolumeSteps) {
+            error = "usage: call GameSettings.SetMusicVolume 0..10";
+            return false;
+        }
+        SetMusicVolume(v);
+        return true;
+    });
     Reflection::StaticNode(c, "musicVolume", [] { return MakeReadOnlyNode([] { return std::to_string(MusicVolume()); }); });
     Reflection::StaticNode(c, "effectsVolume", [] { return MakeReadOnlyNode([] { return std::to_string(EffectsVolume()); }); });
     Reflection::StaticNode(c, "language", [] { return MakeReadOnlyNode([] { return ValueText::Quote(Language()); }); });

@@ -337,7 +337,7 @@ def build():
     out = {
         "UI/coinPile0": coin_pile(0), "UI/coinPile1": coin_pile(1), "UI/coinPile2": coin_pile(2),
         "UI/gemPile0": gem_pile(0), "UI/gemPile1": gem_pile(1), "UI/gemPile2": gem_pile(2),
-        "UI/tickClaimed": tick(), "UI/pieceBadge": piece_badge(),
+        "UI/dayCollected": tick(), "UI/pieceBadge": piece_badge(),
         "UI/coin": coin(), "UI/gem": gem(),
         "UI/book0": book(0), "UI/book1": book(1), "UI/book2": book(2),
         "UI/potionHealth": potion_health(), "UI/potionMana": potion_mana(),
