@@ -18,6 +18,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--data-dir") cl.dataDir = value(i, a);
         else if (a == "--script") { cl.script = value(i, a); }
         else if (a == "--scene") cl.scene = value(i, a);
+        else if (a == "--test-start") cl.testStart = true;
         else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) break;
@@ -29,6 +30,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
             cl.error = "unknown option \"" + a + "\" (try --help)";
         }
     }
+    if (cl.error.empty() && cl.testStart && cl.scene) cl.error = "--test-start and --scene both name the first scene; give one";
     return cl;
 }
 
@@ -41,5 +43,6 @@ std::string CommandLine::HelpText() {
            "  --data-dir DIR     where stored settings live (default: the user's data folder)\n"
            "  --seed N           seed the random source (same seed, same game)\n"
            "  --script FILE      run console commands from FILE ('-' = standard input) and exit\n"
-           "  --scene NAME       start in the scene NAME\n";
+           "  --scene NAME       start in the scene NAME (default: the start-up screens)\n"
+           "  --test-start       start on the test start screen (test mode switch)\n";
 }

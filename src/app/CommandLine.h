@@ -13,6 +13,7 @@ struct CommandLine {
     std::optional<uint32_t> seed;
     std::optional<std::string> script;  // "-" = standard input
     std::optional<std::string> scene;
+    bool testStart = false;  // open the test start screen first
     std::string error;  // non-empty when the arguments could not be understood
 
     static CommandLine Parse(const std::vector<std::string>& args);

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <memory>
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
@@ -11,11 +12,13 @@
 #include "app/GameStateFields.h"
 #include "app/PhysicsOverlay.h"
 #include "app/Services.h"
+#include "services/ServicesRegistry.h"
 #include "app/ScreenCommands.h"
 #include "app/ToolCommands.h"
 #include "app/gallery/GalleryScene.h"
 #include "audio/AudioController.h"
 #include "battle/BattleRegistry.h"
+#include "flow/FlowRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/anim/ViewerScene.h"
 #include "platform/audio/Audio.h"
@@ -26,6 +29,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/RenderModule.h"
 #include "platform/system/AppServices.h"
+#include "platform/system/FrameLoop.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -57,17 +61,28 @@ int runScript(const std::string& path) {
 }
 }  // namespace
 
-void GameApp::RunWindowLoop(Engine& engine) {
+GameApp::GameApp() = default;
+GameApp::~GameApp() = default;
+
+bool GameApp::Frame() {
     // Real frame times drive the clock; the engine clamps long frames.
-    Uint64 last = SDL_GetPerformanceCounter();
+    Uint64 now = SDL_GetPerformanceCounter();
+    if (lastCounter_ == 0) lastCounter_ = now;
     const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    while (!engine.QuitRequested() && !Console::QuitRequested()) {
-        Uint64 now = SDL_GetPerformanceCounter();
-        float dt = static_cast<float>((now - last) / freq);
-        last = now;
-        engine.Tick(dt);
-        Display::PaceFrame();
-    }
+    float dt = static_cast<float>((now - lastCounter_) / freq);
+    lastCounter_ = now;
+    engine_->Tick(dt);
+    Display::PaceFrame();
+    return !engine_->QuitRequested() && !Console::QuitRequested();
+}
+
+void GameApp::Finish() {
+    engine_->SendApplicationQuit();
+    engine_->Frames(1);
+    Audio::Shutdown();
+    Display::Shutdown();
+    PlayerPrefs::Close();
+    engine_.reset();
 }
 
 int GameApp::Run(const CommandLine& options) {
@@ -109,7 +124,11 @@ int GameApp::Run(const CommandLine& options) {
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
     if (Audio::Init(display.headless)) Audio::PreloadAll();
 
-    Engine engine;
+    // The engine lives on the heap: in the browser the page keeps calling the
+    // frame loop after Run has returned.
+    auto app = std::unique_ptr<GameApp>(new GameApp());
+    app->engine_ = std::make_unique<Engine>();
+    Engine& engine = *app->engine_;
     RenderModule::Install(engine);
     ConsoleOverlay::Install(engine);
     PhysicsOverlay::Install();
@@ -119,6 +138,8 @@ int GameApp::Run(const CommandLine& options) {
     RegisterViewerScene();
     RegisterBattle();
     RegisterScreens();
+    RegisterServices();
+    RegisterFlow();
     AudioController::RegisterConsoleFields();
     Console::SetEngine(&engine);
     Console::RegisterBuiltins();
@@ -133,9 +154,10 @@ int GameApp::Run(const CommandLine& options) {
     help->AddComponent<InputHelpOverlay>();
     DontDestroyOnLoad(help);
 
-    if (options.scene) {
-        if (!SceneManager::LoadScene(*options.scene)) {
-            std::cerr << "bladeguard: no scene named " << *options.scene << "\n";
+    if (options.scene || options.testStart) {
+        const std::string first = options.testStart ? "TestStart" : *options.scene;
+        if (!SceneManager::LoadScene(first)) {
+            std::cerr << "bladeguard: no scene named " << first << "\n";
             return 2;
         }
         engine.Tick(1.f / 60.f);
@@ -150,17 +172,16 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     int status = 0;
-    if (options.script) {
-        status = runScript(*options.script);
-    } else if (display.headless) {
-        status = runScript("-");
-    } else {
-        RunWindowLoop(engine);
+    if (options.script || display.headless) {
+        status = runScript(options.script ? *options.script : "-");
+        app->Finish();
+        return status;
     }
-    engine.SendApplicationQuit();
-    engine.Frames(1);
-    Audio::Shutdown();
-    Display::Shutdown();
-    PlayerPrefs::Close();
+    GameApp* running = app.release();
+    FrameLoop::Run([running] { return running->Frame(); },
+                   [running] {
+                       running->Finish();
+                       delete running;
+                   });
     return status;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+#include <memory>
 #include "app/CommandLine.h"
 
 // Start-up of the game binary: stored settings, random source, texts, the
@@ -8,8 +10,16 @@ class Engine;
 
 class GameApp {
 public:
+    // On the desktop returns when the game ends; in the browser it returns
+    // once the page drives the frames, and the game ends there later.
     static int Run(const CommandLine& options);
+    ~GameApp();
 
 private:
-    static void RunWindowLoop(Engine& engine);
+    GameApp();
+    bool Frame();  // one frame of the window loop; false once the game ends
+    void Finish();
+
+    std::unique_ptr<Engine> engine_;
+    uint64_t lastCounter_ = 0;
 };

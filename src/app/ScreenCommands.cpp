@@ -46,6 +46,17 @@ void ScreenCommands::Register() {
         if (!Display::Screenshot(path)) { c.error = "could not write " + path; return false; }
         return true;
     });
+    Console::Register("display", "display W H — resizes the window or off-screen target (e.g. 1280 960 for 4:3)", [](Console::Context& c) {
+        int w = 0, h = 0;
+        if (c.args.size() != 2 || !ValueText::ParseInt(c.args[0], w) || !ValueText::ParseInt(c.args[1], h)) {
+            c.error = "usage: display W H";
+            return false;
+        }
+        if (w < 320 || h < 240 || w > 7680 || h > 4320) { c.error = "display W H must lie between 320 x 240 and 7680 x 4320"; return false; }
+        Display::SetSize(w, h);
+        if (Engine* e = Console::GetEngine()) e->Frames(1);  // lay the canvases out at the new size
+        return true;
+    });
     Console::Register("click", "click NAME — taps the control whose object is named NAME", [](Console::Context& c) {
         if (c.args.size() != 1) { c.error = "usage: click NAME"; return false; }
         std::string name = ValueText::Unquote(c.args[0]);

@@ -4,6 +4,7 @@
 #include "missions/DataController.h"
 #include "missions/EventManager.h"
 #include "platform/core/GameObject.h"
+#include "services/App.h"
 #include "state/SaveGameController.h"
 
 void Services::Create() {
@@ -17,4 +18,6 @@ void Services::Create() {
     GameObject::Create("AllMissionManager")->AddComponent<AllMissionManager>();
     DataController::CompleteLists();
     AudioController::Create();
+    // Advertisements and rating, with the main-loop queue they answer through.
+    App::Create();
 }

@@ -1,7 +1,9 @@
 #include "battle/BattleHud.h"
 #include <string>
 #include "battle/SkillUIController.h"
+#include "battle/TextBlood.h"
 #include "battle/UIGamePlay.h"
+#include "battle/WarningRed.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Tweens.h"
 #include "platform/core/Resources.h"
@@ -58,8 +60,12 @@ Text* glyph(GameObject* parent, const std::string& s, int size) {
 
 void wire(Button* b, UIGamePlay* director, void (UIGamePlay::*op)()) {
     Ref<UIGamePlay> d(director);
-    b->onClick.AddPersistentListener([d, op] {
-        if (UIGamePlay* u = d.get()) (u->*op)();
+    Ref<Button> self(b);
+    b->onClick.AddPersistentListener([d, op, self] {
+        UIGamePlay* u = d.get();
+        // While the tutorial hand holds the button, its step does the action.
+        if (!u || u->HeldByTutorial(self.get())) return;
+        (u->*op)();
     });
 }
 
@@ -248,12 +254,7 @@ void buildOverlays(GameObject* canvas, UIGamePlay* d) {
 void buildWarningRed(GameObject* canvas, UIGamePlay* d) {
     Image* red = UIFactory::CreateImage("WarningRed", canvas, art("UI/lowHealthOverlay"), {0, 0}, {1280, 720});
     red->raycastTarget = false;
-    // Pulses while shown: full, clear, full ...
-    Ref<Image> img(red);
-    Tweens::ToColor(red->gameObject, [img] { return img ? img->color : Color::white(); },
-                    [img](Color c) { if (Image* i = img.get()) i->color = c; }, Color{1, 1, 1, 0}, 0.5f)
-        .SetEase(Ease::Linear)
-        .SetLoops(-1, LoopType::Yoyo);
+    red->gameObject->AddComponent<WarningRed>()->img = red;
     red->gameObject->SetActive(false);
     d->WarningRed = RectOf(red->gameObject);
 }
@@ -298,6 +299,7 @@ void BattleHud::RegisterTemplates() {
             t->outlineWidth = 5;
             t->bold = true;
             t->SetSortingLayer("Effect");
+            go->AddComponent<TextBlood>()->textMeshBlood = t;
             return go;
         });
     }

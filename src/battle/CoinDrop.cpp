@@ -1,6 +1,6 @@
 #include "battle/CoinDrop.h"
 #include "missions/EventManager.h"
-#include "platform/audio/Audio.h"
+#include "audio/AudioController.h"
 #include "platform/core/Tweens.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -14,7 +14,7 @@ void CoinDrop::OnTriggerEnter2D(Collider2D* other) {
     // falls beside the ledges would otherwise sink out of the field unpaid.
     if (!other->CompareTag("Platform") && !other->CompareTag("Ground")) return;
     flying_ = true;
-    if (GameManager::key_sound != 0) Audio::PlayClip("coinDrop");
+    if (AudioController* a = AudioController::Instance()) a->SoundCoinDrop();
     if (auto* rb = gameObject->GetComponent<Rigidbody2D>()) {
         rb->SetVelocity({0, 0});
         rb->SetBodyType(RigidbodyType2D::Kinematic);

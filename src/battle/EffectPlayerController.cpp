@@ -6,7 +6,7 @@
 #include "battle/PlayerController.h"
 #include "battle/SkillPlayerController.h"
 #include "battle/UIGamePlay.h"
-#include "platform/audio/Audio.h"
+#include "audio/AudioController.h"
 #include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/physics/Rigidbody2D.h"
@@ -21,7 +21,7 @@ constexpr float kShotLife = 0.5f;
 constexpr float kFlashBehind = 0.1f;  // the flash sits at the muzzle, just behind the bullet's start
 
 void PlaySound(const std::string& clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 float Dir(bool isright) { return isright ? 1.f : -1.f; }

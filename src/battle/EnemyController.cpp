@@ -9,9 +9,9 @@
 #include "battle/HitTargetController.h"
 #include "battle/ItemDrop.h"
 #include "battle/UIGamePlay.h"
+#include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/audio/Audio.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -49,7 +49,7 @@ const char* kSkill = "skill1";
 const char* kHitMoment = "attack1_1";
 
 void PlaySound(const char* clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 bool IsLoop(const std::string& anim) { return anim == "walk" || anim == "stand"; }

@@ -8,9 +8,9 @@
 #include "battle/HitTargetController.h"
 #include "battle/SkillUIController.h"
 #include "battle/UIGamePlay.h"
+#include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/audio/Audio.h"
 #include "platform/core/Random.h"
 #include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
@@ -38,7 +38,7 @@ constexpr float kGunForce = 800.f;
 constexpr int kSword = 0, kGun = 1, kMasterBody = 2;
 
 void PlaySound(const char* clip) {
-    if (GameManager::key_sound != 0) Audio::PlayClip(clip);
+    if (AudioController* a = AudioController::Instance()) a->RunClipNamed(clip);
 }
 
 // The first and second skill sounds of each hero.

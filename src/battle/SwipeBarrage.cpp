@@ -1,6 +1,6 @@
 #include "battle/SwipeBarrage.h"
 #include "battle/BarrageShot.h"
-#include "platform/audio/Audio.h"
+#include "audio/AudioController.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
 #include "platform/input/TouchInput.h"
@@ -35,7 +35,7 @@ void Special::OnSwipe(const Finger& finger) {
     currentTime += Time::deltaTime;
     if (currentTime < kShotInterval) return;
     Vector3 target = finger.GetWorldPosition(kFingerDepth);
-    if (GameManager::key_sound != 0) Audio::PlayClip("Gun6");
+    if (AudioController* a = AudioController::Instance()) a->SoundGun6();
     count++;
     if (GameObject* shot = Instantiate(Bullet, transform().position(), 0))
         if (auto* b = shot->GetComponent<BulletSpecial>()) b->AnimRun(target);

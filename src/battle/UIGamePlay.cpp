@@ -3,9 +3,13 @@
 #include "battle/SkillUIController.h"
 #include <algorithm>
 #include <cmath>
+#include "battle/PlaneSupport.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
+#include "battle/TextBlood.h"
+#include "battle/TutorialHand.h"
+#include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
@@ -26,6 +30,13 @@
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 
+// The power-up offer window comes with the result windows; until it is in
+// the build the offer opens without being told who its director is.
+#if __has_include("battle/SystemWatchAdsGamePlay.h")
+#include "battle/SystemWatchAdsGamePlay.h"
+#define BG_HAVE_WATCH_ADS_WINDOW 1
+#endif
+
 namespace {
 // Background numbers of one 20-stage cycle; the fixed-arena stages (the 3rd
 // and 4th of every five) stand in a "Defense" field.
@@ -42,7 +53,9 @@ constexpr float kSupportPlaneDelay = 25.f;
 constexpr int kPotionHeal = 30000;
 constexpr int kUnitCost = 10;  // gems
 
-void playButtonSound() { Audio::PlayClip("buttonAll"); }
+void playButtonSound() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+}
 
 int backgroundNumber(int stageIndex) {
     int i = stageIndex % 20;
@@ -169,6 +182,10 @@ void UIGamePlay::StartTutorialOrSupport() {
         }
     } else if (tut == 5 && crrStage == 1) {
         crrTut = 5;
+        // The summon is ready at once for the lesson: no cooldown cover.
+        if (!_skillUI) _skillUI = gameObject->GetComponent<SkillUIController>();
+        if (SkillUIController* ui = _skillUI.get())
+            if (Image* cover = ui->LayerSummonMaster.get()) cover->color = Color{1, 1, 1, 0};
         ShowTutorial(btnSpecial.get());
     } else if (tut == 6 && crrStage == 2) {
         ShowTutorial(btnCallUnit.get());
@@ -177,7 +194,21 @@ void UIGamePlay::StartTutorialOrSupport() {
     }
 }
 
-void UIGamePlay::Update() { SyncMusicMute(); }
+void UIGamePlay::Update() {
+    SyncMusicMute();
+    RescueTutorialButton();
+}
+
+void UIGamePlay::LateUpdate() { RescueTutorialButton(); }
+
+// A hand that goes away with its step done takes its children along; the
+// button it still holds (the unit call's lesson has no after-step) must
+// come home first, or it would be gone for the rest of the battle.
+void UIGamePlay::RescueTutorialButton() {
+    if (!tutorialButton_) return;
+    GameObject* hand = tu.get();
+    if (!hand || hand->IsPendingDestroy()) ReturnTutorialButton();
+}
 
 void UIGamePlay::OnEnable() {
     if (listening_) return;
@@ -260,7 +291,10 @@ void UIGamePlay::ShowUIWIn() {
     Time::timeScale = 1;
     GameObject* window = Instantiate("UIGamePlay/systemWin");
     if (!window) return;
-    if (auto* w = window->GetComponent<ResultWindowPlaceholder>()) w->stars = star;
+    if (auto* w = window->GetComponent<SystemWinController>()) {
+        w->stars = star;
+        w->pointMid = pointMid;
+    }
     SetChild(window);
 }
 
@@ -354,42 +388,28 @@ void UIGamePlay::InstanceText(GameObject* position, const std::string& templateP
     Vector3 at = position->transform.position();
     at.x += Random::Range(-0.2f, 0.2f);
     at.y += Random::Range(1.4f, 1.8f);
-    GameObject* number = Instantiate(templatePath, at, 0.f);
+    // A quick run of hits on one fighter shows as one growing number.
+    if (TextBlood* live = TextBlood::FindMergeable(position, templatePath)) {
+        Random::Range(0.8f, 1.0f);  // the rise a new number would have drawn: the battle's dice stay in step
+        live->AddValue(value);
+        return;
+    }
+    GameObject* number = Instantiate(templatePath, TextBlood::ClearSpot(at), 0.f);
     if (!number) return;
     number->SetParent(pointCanvasText.get(), true);
-    WorldText* label = number->GetComponent<WorldText>();
-    if (!label) return;
-    label->text = "-" + std::to_string(value);
+    TextBlood* blood = number->GetComponent<TextBlood>();
+    if (!blood) blood = number->AddComponent<TextBlood>();
+    blood->source = position;
+    blood->kind = templatePath;
+    blood->SetValue(value);
+}
 
-    // Pops up a little past full size, then settles while it drifts up and
-    // fades; gone after about 0.85 s of game time.
-    Ref<GameObject> obj(number);
-    Ref<WorldText> text(label);
-    number->transform.localScale = {0.6f, 0.6f, 1};
-    const float rise = Random::Range(0.8f, 1.0f);
-    Tweens::DOScale(number, Vector3{1.2f, 1.2f, 1}, 0.3f).SetDelay(0.1f).SetEase(Ease::OutBack).OnComplete([obj, text, rise] {
-        GameObject* g = obj.get();
-        if (!g) return;
-        Tweens::DOScale(g, Vector3{1, 1, 1}, 0.25f).SetEase(Ease::Linear);
-        Tweens::DOMoveY(g, g->transform.position().y + rise, 0.5f).SetEase(Ease::Linear).OnComplete([obj] {
-            if (GameObject* o = obj.get()) Destroy(o);
-        });
-        if (WorldText* t = text.get()) {
-            Color end = t->color;
-            end.a = 0;
-            Color outlineEnd = t->outlineColor;
-            outlineEnd.a = 0;
-            Tweens::ToColor(g, [text] { return text ? text->color : Color::clear(); },
-                            [text](Color c) { if (WorldText* w = text.get()) w->color = c; }, end, 0.25f)
-                .SetDelay(0.4f)
-                .SetEase(Ease::Linear);
-            Tweens::ToColor(g, [text] { return text ? text->outlineColor : Color::clear(); },
-                            [text](Color c) { if (WorldText* w = text.get()) w->outlineColor = c; }, outlineEnd,
-                            0.25f)
-                .SetDelay(0.4f)
-                .SetEase(Ease::Linear);
-        }
-    });
+void UIGamePlay::HandOverToAdsWindow(GameObject* window) {
+#ifdef BG_HAVE_WATCH_ADS_WINDOW
+    if (auto* offer = window->GetComponent<SystemWatchAdsGamePlay>()) offer->_UIGamePlay = this;
+#else
+    (void)window;
+#endif
 }
 
 void UIGamePlay::OnGetCoin(const EventParam&) { RunText(); }
@@ -442,16 +462,18 @@ void UIGamePlay::BuffMana() {
     if (PlayerController* p = _PlayerCon.get()) p->BuffMana();
 }
 
-// ---- later work -------------------------------------------------------------
-// Each of these needs a piece that is not in the game yet; they leave the
-// battle and the saved state untouched until it is.
+// ---- the unit call ----------------------------------------------------------
 
 void UIGamePlay::OnclickUnit() {
     playButtonSound();
-    // Without allied units in the game the button stays greyed out; gems are
-    // never taken for a unit that cannot come.
-    if (!Resources::HasTemplate("UIGamePlay/Unit")) return;
-    if (GameManager::totalGem < kUnitCost) return;  // the shortage notice comes with the notices
+    // One bought unit per battle; and a decided battle keeps its gems, as
+    // it keeps its potions.
+    if (unitBought_ || GameManager::isWin) return;
+    if (GameManager::totalGem < kUnitCost) {
+        GameManager::ShowNotification(0, pointMid.get());
+        return;
+    }
+    unitBought_ = true;
     GameManager::totalGem -= kUnitCost;
     if (Button* b = btnCallUnit.get()) b->gameObject->SetActive(false);
     EventManager::TriggerEvent("MissionDaily", 4, 1);
@@ -459,12 +481,13 @@ void UIGamePlay::OnclickUnit() {
 }
 
 void UIGamePlay::CallUnit() {
-    if (!Resources::HasTemplate("UIGamePlay/Unit")) return;
     float x = 0;
     if (PlayerController* p = _PlayerCon.get()) x = p->gameObject->transform.position().x;
     Instantiate("UIGamePlay/Unit", Vector3{x, 0, 0}, 0.f);
     RefreshCounters();
 }
+
+// ---- master summon ----------------------------------------------------------
 
 void UIGamePlay::OnclickSpecial() {
     // A summon while one is already playing, or after the battle is
@@ -505,18 +528,34 @@ void UIGamePlay::AfterBecomeMaster() {
     if (GameObject* g = UIMaster.get()) g->SetActive(false);
 }
 
+// ---- power-up offer ---------------------------------------------------------
+
 void UIGamePlay::ShowUIAdsVideo() {
-    // No power-up offer window yet: opening nothing must not stop the clock.
-    if (!Resources::HasTemplate("UIGamePlay/systemWatchAdsGamePlay")) return;
+    // The offer is for a battle still being fought, and one at a time: a
+    // second window over the first would freeze the game behind it.
+    if (GameManager::isWin || adsWindow_) return;
+    // Opening nothing must not stop the clock.
+    if (!Resources::HasTemplate(kAdsWindow)) return;
+    GameObject* window = Instantiate(kAdsWindow);
+    if (!window) return;
     Time::timeScale = 0;
-    SetChild(Instantiate("UIGamePlay/systemWatchAdsGamePlay"));
+    HandOverToAdsWindow(window);
+    adsWindow_ = window;
+    SetChild(window);
 }
 
 void UIGamePlay::WatchVideoSuccess(int idBonus) {
     Time::timeScale = 1;
-    if (idBonus == 8) BuffHp();
-    else if (idBonus > 8 || idBonus < 0) BuffMana();
-    // Sword and gun power-ups wait for the full hero's weapon change.
+    PlayerController* hero = _PlayerCon.get();
+    if (idBonus >= 0 && idBonus <= 3) {
+        if (hero) hero->changePlayerSDASword(idBonus + 1);
+    } else if (idBonus >= 4 && idBonus <= 7) {
+        if (hero) hero->changePlayerSDAGun(idBonus - 3);
+    } else if (idBonus == 8) {
+        BuffHp();
+    } else {
+        BuffMana();
+    }
 }
 
 void UIGamePlay::ContinueFailAds() { Time::timeScale = 1; }
@@ -526,25 +565,112 @@ void UIGamePlay::ShakeCamera(int idPreset) {
         if (auto* shake = cam->gameObject->GetComponent<CameraShake>()) shake->Shake(idPreset);
 }
 
-void UIGamePlay::ShowTutorial(Button*) {
-    // The pointing hand comes with the tutorial controller.
+// ---- tutorial hooks ---------------------------------------------------------
+
+void UIGamePlay::ShowTutorial(Button* btn) {
+    if (!btn || !Resources::HasTemplate("Tutorial")) return;
+    // One hand at a time: a button still held by the last one goes home first.
+    ReturnTutorialButton();
+    GameObject* hand = Instantiate("Tutorial");
+    if (!hand) return;
+    tu = hand;
+    if (auto* t = hand->GetComponent<TutorialHand>()) t->UIGamePlayTut(this);
+    GameObject* button = btn->gameObject;
+    const Vector3 at = button->transform.position();
+    hand->SetParent(pointMid.get(), false);
+    hand->transform.localScale = {1, 1, 1};
+    hand->transform.SetPosition(at);
+    hand->SetActive(true);
+
+    auto* rect = button->GetComponent<RectTransform>();
+    tutorialButton_ = btn;
+    tutorialButtonHome_ = button->parent();
+    tutorialButtonSibling_ = button->GetSiblingIndex();
+    tutorialButtonAnchored_ = rect ? rect->anchoredPosition() : Vector2{};
+    button->SetParent(hand, true);
+    button->SetSiblingIndex(1);
+    button->transform.localScale = {1, 1, 1};
+    Ref<GameObject> handRef(hand);
+    btn->onClick.AddListener([handRef] {
+        if (GameObject* h = handRef.get())
+            if (auto* t = h->GetComponent<TutorialHand>()) t->OnclickHandTutorial();
+    });
 }
 
-void UIGamePlay::AfterTutorialJump() {}
-void UIGamePlay::AfterTutorialDoubleJump() {}
-void UIGamePlay::AfterTutorialAttack() {}
-void UIGamePlay::AfterTutorialGun() {}
+bool UIGamePlay::HeldByTutorial(const Button* btn) const {
+    GameObject* hand = tu.get();
+    return btn && hand && btn->gameObject->parent() == hand;
+}
+
+void UIGamePlay::ReturnTutorialButton() {
+    Button* btn = tutorialButton_.get();
+    tutorialButton_ = nullptr;
+    if (!btn) return;
+    GameObject* home = tutorialButtonHome_.get();
+    if (!home) home = pointAtkSkill.get();
+    GameObject* button = btn->gameObject;
+    button->SetParent(home, false);
+    if (tutorialButtonSibling_ >= 0) button->SetSiblingIndex(tutorialButtonSibling_);
+    button->transform.localScale = {1, 1, 1};
+    if (auto* rect = button->GetComponent<RectTransform>()) rect->SetAnchoredPosition(tutorialButtonAnchored_);
+    // The taps added for the hand go; the button's own action stays.
+    btn->onClick.RemoveAllListeners();
+}
+
+void UIGamePlay::AfterTutorialJump() {
+    ReturnTutorialButton();
+    Invoke("StopGame", 0.5f, [this] { StopGame(); });
+}
+
+void UIGamePlay::StopGame() {
+    Time::timeScale = 0;
+    ShowTutorial(btnJump.get());
+}
+
+void UIGamePlay::AfterTutorialDoubleJump() {
+    ReturnTutorialButton();
+    ShowTutorial(btnAtk.get());
+    SpawnEnemy* s = _SpawnEnemy.get();
+    PlayerController* p = _PlayerCon.get();
+    if (s && p) s->SinhPlus(0, p->gameObject->transform.position() + Vector3{3, 0, 0});
+}
+
+void UIGamePlay::AfterTutorialAttack() {
+    ReturnTutorialButton();
+    ShowTutorial(btnGun.get());
+}
+
+void UIGamePlay::AfterTutorialGun() {
+    ReturnTutorialButton();
+    ShowTutorial(btnSkill1.get());
+    StartCoroutine(InstanceEnemies());
+}
+
+Routine UIGamePlay::InstanceEnemies() {
+    for (int i = 0; i < 3; ++i) {
+        co_await WaitForSeconds{0.2f};
+        SpawnEnemy* s = _SpawnEnemy.get();
+        PlayerController* p = _PlayerCon.get();
+        if (!s || !p) co_return;
+        s->SinhPlus(0, p->gameObject->transform.position() + Vector3{Random::Range(4.f, 5.f), 0, 0});
+    }
+}
+
 void UIGamePlay::AfterTutorialSkill1() {
+    ReturnTutorialButton();
     if (SpawnEnemy* s = _SpawnEnemy.get()) s->ContinueInstance();
 }
-void UIGamePlay::AfterTutorialSpecial() {}
+
+void UIGamePlay::AfterTutorialSpecial() { ReturnTutorialButton(); }
+
+// ---- support plane ----------------------------------------------------------
 
 void UIGamePlay::SpawnPlaneSupport() {
-    // Only once the plane exists; its gift opens the power-up offer.
-    if (!Resources::HasTemplate(planeSupport)) return;
-    const std::string path = planeSupport;
-    Invoke("SpawnPlaneSupport", kSupportPlaneDelay,
-           [path] { Instantiate(path, Vector3{-10.f, -0.5f, 0}, 0.f); });
+    Invoke("SpawnPlaneSupport", kSupportPlaneDelay, [this] {
+        GameObject* plane = Instantiate(planeSupport, Vector3{-10.f, -0.5f, 0}, 0.f);
+        if (!plane) return;
+        if (auto* p = plane->GetComponent<PlaneSupport>()) p->_UIGamePlay = this;
+    });
 }
 
 // ---- console ----------------------------------------------------------------
@@ -578,5 +704,24 @@ void UIGamePlay::RegisterConsoleFields() {
         if (idSupport < 0 || idSupport > 1) return std::string("takes 0 (health potion) or 1 (mana potion)");
         d->OnclickItemSupport(idSupport);
         return std::string();
+    });
+    CONSOLE_METHOD(c, OnclickUnit);
+    CONSOLE_METHOD(c, CallUnit);
+    CONSOLE_METHOD(c, OnclickSpecial);
+    CONSOLE_METHOD(c, ShowUIAdsVideo);
+    CONSOLE_METHOD(c, ContinueFailAds);
+    CONSOLE_METHOD(c, SpawnPlaneSupport);
+    CONSOLE_METHOD(c, AfterTutorialJump);
+    CONSOLE_METHOD(c, AfterTutorialDoubleJump);
+    CONSOLE_METHOD(c, AfterTutorialAttack);
+    CONSOLE_METHOD(c, AfterTutorialGun);
+    CONSOLE_METHOD(c, AfterTutorialSkill1);
+    CONSOLE_METHOD(c, AfterTutorialSpecial);
+    CONSOLE_METHOD(c, WatchVideoSuccess);
+    CONSOLE_METHOD(c, ShakeCamera);
+    CONSOLE_FIELD(c, tu);
+    c.Computed("textBloodCount", [](const UIGamePlay&) { return std::to_string(TextBlood::LiveCount()); });
+    c.Computed("btnCallUnitShown", [](const UIGamePlay& d) {
+        return std::string(d.btnCallUnit && d.btnCallUnit->gameObject->activeInHierarchy() ? "true" : "false");
     });
 }

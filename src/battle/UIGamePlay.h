@@ -94,6 +94,7 @@ public:
     void Awake() override;  // opening the battle
     void Start() override;  // first frame
     void Update() override;
+    void LateUpdate() override;
     void OnEnable() override;
     void OnDisable() override;
 
@@ -129,12 +130,7 @@ public:
     void InstanceText(GameObject* position, const std::string& templatePath, int value);
     void RefreshCounters();
 
-    // ---- actions of later issues ----------------------------------------
-    // The support items, the unit call, the master summon, the power-up
-    // offer, the support plane and the tutorial hand need pieces that do
-    // not exist yet (the full hero, units, the summon effect, the offer
-    // window, the tutorial controller). Until they do, these keep the
-    // battle safe: they change nothing they cannot finish.
+    // ---- support items, unit call, master summon -------------------------
     void OnclickItemSupport(int idSupport);
     void BuffHp();
     void BuffMana();
@@ -144,18 +140,33 @@ public:
     Routine EndStop();
     void EndEffectSummon();
     void AfterBecomeMaster();
+
+    // ---- power-up offer ---------------------------------------------------
+    static constexpr const char* kAdsWindow = "UIGamePlay/systemWatchAdsGamePlay";
     void ShowUIAdsVideo();
     void WatchVideoSuccess(int idBonus);
     void ContinueFailAds();
     void ShakeCamera(int idPreset);
+    void SpawnPlaneSupport();
+
+    // ---- tutorial hooks ---------------------------------------------------
+    // The hand is the object made from "Tutorial"; its TutorialHand gets
+    // this director and the highlighted button's taps.
     void ShowTutorial(Button* btn);
     void AfterTutorialJump();
+    void StopGame();
     void AfterTutorialDoubleJump();
     void AfterTutorialAttack();
     void AfterTutorialGun();
+    Routine InstanceEnemies();
     void AfterTutorialSkill1();
     void AfterTutorialSpecial();
-    void SpawnPlaneSupport();
+    // True while `btn` sits in the tutorial hand: its tap then belongs to
+    // the hand's step, which performs the button's action itself.
+    bool HeldByTutorial(const Button* btn) const;
+    // Puts the button the hand holds back where it was and drops the taps
+    // added for the hand.
+    void ReturnTutorialButton();
 
     // ---- helpers shared with the scene and tests ------------------------
     static constexpr const char* BackgroundNames[8] = {
@@ -177,7 +188,15 @@ private:
     void SyncMusicMute();
     bool heroHealthy() const;
     bool listening_ = false;
+    void RescueTutorialButton();
+    void HandOverToAdsWindow(GameObject* window);
     Ref<GameObject> pauseWindow_;
+    Ref<GameObject> adsWindow_;
+    bool unitBought_ = false;
+    Ref<Button> tutorialButton_;
+    Ref<GameObject> tutorialButtonHome_;
+    int tutorialButtonSibling_ = -1;
+    Vector2 tutorialButtonAnchored_;
     bool zoomAnchored_ = false;
     float zoomBottom_ = 0;  // world y of the view's lower edge when the zoom began
 };

@@ -2,7 +2,14 @@
 #include <algorithm>
 #include <numeric>
 #include <string>
+#include "platform/core/ProcessReset.h"
 #include "state/GameManager.h"
+
+// Empty until the next run loads its save.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) {
+    DataController::ListSystemQuest.clear();
+    DataController::ListQuestDaily.clear();
+}
 
 namespace {
 QuestMain* FindById(std::vector<QuestMain>& list, int id) {

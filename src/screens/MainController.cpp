@@ -1,8 +1,14 @@
 #include "screens/MainController.h"
 #include <algorithm>
 #include <numeric>
+#include "audio/AudioController.h"
 #include "missions/DataController.h"
-#include "platform/audio/Audio.h"
+#include "missions/SystemQuest.h"
+#include "screens/TutorialHook.h"
+#include "services/AdsController.h"
+#include "services/App.h"
+#include "services/RateController.h"
+#include "state/SaveGameController.h"
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
@@ -55,10 +61,6 @@
 #include "screens/SystemShop.h"
 #define BG_HAS_SystemShop 1
 #endif
-#if __has_include("missions/SystemQuest.h")
-#include "missions/SystemQuest.h"
-#define BG_HAS_SystemQuest 1
-#endif
 
 namespace {
 template <class T>
@@ -81,6 +83,9 @@ std::vector<int> drawDistinct(std::vector<int> pool, int count) {
 // ---- opening ------------------------------------------------------------------
 
 void MainController::Awake() {
+    // The menu music belongs to the sound controller; a hub opened straight
+    // from the command line must still have one.
+    if (!AudioController::Instance()) AudioController::Create();
     SetPickHero();
     checkMission();
     GameManager::TutorialNoSave = 0;
@@ -92,6 +97,9 @@ void MainController::Awake() {
     CheckIndexMain();
     StartCoroutine(WaitForShowPack());
     StartCoroutine(WaitForRewardedAdReady());
+    // Coming back from a battle is when progress changed the most; keep it
+    // even if the game is killed on the hub.
+    SaveGameController::SaveGame();
 }
 
 void MainController::Update() {
@@ -101,10 +109,13 @@ void MainController::Update() {
 
 // ---- screens -------------------------------------------------------------------
 
-void MainController::PlayButtonSound() { Audio::PlayClip("buttonAll"); }
+void MainController::PlayButtonSound() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+}
 
 GameObject* MainController::MakeScreen(const std::string& path) {
-    if (GameObject* made = Instantiate(path)) return made;
+    if (Resources::HasTemplate(path))
+        if (GameObject* made = Instantiate(path)) return made;
     Log::Debug("no screen at " + path + " yet; showing the coming-soon window");
     return MakeComingSoon(path);
 }
@@ -166,9 +177,7 @@ void MainController::OnclickUpgradeTier(int _idHr) {
 void MainController::OnclickQuest() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemQuest");
-#ifdef BG_HAS_SystemQuest
     if (auto* screen = made->GetComponent<SystemQuest>()) screen->InitParam(this, pointMid2.get());
-#endif
     SetChild(made);
 }
 
@@ -263,7 +272,10 @@ void MainController::OnclickStart() {
     SceneManager::LoadScene("SelectMap");
 }
 
-void MainController::OnclickRate() { GameManager::key_rate = 1; }
+void MainController::OnclickRate() {
+    if (RateController* r = App::Rate.get()) r->OpenStore();
+    GameManager::key_rate = 1;
+}
 
 void MainController::OnclickGiftCode() {
     // The app link only opens where the social app is installed; the web
@@ -312,12 +324,24 @@ std::vector<int> MainController::EligiblePacks() const {
 void MainController::SetShowPack() {
     for (int id : drawDistinct(EligiblePacks(), 2))
         if (GameObject* b = btnAllPack[id].get()) b->SetActive(true);
+    LayoutPacks();
+}
+
+void MainController::LayoutPacks() {
+    // The shown offers stack from the top of their column, whichever they are.
+    float y = 120;
+    for (auto& ref : btnAllPack)
+        if (GameObject* b = ref.get(); b && b->activeSelf()) {
+            RectOf(b)->SetAnchoredPosition({0, y});
+            y -= 130;
+        }
 }
 
 void MainController::SetBtnPack() {
     for (int i = 0; i < static_cast<int>(btnAllPack.size()) && i < static_cast<int>(GameManager::_promoPack.size()); ++i)
         if (GameManager::_promoPack[i] == 1)
             if (GameObject* b = btnAllPack[i].get()) b->SetActive(false);
+    LayoutPacks();
 }
 
 void MainController::RandomGift() { GameManager::BonusGift = Random::Range(0, 2); }
@@ -365,8 +389,12 @@ Routine MainController::WaitForShowPack() {
 
 Routine MainController::WaitForRewardedAdReady() {
     HideGift();
-    // Until the advertising layer lands there is never an advertisement.
     while (true) {
+        AdsController* ads = App::Ad.get();
+        if (ads && ads->IsRewardedAdReady()) {
+            if (GameObject* g = btnGift.get()) g->SetActive(true);
+            co_return;
+        }
         co_await WaitForSeconds{5.f};
     }
 }
@@ -384,7 +412,9 @@ void MainController::ProgressTutorial() {
 }
 
 void MainController::ShowTutorial(Button* btn) {
-    // The pointing hand arrives with the tutorial controller.
+    if (!btn) return;
+    RectTransform::ApplyLayoutTree(gameObject);
+    if (GameObject* hand = TutorialHook::Show(this, btn, pointMid.get(), btn->transform().position(), false)) tu = hand;
 }
 
 void MainController::btnComeBack(int id) {
@@ -415,5 +445,38 @@ GameObject* MainController::MakeComingSoon(const std::string& path) {
 }
 
 void MainController::RegisterConsoleFields() {
-    Reflection::RegisterComponent<MainController>("MainController");
+    const std::string cls = "MainController";
+    Reflection::RegisterComponent<MainController>(cls);
+    Reflection::Field(cls, "textCoin", &MainController::textCoin);
+    Reflection::Field(cls, "textGem", &MainController::textGem);
+    Reflection::Field(cls, "selectHero", &MainController::selectHero);
+    Reflection::Field(cls, "pointRed", &MainController::pointRed);
+    Reflection::Field(cls, "btnGift", &MainController::btnGift);
+    Reflection::Field(cls, "btnAllPack", &MainController::btnAllPack);
+    Reflection::Field(cls, "DePlayer", &MainController::DePlayer);
+    Reflection::Field(cls, "tu", &MainController::tu);
+    Reflection::Field(cls, "socialAppLink", &MainController::socialAppLink);
+    Reflection::Field(cls, "socialWebLink", &MainController::socialWebLink);
+    auto method = [&](const char* name, void (MainController::*fn)()) {
+        Reflection::Method<MainController>(cls, name, [fn](MainController* m) { (m->*fn)(); });
+    };
+    method("OnclickHero", &MainController::OnclickHero);
+    method("OnclickWeapon", &MainController::OnclickWeapon);
+    method("OnclickSkill", &MainController::OnclickSkill);
+    method("OnclickMaster", &MainController::OnclickMaster);
+    method("OnclickQuest", &MainController::OnclickQuest);
+    method("OnclickShopPiece", &MainController::OnclickShopPiece);
+    method("OnclickGift", &MainController::OnclickGift);
+    method("OnclickSetting", &MainController::OnclickSetting);
+    method("OnclickEvent", &MainController::OnclickEvent);
+    method("OnclickShop", &MainController::OnclickShop);
+    method("OnclickStart", &MainController::OnclickStart);
+    method("OnclickRate", &MainController::OnclickRate);
+    method("OnclickGiftCode", &MainController::OnclickGiftCode);
+    method("checkMission", &MainController::checkMission);
+    method("SetPointRed", &MainController::SetPointRed);
+    method("SetShowPack", &MainController::SetShowPack);
+    method("SetBtnPack", &MainController::SetBtnPack);
+    method("RefreshNewDay", &MainController::RefreshNewDay);
+    method("ProgressTutorial", &MainController::ProgressTutorial);
 }

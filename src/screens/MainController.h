@@ -129,5 +129,6 @@ private:
     // Makes the screen at `path`; falls back to the coming-soon window.
     GameObject* MakeScreen(const std::string& path);
     void PlayButtonSound();
+    void LayoutPacks();
     Ref<GameObject> tu;
 };

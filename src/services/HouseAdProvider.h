@@ -32,6 +32,7 @@ public:
     // the picture it shows.
     struct Creative {
         std::string title, body, picture;
+        std::string figure, animation;  // a skeleton shown beside the picture, if any
     };
 
     // Seconds, on the real-time clock (the battle may stand still behind an
@@ -76,9 +77,14 @@ public:
     // The template of the advertisement window.
     static constexpr const char* WindowTemplate = "Services/HouseAd";
 
+    // The advertisements a creatives file lists; false with the reason when
+    // it cannot be read. Safe on any thread (the worker uses it).
+    static bool ReadCreatives(const std::string& path, std::vector<Creative>& out, std::string& error);
+
 private:
     struct Shared;
     void RequestLoad(Kind kind);
+    void OnLoaded(Kind kind, bool ok, Creative creative, const std::string& error);
     void Post(std::function<void()> job);
     void WorkerMain();
 

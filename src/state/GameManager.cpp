@@ -1,6 +1,7 @@
 #include "state/GameManager.h"
 #include <algorithm>
 #include <limits>
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/RectTransform.h"
@@ -53,6 +54,13 @@ bool GameManager::CanAdvanceTier(int hero) {
 void GameManager::AddSaturated(int& value, int amount) {
     const long long sum = static_cast<long long>(value) + amount;
     value = static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
+}
+
+// Every new run starts from the values a first start of the game has.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) {
+    GameManager::ResetToInitialValues();
+    GameManager::AllEnemies.clear();
+    GameManager::Allies.clear();
 }
 
 void GameManager::ResetToInitialValues() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <memory>
 #include <string>
 #include "battle/BattleRegistry.h"
@@ -10,6 +11,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
+#include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
@@ -101,7 +103,18 @@ private:
     static void RegisterBattleOnce() {
         static bool done = false;
         if (done) return;
+        const auto before = Resources::TemplatePaths();
         RegisterBattle();
+        for (const std::string& p : Resources::TemplatePaths())
+            if (std::find(before.begin(), before.end(), p) == before.end()) BattleTemplatePaths().push_back(p);
         done = true;
+    }
+
+protected:
+    // The templates RegisterBattle added (other tests in the same program
+    // register screens and notices of their own).
+    static std::vector<std::string>& BattleTemplatePaths() {
+        static std::vector<std::string> paths;
+        return paths;
     }
 };

@@ -14,7 +14,7 @@ TEST_F(ResourceCheck, EveryBattleTemplateMakesWithoutMissingArt) {
     LoadStage(0);
     Log::ClearErrors();
     std::set<std::string> failed;
-    for (const std::string& path : Resources::TemplatePaths()) {
+    for (const std::string& path : BattleTemplatePaths()) {
         size_t before = Log::Errors().size();
         GameObject* made = Instantiate(path, {2, 0, 0}, 0, nullptr);
         Frames(2);
@@ -25,6 +25,6 @@ TEST_F(ResourceCheck, EveryBattleTemplateMakesWithoutMissingArt) {
         Frames(1);
     }
     for (const auto& f : failed) ADD_FAILURE() << f;
-    EXPECT_GT(Resources::TemplatePaths().size(), 20u);
+    EXPECT_GT(BattleTemplatePaths().size(), 20u);
 }
 }  // namespace

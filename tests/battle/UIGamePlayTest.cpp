@@ -1,9 +1,10 @@
 #include <gtest/gtest.h>
 #include <algorithm>
 #include "BattleFixture.h"
+#include "missions/AllMissionManager.h"
 #include "missions/DataController.h"
 #include "battle/PlayerController.h"
-#include "battle/ResultWindowPlaceholder.h"
+#include "battle/SystemWinController.h"
 #include "battle/SpawnEnemy.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
@@ -145,7 +146,7 @@ TEST_F(UIGamePlayTest, FinishSlowsTheGameZoomsAndOpensTheWinWindowAfterTwoGameSe
     GameObject* win = windowNamed("systemWin");
     ASSERT_NE(win, nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-    EXPECT_EQ(win->GetComponent<ResultWindowPlaceholder>()->stars, 3);
+    EXPECT_EQ(win->GetComponent<SystemWinController>()->stars, 3);
     EXPECT_TRUE(win->activeInHierarchy());
 }
 
@@ -354,28 +355,23 @@ TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
     EXPECT_GT(Find<SpawnEnemy>()->countEnemyInstance, 0);
 }
 
-TEST_F(UIGamePlayTest, TheUnitCallTakesNothingWhileThereIsNoUnit) {
-    GameManager::totalGem = 25;
-    LoadStage(0);
-    UIGamePlay* d = director();
-    // No allied unit yet: greyed out, and even a direct call keeps the gems.
-    EXPECT_FALSE(d->btnCallUnit->Press());
-    d->OnclickUnit();
-    EXPECT_EQ(GameManager::totalGem, 25);
-    EXPECT_TRUE(d->btnCallUnit->gameObject->activeSelf());
-    EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-}
-
 TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {
+    // At start-up the game completes the lists and starts the tracker (kept
+    // alive); the summon counts for mission 19.
+    DataController::CompleteLists();
+    GameObject* tracker = GameObject::Create("AllMissionManager");
+    tracker->AddComponent<AllMissionManager>();
+    DontDestroyOnLoad(tracker);
     LoadStage(0);
     UIGamePlay* d = director();
-    const int missionBefore = DataController::ListSystemQuest.size() > 19 ? DataController::ListSystemQuest[19].progress : 0;
+    ASSERT_GT(DataController::ListSystemQuest.size(), 19u);
+    const int missionBefore = DataController::ListSystemQuest[19].progress;
     d->OnclickSpecial();
     EXPECT_TRUE(GameManager::isStop);
     EXPECT_FALSE(d->UINormal->activeSelf());
     EXPECT_TRUE(d->UIMaster->activeSelf());
     EXPECT_GT(d->pointMid->childCount(), 0) << "the summon effect plays under the window anchor";
-    if (DataController::ListSystemQuest.size() > 19) EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
+    EXPECT_EQ(DataController::ListSystemQuest[19].progress, missionBefore + 1);
     d->OnclickSpecial();  // a second press while it plays changes nothing
     StepGameSeconds(3.9f);
     EXPECT_TRUE(GameManager::isStop);

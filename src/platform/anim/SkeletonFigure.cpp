@@ -1,4 +1,5 @@
 #include "platform/anim/SkeletonFigure.h"
+#include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include "platform/core/Engine.h"
 #include "platform/core/SceneTree.h"
@@ -39,13 +40,15 @@ void SkeletonFigureBase::UpdateAll() {
         if (l.ref) l.figure->player_.Deliver();
 }
 
+namespace {
+Engine* installedOn = nullptr;
+}
+// A new engine (the next test) may reuse the old one's address: forget the
+// old one, so Install adds the hook to the new one.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) { installedOn = nullptr; }
+
 void SkeletonFigureBase::Install(Engine& engine) {
-    static Engine* installedOn = nullptr;
-    static unsigned installedEpoch = 0;
-    // A new engine (the next test) may reuse the old one's address; the
-    // scene epoch tells them apart.
-    if (installedOn == &engine && installedEpoch == SceneTree::Epoch()) return;
+    if (installedOn == &engine) return;
     installedOn = &engine;
-    installedEpoch = SceneTree::Epoch();
     engine.AddHook(Engine::Phase::Animation, [] { UpdateAll(); });
 }

@@ -1,4 +1,5 @@
 #include "platform/audio/Audio.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 #include <SDL.h>
 #include <SDL_mixer.h>
@@ -38,7 +39,6 @@ struct State {
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
     std::vector<Voice> voices;
     int nextVoice = 1;
-    unsigned epoch = 0;
     double lastNow = 0;
 };
 
@@ -72,14 +72,24 @@ int MixVolume(float volume, bool muted) {
     return static_cast<int>(std::lround(std::min(volume, 1.f) * MIX_MAX_VOLUME));
 }
 
-// Finished one-shots leave the list here. A new run (new engine) or a clock
-// that went back means the previous run's voices are gone too.
+void HaltAll() {
+    State& s = S();
+    if (s.device) Mix_HaltChannel(-1);
+    s.voices.clear();
+}
+
+// A new run (new engine) stops the previous run's voices.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    HaltAll();
+    S().lastNow = 0;
+}
+
+// Finished one-shots leave the list here. A clock that went back means the
+// previous run's voices are gone too.
 void Reap() {
     State& s = S();
-    unsigned epoch = SceneTree::Epoch();
     double now = Audio::Now();
-    if (epoch != s.epoch || now < s.lastNow) {
-        s.epoch = epoch;
+    if (now < s.lastNow) {
         if (s.device) Mix_HaltChannel(-1);
         s.voices.clear();
     }
@@ -218,7 +228,11 @@ void RenderSideBySide(const std::vector<AudioClip*>& clips) {
     auto work = [&] {
         for (size_t i = next++; i < todo.size(); i = next++) todo[i]->Data();
     };
+#ifdef BLADEGUARD_WEB
+    unsigned threads = 1;  // the browser build has no threads
+#else
     unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
+#endif
     threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);

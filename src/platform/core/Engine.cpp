@@ -1,4 +1,5 @@
 #include "platform/core/Engine.h"
+#include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include "platform/core/Component.h"
 #include "platform/core/RoutineRunner.h"
@@ -14,13 +15,18 @@ Engine* g_current = nullptr;
 constexpr double kStepEpsilon = 1e-6;
 }
 
-Engine::Engine() {
+// The world and its clocks go first, before the modules that watch it.
+BG_ON_PROCESS_RESET(ProcessReset::kWorld) {
     SceneTree::Reset();
     SceneManager::Reset();
     Time::Reset();
     TimerService::Reset();
     RoutineRunner::Reset();
     TweenManager::Reset();
+}
+
+Engine::Engine() {
+    ProcessReset::RunAll();
     g_current = this;
 }
 

@@ -16,8 +16,8 @@ class Engine {
 public:
     enum class Phase { Input, FixedStep, Tween, Animation, Draw, SceneChanged };
 
-    // Creating an engine resets every piece of global engine state, so each
-    // test starts from a clean world.
+    // Creating an engine runs every registered process reset (ProcessReset),
+    // so each test, and each run, starts from a clean world.
     Engine();
     ~Engine();
     static Engine* Current();

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include <vector>
 #include "platform/core/Object.h"
-#include "platform/core/SceneTree.h"
+#include "platform/core/ProcessReset.h"
 
 // The enabled instances of one component type, in the order they were
 // enabled, for the few engine components that are looked up by kind every
@@ -32,12 +32,12 @@ public:
 
 private:
     static std::vector<Ref<T>>& List() {
-        static unsigned epoch = 0;
+        static std::vector<Ref<T>>& list = Make();
+        return list;
+    }
+    static std::vector<Ref<T>>& Make() {
         static std::vector<Ref<T>> list;
-        if (epoch != SceneTree::Epoch()) {
-            epoch = SceneTree::Epoch();
-            list.clear();
-        }
+        ProcessReset::Add(T::StaticClassName(), [] { list.clear(); });
         return list;
     }
 };

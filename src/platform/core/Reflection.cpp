@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <limits>
+#include "platform/core/FloatText.h"
 #include "platform/core/Time.h"
 
 // ---- text forms ---------------------------------------------------------------
@@ -10,10 +11,7 @@
 std::string ValueText::FormatFloat(double v, bool single) {
     if (std::isnan(v)) return "nan";
     if (std::isinf(v)) return v > 0 ? "inf" : "-inf";
-    char buf[64];
-    std::to_chars_result r = single ? std::to_chars(buf, buf + sizeof buf, static_cast<float>(v))
-                                    : std::to_chars(buf, buf + sizeof buf, v);
-    return std::string(buf, r.ptr);
+    return single ? FloatText::Shortest(static_cast<float>(v)) : FloatText::Shortest(v);
 }
 
 std::string ValueText::Quote(const std::string& s) {

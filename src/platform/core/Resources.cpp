@@ -14,6 +14,13 @@ std::map<std::string, Resources::Builder>& templates() {
 void Resources::RegisterTemplate(const std::string& path, Builder build) { templates()[path] = std::move(build); }
 bool Resources::HasTemplate(const std::string& path) { return templates().count(path) > 0; }
 
+Resources::Builder Resources::Template(const std::string& path) {
+    auto it = templates().find(path);
+    return it != templates().end() ? it->second : Builder();
+}
+
+void Resources::UnregisterTemplate(const std::string& path) { templates().erase(path); }
+
 std::vector<std::string> Resources::TemplatePaths() {
     std::vector<std::string> out;
     for (auto& [k, v] : templates()) out.push_back(k);

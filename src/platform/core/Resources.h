@@ -14,6 +14,10 @@ public:
     using Builder = std::function<GameObject*()>;
     static void RegisterTemplate(const std::string& path, Builder build);
     static bool HasTemplate(const std::string& path);
+    // The builder kept under `path` (empty when none), and taking it away
+    // again: tests put stand-ins in place and restore what was there.
+    static Builder Template(const std::string& path);
+    static void UnregisterTemplate(const std::string& path);
     static std::vector<std::string> TemplatePaths();
 };
 

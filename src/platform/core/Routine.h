@@ -1,5 +1,5 @@
 #pragma once
-#include <coroutine>
+#include "platform/core/Coroutine.h"
 #include <functional>
 #include <memory>
 #include <utility>
@@ -16,13 +16,13 @@ public:
         double resumeAtReal = -1;  // real time at which to resume
         bool waitFrame = false;  // resume next frame
         std::function<bool()> until;
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-        std::suspend_always initial_suspend() noexcept { return {}; }
-        std::suspend_always final_suspend() noexcept { return {}; }
+        Routine get_return_object() { return Routine(Co::coroutine_handle<promise_type>::from_promise(*this)); }
+        Co::suspend_always initial_suspend() noexcept { return {}; }
+        Co::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception() { std::terminate(); }
     };
-    using Handle = std::coroutine_handle<promise_type>;
+    using Handle = Co::coroutine_handle<promise_type>;
 
     Routine() = default;
     explicit Routine(Handle h) : h_(h) {}

@@ -2,6 +2,7 @@
 #include <string>
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 
 // The first-wins rule of the kept-alive services that hold their own
 // instance handle: the first copy becomes the instance and its root object
@@ -25,7 +26,7 @@ template <class T>
 class Singleton : public Component {
 public:
     static T* Instance() {
-        SyncEpoch();
+        Registered();
         if (s_applicationIsQuitting) {
             Log::Error(std::string(TypeName()) +
                        " [Singleton] is already destroyed. Returning null. Please check HasInstance first before accessing instance in destructor.");
@@ -41,11 +42,11 @@ public:
         }
         return s_instance.get();
     }
-    static bool IsDestroyed() { SyncEpoch(); return !s_instance; }
+    static bool IsDestroyed() { Registered(); return !s_instance; }
     static bool HasInstance() { return !IsDestroyed(); }
 
     void Awake() override {
-        SyncEpoch();
+        Registered();
         if (s_instance && s_instance.get() != static_cast<T*>(this)) {
             Destroy(gameObject);
             duplicate_ = true;
@@ -72,14 +73,16 @@ protected:
 private:
     static const char* TypeName() { return T::StaticClassName(); }
     // A new engine (a new run, or the next test) starts without services.
-    static void SyncEpoch() {
-        if (s_epoch != SceneTree::Epoch()) {
-            s_epoch = SceneTree::Epoch();
-            s_instance = nullptr;
-            s_applicationIsQuitting = false;
-        }
+    static void Registered() {
+        static const bool added = [] {
+            ProcessReset::Add(TypeName(), [] {
+                s_instance = nullptr;
+                s_applicationIsQuitting = false;
+            });
+            return true;
+        }();
+        (void)added;
     }
-    static inline unsigned s_epoch = 0;
     static inline Ref<T> s_instance;
     static inline bool s_applicationIsQuitting = false;
 };

@@ -1,4 +1,5 @@
 #include "platform/input/TouchInput.h"
+#include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <map>
 #include "platform/camera/Camera.h"
@@ -30,7 +31,6 @@ struct Track {
     float age = 0;
 };
 struct State {
-    unsigned epoch = 0;
     std::vector<std::shared_ptr<Sub>> subs;
     int nextId = 1;
     std::vector<Finger> fingers;
@@ -39,13 +39,6 @@ struct State {
 };
 State& S() {
     static State s;
-    if (s.epoch != SceneTree::Epoch()) {
-        s.epoch = SceneTree::Epoch();
-        s.subs.clear();
-        s.fingers.clear();
-        s.tracks.clear();
-        s.hotkeyFingers.clear();
-    }
     return s;
 }
 
@@ -98,6 +91,9 @@ int TouchInput::SubscriberCount() {
         if (s->alive && (!s->owned || s->owner)) ++n;
     return n;
 }
+
+// Subscriptions and fingers belong to the world and go with it.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) { TouchInput::Reset(); }
 
 void TouchInput::Reset() {
     State& s = S();

@@ -1,4 +1,5 @@
 #include "platform/physics/Physics2D.h"
+#include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <cmath>
 #include <box2d/b2_distance.h>
@@ -79,6 +80,9 @@ void Physics2D::Install(Engine& engine) {
 }
 
 void Physics2D::Reset() { PhysicsWorld::Get().Reset(); }
+
+// Bodies of the previous run go with its objects.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) { Physics2D::Reset(); }
 void Physics2D::Simulate(float dt) { PhysicsWorld::Get().Step(dt); }
 void Physics2D::SyncTransforms() { PhysicsWorld::Get().SyncTransforms(); }
 

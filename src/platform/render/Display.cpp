@@ -94,6 +94,11 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
             Input::ReleaseAll();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
+#ifdef BLADEGUARD_WEB
+        // A page in a hidden tab is the browser's minimised window.
+        case SDL_WINDOWEVENT_HIDDEN: s.minimised = true; break;
+        case SDL_WINDOWEVENT_SHOWN: s.minimised = false; break;
+#endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
         default: break;
@@ -134,7 +139,13 @@ bool Display::Init(const DisplayOptions& o) {
             Log::Error(std::string("display: cannot start video: ") + SDL_GetError());
             return false;
         }
+#ifdef BLADEGUARD_WEB
+        // The page scales the canvas to the screen; its pixels stay the
+        // game's own size, also on dense phone screens.
+        Uint32 wf = 0;
+#else
         Uint32 wf = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+#endif
         if (o.fullscreen) wf |= SDL_WINDOW_FULLSCREEN_DESKTOP;
         s.window = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, w, h, wf);
         if (!s.window) {
@@ -318,6 +329,9 @@ bool Display::ApplicationPaused() { return S().appPaused; }
 
 void Display::PaceFrame() {
     State& s = S();
+#ifdef BLADEGUARD_WEB
+    return;  // the browser paces the frames with the screen
+#endif
     if (!s.open || s.headless || s.frameCap <= 0) return;
     Uint64 freq = SDL_GetPerformanceFrequency();
     Uint64 target = freq / static_cast<Uint64>(s.frameCap);

@@ -1,4 +1,5 @@
 #include "platform/render/PictureCache.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/render/SvgFixups.h"
 #include <SDL.h>
@@ -282,6 +283,13 @@ void PictureCache::ReleaseTextures() {
     for (auto& [p, d] : c.byPath) drop(*d);
     for (auto& w : c.procedural)
         if (auto d = w.lock()) drop(*d);
+}
+
+// Drawn art stays cached across runs (it is costly to make); art that was
+// missing is looked for, and reported, again in the next run.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    auto& m = C().byPath;
+    std::erase_if(m, [](const auto& e) { return e.second->kind == PictureData::Kind::Missing; });
 }
 
 void PictureCache::Clear() {

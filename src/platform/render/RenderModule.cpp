@@ -3,7 +3,7 @@
 #include <vector>
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
-#include "platform/core/SceneTree.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/input/TouchInput.h"
@@ -23,8 +23,7 @@ struct Overlay {
     std::function<void()> draw;
 };
 struct State {
-    Engine* engine = nullptr;
-    unsigned epoch = 0;  // a new engine (even at the same address) resets the world
+    Engine* engine = nullptr;  // forgotten by every new engine, even one at the same address
     int inputHook = 0, drawHook = 0;
     std::vector<Overlay> overlays;
     int nextOverlay = 1;
@@ -37,6 +36,12 @@ struct State {
 State& S() {
     static State s;
     return s;
+}
+// The hooks lived on the previous engine; the next Install adds them anew.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    State& s = S();
+    s.engine = nullptr;
+    s.inputHook = s.drawHook = 0;
 }
 
 void drawWorld() {
@@ -60,9 +65,8 @@ void drawWorld() {
 
 void RenderModule::Install(Engine& engine) {
     State& s = S();
-    if (s.engine == &engine && s.inputHook && s.epoch == SceneTree::Epoch()) return;
+    if (s.engine == &engine && s.inputHook) return;
     s.engine = &engine;
-    s.epoch = SceneTree::Epoch();
     // Pointer routes and touch subscriptions belong to the world and reset
     // with it (a new engine); device state starts clean here.
     Input::Reset();
@@ -96,7 +100,7 @@ void RenderModule::Uninstall() {
 }
 
 bool RenderModule::Installed() {
-    return S().engine != nullptr && S().engine == Engine::Current() && S().epoch == SceneTree::Epoch();
+    return S().engine != nullptr && S().engine == Engine::Current();
 }
 
 void RenderModule::ProcessInput() {

@@ -34,6 +34,7 @@ struct Store {
     bool memoryFailed = false;
     int batchDepth = 0;
     bool batchFailed = false;
+    uint64_t revision = 0;  // committed writes so far
 };
 
 Store& S() {
@@ -434,6 +435,8 @@ void RunWrite(sqlite3_stmt* st, const std::string& key, const char* what) {
     if (rc != SQLITE_DONE) {
         Log::Error(std::string("stored settings: cannot ") + what + " \"" + key + "\": " + ErrorText(s.db));
         if (s.batchDepth > 0) s.batchFailed = true;
+    } else if (s.batchDepth == 0) {
+        ++s.revision;
     }
     sqlite3_reset(st);
     sqlite3_clear_bindings(st);
@@ -619,12 +622,17 @@ bool PlayerPrefs::CommitBatch() {
     const bool failed = s.batchFailed;
     s.batchFailed = false;
     if (!db) return false;  // already logged when the batch began
-    if (!failed && Exec(db, "COMMIT")) return true;
+    if (!failed && Exec(db, "COMMIT")) {
+        ++s.revision;
+        return true;
+    }
     if (!failed) Log::Error("stored settings: cannot commit a batch: " + ErrorText(db));
     else Log::Error("stored settings: a batch was dropped after a failed write");
     if (!sqlite3_get_autocommit(db)) Exec(db, "ROLLBACK");
     return false;
 }
+
+uint64_t PlayerPrefs::Revision() { return S().revision; }
 
 std::optional<std::string> PlayerPrefs::RawValue(const std::string& key) {
     auto row = ReadRow(key);

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -53,6 +54,10 @@ public:
     // was. Once a write inside the batch fails, the rest of the batch is
     // dropped rather than written piecemeal.
     static bool CommitBatch();
+
+    // Grows with every committed write (a single write or a whole batch), so
+    // a host whose files need an explicit flush can tell that one is due.
+    static uint64_t Revision();
 
     // For the console: the decimal text of an integer, or the text itself;
     // nullopt when the key is absent.

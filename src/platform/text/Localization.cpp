@@ -1,6 +1,8 @@
 #include "platform/text/Localization.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 
+#include "platform/core/FloatText.h"
 #include "platform/core/Log.h"
 
 #include <nlohmann/json.hpp>
@@ -33,6 +35,14 @@ struct State {
 State& state() {
     static State s;
     return s;
+}
+
+// The loaded tables stay; what was reported is reported again in a new run.
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    State& s = state();
+    s.reportedMissing.clear();
+    s.reportedFallback.clear();
+    s.reportedPatterns.clear();
 }
 
 const Table& currentTable() {
@@ -81,9 +91,7 @@ void ReportPattern(const std::string& pattern, const std::string& problem) {
 }
 
 std::string ShortestReal(double value) {
-    char buf[64];
-    auto res = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, res.ptr);
+    return FloatText::Shortest(value);
 }
 
 // Applies a custom numeric format made of '0' digits with an optional

@@ -1,4 +1,5 @@
 #include "platform/ui/UIEventSystem.h"
+#include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <cmath>
 #include <map>
@@ -25,17 +26,13 @@ struct PState {
     bool ended = false;
 };
 struct State {
-    unsigned epoch = 0;
     std::map<int, PState> pointers;
 };
 State& S() {
     static State s;
-    if (s.epoch != SceneTree::Epoch()) {
-        s.epoch = SceneTree::Epoch();
-        s.pointers.clear();
-    }
     return s;
 }
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) { S().pointers.clear(); }
 
 bool usable(GameObject* g) { return g && !g->IsPendingDestroy() && g->activeInHierarchy(); }
 

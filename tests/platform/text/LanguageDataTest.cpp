@@ -125,6 +125,8 @@ TEST_F(LanguageData, EveryTermTheGameAsksForIsThere) {
 
 TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
     // Proper names read the same in both languages.
+    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/HouseAd_RewardIn",
+                                            "UIText/HouseAd_ClosesIn"};
     const std::set<std::string> sameInBoth = {"HeroandUnit/Name_VezoRaduv_0", "HeroandUnit/Name_VezoRaduv_1",
                                               "HeroandUnit/Name_VezoRaduv_2"};
     for (const auto& [term, en] : english) {
@@ -142,7 +144,7 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
         // Texts are shown directly; only format patterns may carry braces,
         // and a translation must keep the same placeholders.
         EXPECT_EQ(Placeholders(en), Placeholders(vi));
-        if (term != "UIText/SelectMap_BonusStars") {
+        if (!patterns.count(term)) {
             EXPECT_TRUE(Placeholders(en).empty());
         }
         if (!sameInBoth.count(term)) {
@@ -153,8 +155,13 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
             EXPECT_LE(enLength, 18u);
             EXPECT_LE(viLength, 18u);
         }
-        EXPECT_LE(enLength, 40u);
-        EXPECT_LE(viLength, 40u);
+        // Alerts and the advertisements' lines have a whole box to fill; the
+        // browser page's own messages wrap across a whole screen.
+        const bool message = term.rfind("UIText/Ads_", 0) == 0 || term.rfind("UIText/HouseAd_Body", 0) == 0 ||
+                             term == "UIText/Rate_Body";
+        const size_t limit = term.rfind("UIText/Web_", 0) == 0 ? 200u : message ? 90u : 40u;
+        EXPECT_LE(enLength, limit);
+        EXPECT_LE(viLength, limit);
     }
     const std::set<std::string> milestone = {"{0}", "{1}"};
     EXPECT_EQ(Placeholders(english.at("UIText/SelectMap_BonusStars")), milestone);

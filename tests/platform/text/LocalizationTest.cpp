@@ -1,4 +1,5 @@
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/text/Localization.h"
 
 #include <gtest/gtest.h>
@@ -183,6 +184,7 @@ TEST(LocalizationFormat, MalformedPatternsKeepTheTextAndLogOnce) {
         {"lone } brace {0}", "lone } brace 4"},
         {"{0:N2}", "4"},                   // format we do not speak: plain value
     };
+    ProcessReset::RunAll();  // a fresh run: nothing reported yet
     Log::SetQuiet(true);
     for (const Case& c : cases) {
         Log::ClearErrors();
