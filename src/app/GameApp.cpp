@@ -109,7 +109,9 @@ int GameApp::Run(const CommandLine& options) {
         std::cerr << "bladeguard: no folder for stored settings (use --data-dir DIR)\n";
         return 2;
     }
-    if (!PlayerPrefs::Open(dataDir)) Log::Error("stored settings could not be opened in " + dataDir + "; progress will not be kept");
+    // Open has logged what it found and what it did; this line only says
+    // what follows for the run.
+    if (!PlayerPrefs::Open(dataDir)) Log::Error("progress made in this run will not be kept in " + dataDir);
 
     uint32_t seed = options.seed ? *options.seed
                                  : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
