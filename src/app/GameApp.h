@@ -21,5 +21,5 @@ private:
     void Finish();
 
     std::unique_ptr<Engine> engine_;
-    uint64_t lastCounter_ = 0;
+    double lastCounter_ = 0;  // seconds of the steady clock at the last frame
 };
