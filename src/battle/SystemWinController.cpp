@@ -267,6 +267,18 @@ void SystemWinController::RegisterConsoleFields() {
     Reflection::Field(cls, "_bnsCoin", &SystemWinController::_bnsCoin);
     Reflection::Field(cls, "_bnsGem", &SystemWinController::_bnsGem);
     Reflection::Field(cls, "tu", &SystemWinController::tu);
+    auto shown = [](Ref<Button> SystemWinController::*button) {
+        return [button](void* self) {
+            auto* w = static_cast<SystemWinController*>(self);
+            return MakeReadOnlyNode([w, button] {
+                Button* b = (w->*button).get();
+                return b && b->gameObject->activeInHierarchy() ? std::string("true") : std::string("false");
+            });
+        };
+    };
+    Reflection::Class(cls).members["nextShown"] = shown(&SystemWinController::btnNext);
+    Reflection::Class(cls).members["replayShown"] = shown(&SystemWinController::btnReplay);
+    Reflection::Class(cls).members["doubleShown"] = shown(&SystemWinController::btnWatchDouble);
     Reflection::Method<SystemWinController>(cls, "OnclickHome", [](SystemWinController* w) { w->OnclickHome(); });
     Reflection::Method<SystemWinController>(cls, "OnclickReplay", [](SystemWinController* w) { w->OnclickReplay(); });
     Reflection::Method<SystemWinController>(cls, "OnclickNext", [](SystemWinController* w) { w->OnclickNext(); });
