@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
