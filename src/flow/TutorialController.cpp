@@ -96,6 +96,22 @@ int TutorialController::NearestPhase(int tutorial) { return GameManager::Tutoria
 void TutorialController::Bind(Owner o) {
     owner_ = o;
     isStart = true;
+    // A screen may be reached without the step before it (opened from the
+    // console, or straight into the first battle); its first highlight then
+    // still answers, instead of a hand that ignores every tap.
+    const int T = GameManager::Tutorial;
+    int& N = GameManager::TutorialNoSave;
+    int first = -1;
+    switch (o) {
+        case Owner::Map: first = (T == 0 || T == 4) ? 1 : -1; break;
+        case Owner::Window: first = (T == 0 || T == 4) ? 2 : -1; break;
+        case Owner::Battle: first = T == 0 ? 3 : -1; break;
+        case Owner::Hero: first = T == 1 ? 1 : -1; break;
+        case Owner::Weapon: first = (T == 2 || T == 11) ? 1 : -1; break;
+        case Owner::Skill: first = T == 3 ? 1 : -1; break;
+        default: break;
+    }
+    if (first > N) N = first;
 }
 
 void TutorialController::SelectMapTut(SelectMapController* _param) {
