@@ -237,6 +237,15 @@ void SaveGameController::LoadGame() {
     }
     for (const SavedText& t : savedTexts())
         if (PlayerPrefs::HasKey(t.key)) t.load(PlayerPrefs::GetString(t.key));
+    // A step between the tutorial's phases has no screen that would show it
+    // (no hand would ever appear and the tutorial would never end): it is
+    // read as the phase it had reached.
+    const int phase = GameManager::TutorialPhaseAtOrBelow(GameManager::Tutorial);
+    if (phase != GameManager::Tutorial) {
+        Log::Error("LoadGame: stored \"Tutorial\" " + std::to_string(GameManager::Tutorial) +
+                   " is not a tutorial phase; read as " + std::to_string(phase));
+        GameManager::Tutorial = phase;
+    }
 }
 
 bool SaveGameController::SaveGame() {
