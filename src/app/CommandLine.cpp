@@ -19,6 +19,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--script") { cl.script = value(i, a); }
         else if (a == "--scene") cl.scene = value(i, a);
         else if (a == "--test-start") cl.testStart = true;
+        else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) break;
@@ -44,5 +45,7 @@ std::string CommandLine::HelpText() {
            "  --seed N           seed the random source (same seed, same game)\n"
            "  --script FILE      run console commands from FILE ('-' = standard input) and exit\n"
            "  --scene NAME       start in the scene NAME (default: the start-up screens)\n"
-           "  --test-start       start on the test start screen (test mode switch)\n";
+           "  --test-start       start on the test start screen (test mode switch)\n"
+           "  --autoplay         the game plays itself through its own controls; headless and\n"
+           "                     without --script it plays the whole campaign and exits\n";
 }

@@ -14,6 +14,7 @@ struct CommandLine {
     std::optional<std::string> script;  // "-" = standard input
     std::optional<std::string> scene;
     bool testStart = false;  // open the test start screen first
+    bool autoplay = false;   // the game plays itself (headless without a script: the whole campaign)
     std::string error;  // non-empty when the arguments could not be understood
 
     static CommandLine Parse(const std::vector<std::string>& args);
