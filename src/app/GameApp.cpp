@@ -4,6 +4,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include "app/Autoplay.h"
+#include "app/AutoplayCommands.h"
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
@@ -151,6 +153,7 @@ int GameApp::Run(const CommandLine& options) {
     ToolCommands::Register();
     ScreenCommands::Register();
     BattleCommands::Register();
+    AutoplayCommands::Register();
     GameStateFields::Register();
     Services::Create();
     // The key list (F1) is there on every screen.
@@ -165,7 +168,7 @@ int GameApp::Run(const CommandLine& options) {
             return 2;
         }
         engine.Tick(1.f / 60.f);
-    } else if (!options.script && !display.headless) {
+    } else if (!options.script && (!display.headless || options.autoplay)) {
         // A player starts at the first screen the build has: the start-up
         // flow once it exists, else straight into a battle, else the gallery.
         for (const char* first : {"LoadingFirst", "GamePlay", "Gallery"})
@@ -176,6 +179,16 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     int status = 0;
+    if (options.autoplay) Autoplay::Begin();
+    if (options.autoplay && display.headless && !options.script) {
+        // The whole campaign, then the figures of every battle on the way.
+        std::string out, err;
+        const bool ok = Console::Execute("autoplay until 75", out, err) && Console::Execute("autoplay status", out, err);
+        std::cout << out;
+        if (!ok) std::cerr << "bladeguard: " << err << "\n";
+        app->Finish();
+        return ok ? 0 : 1;
+    }
     if (options.measureSeconds) {
         // A benchmark run: the script sets the scene up, then the window
         // plays on the real clock while frame times are taken.

@@ -101,6 +101,11 @@ void ScreenCommands::Register() {
         if (!Joystick::Inject({x, y})) { c.error = "no joystick on screen"; return false; }
         return true;
     });
+    Console::Register("draw", "draw every | draw asked — headless: draw every frame (soaks) or only when asked", [](Console::Context& c) {
+        if (c.args.size() != 1 || (c.args[0] != "every" && c.args[0] != "asked")) { c.error = "usage: draw every | draw asked"; return false; }
+        RenderModule::SetHeadlessDrawEveryFrame(c.args[0] == "every");
+        return true;
+    });
     Console::Register("stats", "stats — pictures, textures and their memory, last frame's draw calls", [](Console::Context& c) {
         Display::PixelAt(0, 0);  // draw the current frame, so the figures are this frame's
         RenderModule::FrameStats f = RenderModule::LastFrame();
