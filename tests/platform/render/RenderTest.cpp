@@ -217,7 +217,7 @@ TEST_F(RenderTest, ASteadySizeGetsItsOwnTextureAndAChangingOneDoesNotRasteriseEv
     PictureCache::EndFrame(true);
     EXPECT_EQ(PictureCache::TextureCount(), 1);
     EXPECT_EQ(box.TextureFor(97.4f, 61.2f), now);
-    PictureCache::SetTextureBudget(size_t{64} << 20);
+    PictureCache::SetTextureBudget(size_t{32} << 20);
     PictureCache::SetArtRoot("");
     PictureCache::Clear();
 }
