@@ -35,21 +35,21 @@ void place(GameObject* child, GameObject* parent) {
     child->SetParent(parent);
     child->transform.localPosition = {0, 0, 0};
     child->transform.localScale = {1, 1, 1};
-    RectOf(child)->SetAnchoredPosition({0, 0});
+    if (RectTransform* r = RectOf(child)) r->SetAnchoredPosition({0, 0});
     child->SetActive(true);
 }
 }  // namespace
 
 GameObject* ScreenPreview::Open(const std::string& path, std::string& error) {
-    if (path.rfind("UIMain/", 0) != 0 || !Resources::HasTemplate(path)) {
-        error = "no screen template at " + path;
+    if (!Resources::HasTemplate(path)) {
+        error = "no template at " + path;
         return nullptr;
     }
     GameObject* mid = layer("pointMid");
     GameObject* top = layer("pointMid2");
     GameObject* made = Instantiate(path);
     if (!made) {
-        error = "the template at " + path + " made nothing";
+        error = "template " + path + " made nothing";
         return nullptr;
     }
     if (auto* hero = made->GetComponent<SystemHero>()) hero->SetMainAndPointParent(nullptr, top);
@@ -94,13 +94,5 @@ void ScreenPreview::RegisterConsoleFields() {
     });
     Reflection::StaticNode("ScreenPreview", "labels", [] {
         return MakeReadOnlyNode([] { return std::to_string(live<ItemSuccess>().size()); });
-    });
-    Reflection::StaticMethod("ScreenPreview", "Open", [](void*, const std::vector<std::string>& args, std::string&,
-                                                         std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: call ScreenPreview.Open UIMain/PATH";
-            return false;
-        }
-        return Open(ValueText::Unquote(args[0]), error) != nullptr;
     });
 }

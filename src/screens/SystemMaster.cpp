@@ -8,7 +8,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/MainController.h"
-#include "screens/SkillPreviewEffect.h"
+#include "screens/UISkillEffect.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -119,7 +119,7 @@ void SystemMaster::Start() {
             if (!s) return;
             const char* name = anim == "skill1" ? "Skill1_Master" : anim == "skill2" ? "Skill2_Master"
                              : anim == "skill3" ? "Skill3_Master" : nullptr;
-            if (name) SkillPreviewEffect::Make(name, s->skeletonHero.get(), {0, 0});
+            if (name) UISkillEffect::Make(name, s->skeletonHero.get(), {0, 0});
         });
     }
     SetInfoPlayer();

@@ -9,7 +9,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/MainController.h"
-#include "screens/SkillPreviewEffect.h"
+#include "screens/UISkillEffect.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -254,7 +254,7 @@ void SystemSkill::OnFigureEvent(const std::string& anim) {
     SkeletonGraphic* fig = skeletonHero.get();
     if (which < 0 || !fig) return;
     const std::string name = "Skill" + std::to_string(which + 1) + "_Player" + std::to_string(idHr + 1);
-    SkillPreviewEffect::Make(name, fig, kEffectOffset[which][idHr]);
+    UISkillEffect::Make(name, fig, kEffectOffset[which][idHr]);
 }
 
 void SystemSkill::OnclickAddShopGem() { ScreenParts::OpenShop(_main.get(), gameObject, 0); }

@@ -55,6 +55,15 @@ void UISkillEffect::OnDestroy() {
     listener_ = -1;
 }
 
+GameObject* UISkillEffect::Make(const std::string& name, SkeletonGraphic* figure, Vector2 offset) {
+    if (!figure) return nullptr;
+    GameObject* g = Instantiate("PlayerUISkill/" + name, figure->gameObject);
+    if (!g) return nullptr;
+    g->transform.localScale = {1, 1, 1};
+    RectOf(g)->SetAnchoredPosition({offset.x * figure->skeletonScale, offset.y * figure->skeletonScale});
+    return g;
+}
+
 void UISkillEffect::RegisterTemplates() {
     for (const EffectSpec& spec : kEffects) {
         const std::string path = std::string("PlayerUISkill/") + spec.name;

@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Reflection.h"
 #include "platform/render/Display.h"
 #include "platform/storage/PlayerPrefs.h"
@@ -21,6 +22,13 @@ Values& V() {
     return v;
 }
 
+}  // namespace
+
+// The in-memory copy goes back to the defaults; Load reads the stored
+// values again at the start of the next run.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) { V() = Values{}; }
+
+namespace {
 bool knownLanguage(const std::string& l) { return l == Localization::English || l == Localization::Vietnamese; }
 
 int readInt(const char* key, int lo, int hi, int fallback) {
