@@ -2,7 +2,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/input/InputBindings.h"
 #include "platform/system/AppServices.h"
 #include "platform/ui/Image.h"
