@@ -1,5 +1,7 @@
 #include "screens/DailyReward.h"
+#include "screens/ScreenFields.h"
 #include <algorithm>
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/text/Localization.h"
@@ -150,20 +152,18 @@ void DailyReward::OnclickClose() {
 void DailyReward::RegisterTemplates() { Resources::RegisterTemplate("UIMain/dailyReward", build); }
 
 void DailyReward::RegisterConsoleFields() {
-    const std::string c = "DailyReward";
-    Reflection::RegisterComponent<DailyReward>(c);
-    Reflection::Field(c, "idCollect", &DailyReward::idCollect);
-    ScreenParts::ShownField(c, "btnCollect", &DailyReward::btnCollect);
-    ScreenParts::ShownField(c, "Selected", &DailyReward::Selected);
-    Reflection::Class(c).members["selectedDay"] = [](void* self) {
-        auto* d = static_cast<DailyReward*>(self);
+    auto c = ConsoleClass<DailyReward>::Component();
+    CONSOLE_FIELD(c, idCollect);
+    c.Computed("btnCollect", ScreenFields::Shown(&DailyReward::btnCollect));
+    c.Computed("Selected", ScreenFields::Shown(&DailyReward::Selected));
+    c.Node("selectedDay", [](DailyReward* d) -> NodePtr {
         return MakeReadOnlyNode([d] {
             GameObject* m = d->Selected.get();
             for (int i = 0; m && i < static_cast<int>(d->boxBonus.size()); ++i)
                 if (m->parent() == d->boxBonus[i].get()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    Reflection::Method<DailyReward>(c, "OnclickCollect", [](DailyReward* d) { d->OnclickCollect(); });
-    Reflection::Method<DailyReward>(c, "OnclickClose", [](DailyReward* d) { d->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickCollect);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -3,6 +3,7 @@
 #include <string>
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UIStyle.h"
 
 class Button;
 class Image;
@@ -49,37 +50,7 @@ void ScaleBoard(RectTransform* board, float to, float seconds, bool outBack = fa
 void ShowSprite(Image* img, const std::string& picture);
 }  // namespace ScreenParts
 
-#include "platform/core/Reflection.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIStyle.h"
-
 namespace ScreenParts {
-// Console views of a screen's labels and switches: a label reads as the text
-// the player sees, an object as whether it is shown.
-template <class T>
-void TextField(const std::string& cls, const std::string& field, Ref<Text> T::*member) {
-    Reflection::Class(cls).members[field] = [member](void* self) {
-        Ref<Text>* r = &(static_cast<T*>(self)->*member);
-        return MakeReadOnlyNode([r] {
-            Text* t = r->get();
-            return t ? ValueText::Quote(t->DisplayText()) : std::string("none");
-        });
-    };
-}
-template <class T, class U>
-void ShownField(const std::string& cls, const std::string& field, Ref<U> T::*member) {
-    Reflection::Class(cls).members[field] = [member](void* self) {
-        Ref<U>* r = &(static_cast<T*>(self)->*member);
-        return MakeReadOnlyNode([r] {
-            U* u = r->get();
-            GameObject* g = nullptr;
-            if constexpr (std::is_base_of_v<GameObject, U>) g = u;
-            else g = u ? u->gameObject : nullptr;
-            return std::string(g && g->activeSelf() ? "true" : "false");
-        });
-    };
-}
-
 // The tutorial's highlight: the hand from the "Tutorial" template under
 // `layer`, at the control's place, with the control drawn inside it and a
 // tap on it running `onTap`. Returns the hand, or nullptr when the build has
@@ -104,21 +75,4 @@ int Repaired(int& value, int lo, int hi, const std::string& what);
 // The add-gems (idShop 0) and add-coins (1) buttons: through the hub, or,
 // for a screen opened without one, straight over `self`'s own layer.
 void OpenShop(MainController* main, GameObject* self, int idShop);
-}  // namespace ScreenParts
-
-namespace ScreenParts {
-// A console operation with one whole-number argument ("call X.Op 2").
-template <class T>
-void IntMethod(const std::string& cls, const std::string& name, std::function<void(T*, int)> fn) {
-    Reflection::Class(cls).methods[name] = [fn, name](void* self, const std::vector<std::string>& args, std::string&,
-                                                     std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = name + " needs one whole number";
-            return false;
-        }
-        fn(static_cast<T*>(self), v);
-        return true;
-    };
-}
 }  // namespace ScreenParts

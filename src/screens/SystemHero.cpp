@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
 #include "platform/text/Localization.h"
@@ -495,58 +495,52 @@ GameObject* buildHeroScreen() {
 void SystemHero::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemHero", buildHeroScreen); }
 
 void SystemHero::RegisterConsoleFields() {
-    const char* cls = "SystemHero";
-    Reflection::RegisterComponent<SystemHero>(cls);
-    Reflection::Field(cls, "idHr", &SystemHero::idHr);
-    Reflection::Field(cls, "isSKill", &SystemHero::isSKill);
-    Reflection::Field(cls, "SDA", &SystemHero::SDA);
-    Reflection::Field(cls, "pointParent", &SystemHero::pointParent);
-    ScreenFields::Label<SystemHero>(cls, "textNameHero", &SystemHero::textNameHero);
-    ScreenFields::Label<SystemHero>(cls, "textLevel", &SystemHero::textLevel);
-    ScreenFields::Label<SystemHero>(cls, "textPrice", &SystemHero::textPrice);
-    ScreenFields::Label<SystemHero>(cls, "textUpgrade", &SystemHero::textUpgrade);
-    ScreenFields::Label<SystemHero>(cls, "textUpgradeTier", &SystemHero::textUpgradeTier);
-    ScreenFields::Label<SystemHero>(cls, "textExpTier", &SystemHero::textExpTier);
-    ScreenFields::Label<SystemHero>(cls, "textCoin", &SystemHero::textCoin);
-    ScreenFields::Label<SystemHero>(cls, "textGem", &SystemHero::textGem);
-    ScreenFields::Labels<SystemHero>(cls, "textInfoCurrent", &SystemHero::textInfoCurrent);
-    ScreenFields::Fills<SystemHero>(cls, "clipStat", &SystemHero::clipStat);
-    ScreenFields::Picture<SystemHero>(cls, "ImgPrice", &SystemHero::ImgPrice);
-    ScreenFields::Picture<SystemHero>(cls, "ImgBook", &SystemHero::ImgBook);
-    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeShown", &SystemHero::btnUpgrade);
-    ScreenFields::Shown<SystemHero>(cls, "btnPickShown", &SystemHero::btnPick);
-    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeTierShown", &SystemHero::btnUpgradeTier);
-    Reflection::Class(cls).members["animation"] = [](void* self) -> NodePtr {
-        Ref<SkeletonGraphic> f = static_cast<SystemHero*>(self)->skeletonHero;
+    auto c = ConsoleClass<SystemHero>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, isSKill);
+    CONSOLE_FIELD(c, SDA);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textNameHero", ScreenFields::Label(&SystemHero::textNameHero));
+    c.Computed("textLevel", ScreenFields::Label(&SystemHero::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemHero::textPrice));
+    c.Computed("textUpgrade", ScreenFields::Label(&SystemHero::textUpgrade));
+    c.Computed("textUpgradeTier", ScreenFields::Label(&SystemHero::textUpgradeTier));
+    c.Computed("textExpTier", ScreenFields::Label(&SystemHero::textExpTier));
+    c.Computed("textCoin", ScreenFields::Label(&SystemHero::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemHero::textGem));
+    c.Computed("textInfoCurrent", ScreenFields::Labels(&SystemHero::textInfoCurrent));
+    c.Computed("clipStat", ScreenFields::Fills(&SystemHero::clipStat));
+    c.Computed("ImgPrice", ScreenFields::Picture(&SystemHero::ImgPrice));
+    c.Computed("ImgBook", ScreenFields::Picture(&SystemHero::ImgBook));
+    c.Computed("btnUpgradeShown", ScreenFields::Shown(&SystemHero::btnUpgrade));
+    c.Computed("btnPickShown", ScreenFields::Shown(&SystemHero::btnPick));
+    c.Computed("btnUpgradeTierShown", ScreenFields::Shown(&SystemHero::btnUpgradeTier));
+    c.Node("animation", [](SystemHero* self) -> NodePtr {
+        Ref<SkeletonGraphic> f = self->skeletonHero;
         return MakeReadOnlyNode([f] { return ValueText::Quote(f ? f->CurrentAnimation(0) : std::string()); });
-    };
-    Reflection::Class(cls).members["locks"] = [](void* self) -> NodePtr {
-        std::vector<Ref<GameObject>> locks = static_cast<SystemHero*>(self)->LockHero;
+    });
+    c.Node("locks", [](SystemHero* self) -> NodePtr {
+        std::vector<Ref<GameObject>> locks = self->LockHero;
         return MakeReadOnlyNode([locks] {
             std::string out = "[";
             for (size_t i = 0; i < locks.size(); ++i)
                 out += std::string(i ? ", " : "") + (locks[i] && locks[i]->activeSelf() ? "true" : "false");
             return out + "]";
         });
-    };
-    Reflection::Method<SystemHero>(cls, "SetInfoPlayer", [](SystemHero* s) { s->SetInfoPlayer(); });
-    Reflection::Method<SystemHero>(cls, "SetInfoTier", [](SystemHero* s) { s->SetInfoTier(); });
-    Reflection::Method<SystemHero>(cls, "OnclickUgrade", [](SystemHero* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemHero>(cls, "OnclickPickHero", [](SystemHero* s) { s->OnclickPickHero(); });
-    Reflection::Method<SystemHero>(cls, "OnclickUpgradeTier", [](SystemHero* s) { s->OnclickUpgradeTier(); });
-    Reflection::Method<SystemHero>(cls, "OnclickSkill1", [](SystemHero* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemHero>(cls, "OnclickSKill2", [](SystemHero* s) { s->OnclickSKill2(); });
-    Reflection::Method<SystemHero>(cls, "OnclickClose", [](SystemHero* s) { s->OnclickClose(); });
-    Reflection::Method<SystemHero>(cls, "OnclickCloseTut", [](SystemHero* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemHero>(cls, "AfterTutorialUpgrade", [](SystemHero* s) { s->AfterTutorialUpgrade(); });
-    Reflection::Class(cls).methods["OnclickAllHeroes"] = [](void* self, const std::vector<std::string>& args,
-                                                            std::string&, std::string& error) {
-        int id = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], id) || id < 0 || id > 2) {
-            error = "usage: call SystemHero.OnclickAllHeroes HERO (0 to 2)";
-            return false;
-        }
-        static_cast<SystemHero*>(self)->OnclickAllHeroes(id);
-        return true;
-    };
+    });
+    CONSOLE_METHOD(c, SetInfoPlayer);
+    CONSOLE_METHOD(c, SetInfoTier);
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickPickHero);
+    CONSOLE_METHOD(c, OnclickUpgradeTier);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickSKill2);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    c.Method("OnclickAllHeroes", [](SystemHero* s, int id) {
+        if (id < 0 || id > 2) return std::string("usage: call SystemHero.OnclickAllHeroes HERO (0 to 2)");
+        s->OnclickAllHeroes(id);
+        return std::string();
+    });
 }

@@ -1,4 +1,6 @@
 #include "screens/SystemMaster.h"
+#include "screens/ScreenFields.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -205,31 +207,27 @@ void SystemMaster::OnclickClose() {
 void SystemMaster::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemMaster", build); }
 
 void SystemMaster::RegisterConsoleFields() {
-    const std::string c = "SystemMaster";
-    Reflection::RegisterComponent<SystemMaster>(c);
-    Reflection::Field(c, "isSKill", &SystemMaster::isSKill);
-    ScreenParts::TextField(c, "textLevel", &SystemMaster::textLevel);
-    ScreenParts::TextField(c, "textPrice", &SystemMaster::textPrice);
-    ScreenParts::TextField(c, "textCoin", &SystemMaster::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemMaster::textGem);
-    ScreenParts::ShownField(c, "btnUpgrade", &SystemMaster::btnUpgrade);
-    Reflection::Class(c).members["textInfoCurrent"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    auto c = ConsoleClass<SystemMaster>::Component();
+    CONSOLE_FIELD(c, isSKill);
+    c.Computed("textLevel", ScreenFields::Label(&SystemMaster::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemMaster::textPrice));
+    c.Computed("textCoin", ScreenFields::Label(&SystemMaster::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemMaster::textGem));
+    c.Computed("btnUpgrade", ScreenFields::Shown(&SystemMaster::btnUpgrade));
+    c.Node("textInfoCurrent", [](SystemMaster* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->textInfoCurrent.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Text* t = s->textInfoCurrent[i].get(); return ValueText::Quote(t ? t->text : ""); });
         });
-    };
-    Reflection::Class(c).members["bar"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    });
+    c.Node("bar", [](SystemMaster* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->clipStat.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Image* b = s->clipStat[i].get(); return ValueText::FormatFloat(b ? b->fillAmount : 0, true); });
         });
-    };
-    Reflection::Class(c).members["priceIcon"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    });
+    c.Node("priceIcon", [](SystemMaster* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->ImgPrice.get(); return ValueText::Quote(i ? i->sprite.path() : ""); });
-    };
-    Reflection::Method<SystemMaster>(c, "OnclickUgrade", [](SystemMaster* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemMaster>(c, "OnclickSkill1", [](SystemMaster* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemMaster>(c, "OnclickClose", [](SystemMaster* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -1,5 +1,6 @@
 #include "screens/SystemPack.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -177,27 +178,24 @@ void SystemPack::OnclickClose() {
 void SystemPack::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemPack", build); }
 
 void SystemPack::RegisterConsoleFields() {
-    const std::string c = "SystemPack";
-    Reflection::RegisterComponent<SystemPack>(c);
-    Reflection::Field(c, "idPack", &SystemPack::idPack);
-    Reflection::Class(c).members["takeShown"] = [](void* self) {
-        auto* s = static_cast<SystemPack*>(self);
+    auto c = ConsoleClass<SystemPack>::Component();
+    CONSOLE_FIELD(c, idPack);
+    c.Node("takeShown", [](SystemPack* s) -> NodePtr {
         return MakeReadOnlyNode([s] {
             if (s->idPack < 0 || s->idPack >= static_cast<int>(s->btnBuyPack.size())) return std::string("false");
             Button* b = s->btnBuyPack[s->idPack].get();
             return std::string(b && b->gameObject->activeSelf() ? "true" : "false");
         });
-    };
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackGem", [](SystemPack* s) { s->OnclickBuyPackGem(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackGold", [](SystemPack* s) { s->OnclickBuyPackGold(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackHp", [](SystemPack* s) { s->OnclickBuyPackHp(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackWing", [](SystemPack* s) { s->OnclickBuyPackWing(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackHero3", [](SystemPack* s) { s->OnclickBuyPackHero3(); });
-    Reflection::Method<SystemPack>(c, "OnclickClose", [](SystemPack* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickBuyPackGem);
+    CONSOLE_METHOD(c, OnclickBuyPackGold);
+    CONSOLE_METHOD(c, OnclickBuyPackHp);
+    CONSOLE_METHOD(c, OnclickBuyPackWing);
+    CONSOLE_METHOD(c, OnclickBuyPackHero3);
+    CONSOLE_METHOD(c, OnclickClose);
     // The shown page's two lines.
     for (int line = 0; line < 2; ++line)
-        Reflection::Class(c).members[line == 0 ? "textDesOne" : "textDesTwo"] = [line](void* self) {
-            auto* s = static_cast<SystemPack*>(self);
+        c.Node(line == 0 ? "textDesOne" : "textDesTwo", [line](SystemPack* s) -> NodePtr {
             return MakeReadOnlyNode([s, line] {
                 if (s->idPack < 0 || s->idPack >= static_cast<int>(s->allPack.size()) || !s->allPack[s->idPack])
                     return std::string("none");
@@ -205,5 +203,5 @@ void SystemPack::RegisterConsoleFields() {
                 Text* t = v ? (line == 0 ? v->textDesOne.get() : v->textDesTwo.get()) : nullptr;
                 return t ? ValueText::Quote(t->text) : std::string("none");
             });
-        };
+        });
 }

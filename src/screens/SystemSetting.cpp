@@ -1,4 +1,6 @@
 #include "screens/SystemSetting.h"
+#include "screens/ScreenFields.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
@@ -370,19 +372,17 @@ void SystemSetting::SetInfo() {
 void SystemSetting::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemSetting", build); }
 
 void SystemSetting::RegisterConsoleFields() {
-    const std::string c = "SystemSetting";
-    Reflection::RegisterComponent<SystemSetting>(c);
-    Reflection::Field(c, "waitingAction", &SystemSetting::waitingAction);
-    Reflection::Field(c, "waitingPad", &SystemSetting::waitingPad);
-    ScreenParts::TextField(c, "textBindMessage", &SystemSetting::textBindMessage);
-    ScreenParts::TextField(c, "textMusic", &SystemSetting::textMusic);
-    ScreenParts::TextField(c, "textEffects", &SystemSetting::textEffects);
-    Reflection::Class(c).members["soundSprite"] = [](void* self) {
-        auto* s = static_cast<SystemSetting*>(self);
+    auto c = ConsoleClass<SystemSetting>::Component();
+    CONSOLE_FIELD(c, waitingAction);
+    CONSOLE_FIELD(c, waitingPad);
+    c.Computed("textBindMessage", ScreenFields::Label(&SystemSetting::textBindMessage));
+    c.Computed("textMusic", ScreenFields::Label(&SystemSetting::textMusic));
+    c.Computed("textEffects", ScreenFields::Label(&SystemSetting::textEffects));
+    c.Node("soundSprite", [](SystemSetting* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->btnSound.get(); return ValueText::Quote(i ? i->sprite.path() : ""); });
-    };
-    Reflection::Method<SystemSetting>(c, "OnclickSound", [](SystemSetting* s) { s->OnclickSound(); });
-    Reflection::Method<SystemSetting>(c, "OnclickClose", [](SystemSetting* s) { s->OnclickClose(); });
-    Reflection::Method<SystemSetting>(c, "OnclickResetBindings", [](SystemSetting* s) { s->OnclickResetBindings(); });
+    });
+    CONSOLE_METHOD(c, OnclickSound);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickResetBindings);
     GameSettings::RegisterConsoleFields();
 }

@@ -1,5 +1,7 @@
 #include "screens/SystemShop.h"
+#include "screens/ScreenFields.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
@@ -192,14 +194,13 @@ void SystemShop::OnclickClose() {
 void SystemShop::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShop", build); }
 
 void SystemShop::RegisterConsoleFields() {
-    const std::string c = "SystemShop";
-    Reflection::RegisterComponent<SystemShop>(c);
-    Reflection::Field(c, "idbtnShop", &SystemShop::idbtnShop);
-    ScreenParts::TextField(c, "textCoin", &SystemShop::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemShop::textGem);
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickbtnAllShop", [](SystemShop* s, int i) { s->OnclickbtnAllShop(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuyGem", [](SystemShop* s, int i) { s->OnclickBuyGem(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuyCoin", [](SystemShop* s, int i) { s->OnclickBuyCoin(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuySupport", [](SystemShop* s, int i) { s->OnclickBuySupport(i); });
-    Reflection::Method<SystemShop>(c, "OnclickClose", [](SystemShop* s) { s->OnclickClose(); });
+    auto c = ConsoleClass<SystemShop>::Component();
+    CONSOLE_FIELD(c, idbtnShop);
+    c.Computed("textCoin", ScreenFields::Label(&SystemShop::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemShop::textGem));
+    CONSOLE_METHOD(c, OnclickbtnAllShop);
+    CONSOLE_METHOD(c, OnclickBuyGem);
+    CONSOLE_METHOD(c, OnclickBuyCoin);
+    CONSOLE_METHOD(c, OnclickBuySupport);
+    CONSOLE_METHOD(c, OnclickClose);
 }

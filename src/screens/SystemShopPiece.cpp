@@ -1,7 +1,9 @@
 #include "screens/SystemShopPiece.h"
+#include "screens/ScreenFields.h"
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -271,19 +273,17 @@ void SystemShopPiece::OnclickClose() {
 void SystemShopPiece::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShopPiece", build); }
 
 void SystemShopPiece::RegisterConsoleFields() {
-    const std::string c = "SystemShopPiece";
-    Reflection::RegisterComponent<SystemShopPiece>(c);
-    Reflection::Field(c, "timeCD", &SystemShopPiece::timeCD);
-    ScreenParts::TextField(c, "textTimeRefresh", &SystemShopPiece::textTimeRefresh);
-    ScreenParts::TextField(c, "textCoin", &SystemShopPiece::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemShopPiece::textGem);
-    Reflection::Class(c).members["buyShown"] = [](void* self) {
-        auto* s = static_cast<SystemShopPiece*>(self);
+    auto c = ConsoleClass<SystemShopPiece>::Component();
+    CONSOLE_FIELD(c, timeCD);
+    c.Computed("textTimeRefresh", ScreenFields::Label(&SystemShopPiece::textTimeRefresh));
+    c.Computed("textCoin", ScreenFields::Label(&SystemShopPiece::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemShopPiece::textGem));
+    c.Node("buyShown", [](SystemShopPiece* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->ButtonBuy.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Button* b = s->ButtonBuy[i].get(); return std::string(b && b->gameObject->activeSelf() ? "true" : "false"); });
         });
-    };
-    ScreenParts::IntMethod<SystemShopPiece>(c, "OnclickBuyPiece", [](SystemShopPiece* s, int i) { s->OnclickBuyPiece(i); });
-    Reflection::Method<SystemShopPiece>(c, "OnclickRefreshShop", [](SystemShopPiece* s) { s->OnclickRefreshShop(); });
-    Reflection::Method<SystemShopPiece>(c, "OnclickClose", [](SystemShopPiece* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickBuyPiece);
+    CONSOLE_METHOD(c, OnclickRefreshShop);
+    CONSOLE_METHOD(c, OnclickClose);
 }

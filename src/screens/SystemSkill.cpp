@@ -1,5 +1,7 @@
 #include "screens/SystemSkill.h"
+#include "screens/ScreenFields.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -306,40 +308,36 @@ void SystemSkill::AfterTutorialUpgrade() {
 void SystemSkill::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemSkill", build); }
 
 void SystemSkill::RegisterConsoleFields() {
-    const std::string c = "SystemSkill";
-    Reflection::RegisterComponent<SystemSkill>(c);
-    Reflection::Field(c, "idHr", &SystemSkill::idHr);
-    Reflection::Field(c, "idSkill", &SystemSkill::idSkill);
-    Reflection::Field(c, "isSKill", &SystemSkill::isSKill);
-    Reflection::Field(c, "tu", &SystemSkill::tu);
+    auto c = ConsoleClass<SystemSkill>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, idSkill);
+    CONSOLE_FIELD(c, isSKill);
+    CONSOLE_FIELD(c, tu);
     for (auto [name, m] : {std::pair{"textLevel", &SystemSkill::textLevel}, {"textInfoCurrent", &SystemSkill::textInfoCurrent},
                            {"textPrice", &SystemSkill::textPrice}, {"textNameHero", &SystemSkill::textNameHero},
                            {"textUpgrade", &SystemSkill::textUpgrade}, {"textCoin", &SystemSkill::textCoin},
                            {"textGem", &SystemSkill::textGem}})
-        ScreenParts::TextField(c, name, m);
-    ScreenParts::ShownField(c, "btnUpgrade", &SystemSkill::btnUpgrade);
-    Reflection::Class(c).members["priceIcon"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+        c.Computed(name, ScreenFields::Label(m));
+    c.Computed("btnUpgrade", ScreenFields::Shown(&SystemSkill::btnUpgrade));
+    c.Node("priceIcon", [](SystemSkill* s) -> NodePtr {
         return MakeReadOnlyNode([s] {
             Image* i = s->ImgPrice.get();
             return ValueText::Quote(i ? i->sprite.path() : "");
         });
-    };
-    Reflection::Class(c).members["bar"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+    });
+    c.Node("bar", [](SystemSkill* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->clipStat.get(); return ValueText::FormatFloat(i ? i->fillAmount : 0, true); });
-    };
-    Reflection::Class(c).members["heroShown"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+    });
+    c.Node("heroShown", [](SystemSkill* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->allHero.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { GameObject* g = s->allHero[i].get(); return std::string(g && g->activeSelf() ? "true" : "false"); });
         });
-    };
-    Reflection::Method<SystemSkill>(c, "OnclickUgrade", [](SystemSkill* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemSkill>(c, "OnclickSkill1", [](SystemSkill* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemSkill>(c, "OnclickSKill2", [](SystemSkill* s) { s->OnclickSKill2(); });
-    Reflection::Method<SystemSkill>(c, "OnclickClose", [](SystemSkill* s) { s->OnclickClose(); });
-    Reflection::Method<SystemSkill>(c, "OnclickCloseTut", [](SystemSkill* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemSkill>(c, "AfterTutorialUpgrade", [](SystemSkill* s) { s->AfterTutorialUpgrade(); });
-    ScreenParts::IntMethod<SystemSkill>(c, "OnclickAllHeroes", [](SystemSkill* s, int h) { s->OnclickAllHeroes(h); });
+    });
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickSKill2);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    CONSOLE_METHOD(c, OnclickAllHeroes);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "audio/AudioController.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
 #include "platform/text/Localization.h"
@@ -195,30 +195,26 @@ void SystemUpgradeTier::RegisterTemplates() {
 }
 
 void SystemUpgradeTier::RegisterConsoleFields() {
-    const char* cls = "SystemUpgradeTier";
-    Reflection::RegisterComponent<SystemUpgradeTier>(cls);
-    Reflection::Field(cls, "idHr", &SystemUpgradeTier::idHr);
-    Reflection::Field(cls, "pointParent", &SystemUpgradeTier::pointParent);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textExp", &SystemUpgradeTier::textExp);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textTierNow", &SystemUpgradeTier::textTierNow);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textBookTier", &SystemUpgradeTier::textBookTier);
-    ScreenFields::Labels<SystemUpgradeTier>(cls, "textThreeTier", &SystemUpgradeTier::textThreeTier);
-    ScreenFields::Labels<SystemUpgradeTier>(cls, "textDesThreeTier", &SystemUpgradeTier::textDesThreeTier);
-    ScreenFields::Picture<SystemUpgradeTier>(cls, "imageBook", &SystemUpgradeTier::imageBook);
-    Reflection::Class(cls).members["clipExp"] = [](void* self) -> NodePtr {
-        Ref<Image> bar = static_cast<SystemUpgradeTier*>(self)->clipExp;
-        return MakeReadOnlyNode([bar] { return ValueText::FormatFloat(bar ? bar->fillAmount : 0.f, true); });
-    };
+    auto c = ConsoleClass<SystemUpgradeTier>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textExp", ScreenFields::Label(&SystemUpgradeTier::textExp));
+    c.Computed("textTierNow", ScreenFields::Label(&SystemUpgradeTier::textTierNow));
+    c.Computed("textBookTier", ScreenFields::Label(&SystemUpgradeTier::textBookTier));
+    c.Computed("textThreeTier", ScreenFields::Labels(&SystemUpgradeTier::textThreeTier));
+    c.Computed("textDesThreeTier", ScreenFields::Labels(&SystemUpgradeTier::textDesThreeTier));
+    c.Computed("imageBook", ScreenFields::Picture(&SystemUpgradeTier::imageBook));
+    c.Computed("clipExp", ScreenFields::Fill(&SystemUpgradeTier::clipExp));
     // Which descriptions are lit, as [true, false, false].
-    Reflection::Class(cls).members["reached"] = [](void* self) -> NodePtr {
-        std::vector<Ref<Text>> des = static_cast<SystemUpgradeTier*>(self)->textDesThreeTier;
+    c.Node("reached", [](SystemUpgradeTier* self) -> NodePtr {
+        std::vector<Ref<Text>> des = self->textDesThreeTier;
         return MakeReadOnlyNode([des] {
             std::string out = "[";
             for (size_t i = 0; i < des.size(); ++i)
                 out += std::string(i ? ", " : "") + (des[i] && des[i]->color == kReached ? "true" : "false");
             return out + "]";
         });
-    };
-    Reflection::Method<SystemUpgradeTier>(cls, "OnclickLearn", [](SystemUpgradeTier* d) { d->OnclickLearn(); });
-    Reflection::Method<SystemUpgradeTier>(cls, "OnclickClose", [](SystemUpgradeTier* d) { d->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickLearn);
+    CONSOLE_METHOD(c, OnclickClose);
 }

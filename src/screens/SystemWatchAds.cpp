@@ -1,4 +1,5 @@
 #include "screens/SystemWatchAds.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/system/AppServices.h"
@@ -84,17 +85,15 @@ void SystemWatchAds::OnclickCancel() {
 void SystemWatchAds::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemWatchAds", build); }
 
 void SystemWatchAds::RegisterConsoleFields() {
-    const std::string c = "SystemWatchAds";
-    Reflection::RegisterComponent<SystemWatchAds>(c);
-    Reflection::Field(c, "waiting", &SystemWatchAds::waiting);
-    Reflection::Class(c).members["shownGift"] = [](void* self) {
-        auto* w = static_cast<SystemWatchAds*>(self);
+    auto c = ConsoleClass<SystemWatchAds>::Component();
+    CONSOLE_FIELD(c, waiting);
+    c.Node("shownGift", [](SystemWatchAds* w) -> NodePtr {
         return MakeReadOnlyNode([w] {
             for (int i = 0; i < 2; ++i)
                 if (GameObject* g = w->bonus[i].get(); g && g->activeSelf()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    Reflection::Method<SystemWatchAds>(c, "OnclickWatch", [](SystemWatchAds* w) { w->OnclickWatch(); });
-    Reflection::Method<SystemWatchAds>(c, "OnclickCancel", [](SystemWatchAds* w) { w->OnclickCancel(); });
+    });
+    CONSOLE_METHOD(c, OnclickWatch);
+    CONSOLE_METHOD(c, OnclickCancel);
 }

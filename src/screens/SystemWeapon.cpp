@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -504,65 +504,57 @@ GameObject* buildWeaponScreen() {
 void SystemWeapon::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemWeapon", buildWeaponScreen); }
 
 void SystemWeapon::RegisterConsoleFields() {
-    const char* cls = "SystemWeapon";
-    Reflection::RegisterComponent<SystemWeapon>(cls);
-    Reflection::Field(cls, "idbtnWeapon", &SystemWeapon::idbtnWeapon);
-    Reflection::Field(cls, "idHr", &SystemWeapon::idHr);
-    Reflection::Field(cls, "_idWing", &SystemWeapon::_idWing);
-    Reflection::Field(cls, "isGun", &SystemWeapon::isGun);
-    Reflection::Field(cls, "SDA", &SystemWeapon::SDA);
-    Reflection::Field(cls, "pointParent", &SystemWeapon::pointParent);
-    ScreenFields::Label<SystemWeapon>(cls, "textAttack", &SystemWeapon::textAttack);
-    ScreenFields::Label<SystemWeapon>(cls, "textName", &SystemWeapon::textName);
-    ScreenFields::Label<SystemWeapon>(cls, "textLevel", &SystemWeapon::textLevel);
-    ScreenFields::Label<SystemWeapon>(cls, "textPrice", &SystemWeapon::textPrice);
-    ScreenFields::Label<SystemWeapon>(cls, "textPiece", &SystemWeapon::textPiece);
-    ScreenFields::Label<SystemWeapon>(cls, "textUpgrade", &SystemWeapon::textUpgrade);
-    ScreenFields::Label<SystemWeapon>(cls, "textCoin", &SystemWeapon::textCoin);
-    ScreenFields::Label<SystemWeapon>(cls, "textGem", &SystemWeapon::textGem);
-    ScreenFields::Picture<SystemWeapon>(cls, "ImgPrice", &SystemWeapon::ImgPrice);
-    ScreenFields::Picture<SystemWeapon>(cls, "IconWeapon", &SystemWeapon::IconWeapon);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnUpgradeShown", &SystemWeapon::btnUpgrade);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnUnlockShown", &SystemWeapon::btnUnlock);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnPickShown", &SystemWeapon::btnPick);
-    Reflection::Class(cls).members["clipStat"] = [](void* self) -> NodePtr {
-        Ref<Image> bar = static_cast<SystemWeapon*>(self)->clipStat;
-        return MakeReadOnlyNode([bar] { return ValueText::FormatFloat(bar ? bar->fillAmount : 0.f, true); });
-    };
-    Reflection::Class(cls).members["animation"] = [](void* self) -> NodePtr {
-        Ref<SkeletonGraphic> f = static_cast<SystemWeapon*>(self)->skeletonHero;
+    auto c = ConsoleClass<SystemWeapon>::Component();
+    CONSOLE_FIELD(c, idbtnWeapon);
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, _idWing);
+    CONSOLE_FIELD(c, isGun);
+    CONSOLE_FIELD(c, SDA);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textAttack", ScreenFields::Label(&SystemWeapon::textAttack));
+    c.Computed("textName", ScreenFields::Label(&SystemWeapon::textName));
+    c.Computed("textLevel", ScreenFields::Label(&SystemWeapon::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemWeapon::textPrice));
+    c.Computed("textPiece", ScreenFields::Label(&SystemWeapon::textPiece));
+    c.Computed("textUpgrade", ScreenFields::Label(&SystemWeapon::textUpgrade));
+    c.Computed("textCoin", ScreenFields::Label(&SystemWeapon::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemWeapon::textGem));
+    c.Computed("ImgPrice", ScreenFields::Picture(&SystemWeapon::ImgPrice));
+    c.Computed("IconWeapon", ScreenFields::Picture(&SystemWeapon::IconWeapon));
+    c.Computed("btnUpgradeShown", ScreenFields::Shown(&SystemWeapon::btnUpgrade));
+    c.Computed("btnUnlockShown", ScreenFields::Shown(&SystemWeapon::btnUnlock));
+    c.Computed("btnPickShown", ScreenFields::Shown(&SystemWeapon::btnPick));
+    c.Computed("clipStat", ScreenFields::Fill(&SystemWeapon::clipStat));
+    c.Node("animation", [](SystemWeapon* self) -> NodePtr {
+        Ref<SkeletonGraphic> f = self->skeletonHero;
         return MakeReadOnlyNode([f] { return ValueText::Quote(f ? f->CurrentAnimation(0) : std::string()); });
-    };
+    });
     // Which tab page is showing: 0 swords, 1 guns, 2 wings.
-    Reflection::Class(cls).members["page"] = [](void* self) -> NodePtr {
-        std::vector<Ref<GameObject>> pages = static_cast<SystemWeapon*>(self)->SwordAndGun;
+    c.Node("page", [](SystemWeapon* self) -> NodePtr {
+        std::vector<Ref<GameObject>> pages = self->SwordAndGun;
         return MakeReadOnlyNode([pages] {
             for (size_t i = 0; i < pages.size(); ++i)
                 if (pages[i] && pages[i]->activeSelf()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    auto withIndex = [cls](const char* name, int limit, void (SystemWeapon::*op)(int)) {
-        Reflection::Class(cls).methods[name] = [name, limit, op](void* self, const std::vector<std::string>& args,
-                                                                 std::string&, std::string& error) {
-            int id = 0;
-            if (args.size() != 1 || !ValueText::ParseInt(args[0], id) || id < 0 || id >= limit) {
-                error = std::string("usage: call SystemWeapon.") + name + " N (0 to " + std::to_string(limit - 1) + ")";
-                return false;
-            }
-            (static_cast<SystemWeapon*>(self)->*op)(id);
-            return true;
-        };
+    });
+    auto withIndex = [&c](const char* name, int limit, void (SystemWeapon::*op)(int)) {
+        const std::string usage = std::string("usage: call SystemWeapon.") + name + " N (0 to " + std::to_string(limit - 1) + ")";
+        c.Method(name, [usage, limit, op](SystemWeapon* s, int id) {
+            if (id < 0 || id >= limit) return usage;
+            (s->*op)(id);
+            return std::string();
+        });
     };
     withIndex("OnclickBtnAll", 3, &SystemWeapon::OnclickBtnAll);
     withIndex("OnclickWeapon", kWeapons, &SystemWeapon::OnclickWeapon);
-    Reflection::Method<SystemWeapon>(cls, "SetInfoWeapon", [](SystemWeapon* s) { s->SetInfoWeapon(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickUpgradeWeapon", [](SystemWeapon* s) { s->OnclickUpgradeWeapon(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickUnlock", [](SystemWeapon* s) { s->OnclickUnlock(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickPick", [](SystemWeapon* s) { s->OnclickPick(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickClose", [](SystemWeapon* s) { s->OnclickClose(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickCloseTut", [](SystemWeapon* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialUpgrade", [](SystemWeapon* s) { s->AfterTutorialUpgrade(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialPickWing", [](SystemWeapon* s) { s->AfterTutorialPickWing(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialUnlock", [](SystemWeapon* s) { s->AfterTutorialUnlock(); });
+    CONSOLE_METHOD(c, SetInfoWeapon);
+    CONSOLE_METHOD(c, OnclickUpgradeWeapon);
+    CONSOLE_METHOD(c, OnclickUnlock);
+    CONSOLE_METHOD(c, OnclickPick);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    CONSOLE_METHOD(c, AfterTutorialPickWing);
+    CONSOLE_METHOD(c, AfterTutorialUnlock);
 }

@@ -1,7 +1,7 @@
 #include "screens/UISkillEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
@@ -73,6 +73,6 @@ void UISkillEffect::RegisterTemplates() {
 }
 
 void UISkillEffect::RegisterConsoleFields() {
-    Reflection::RegisterComponent<UISkillEffect>("UISkillEffect");
-    Reflection::Field("UISkillEffect", "skeleton", &UISkillEffect::skeleton);
+    auto c = ConsoleClass<UISkillEffect>::Component();
+    CONSOLE_FIELD(c, skeleton);
 }
