@@ -11,43 +11,20 @@ class RectTransform;
 class Text;
 class MainController;
 
-// The pieces the shop and upgrade screens are built from, so they all share
-// one look: a shade over the hub, a board that slides or grows, the coin and
-// gem counters with their add buttons, titles and the close button, and the
-// button sound every handler starts with.
+// What the screens do alike beyond their look (the look and the pieces they
+// are built from are UIStyle's): the button sound every handler starts
+// with, the tutorial's highlight, repairing a damaged stored value and
+// opening the shop from a counter's plus button.
+class SkeletonGraphic;
+
 namespace ScreenParts {
-// A full-screen root object named `name` with a shade that keeps taps from
-// reaching the hub below.
-GameObject* Root(const std::string& name, float shade = 0.6f);
-// The board (the panel that moves in and out) under `root`.
-RectTransform* Board(GameObject* root, Vector2 size, Vector2 position = {0, 0},
-                     const std::string& picture = "UI/panel");
-// A caption in outlined bold type showing `term`.
-Text* Title(GameObject* parent, const std::string& term, Vector2 pos, Vector2 size = {500, 70}, int fontSize = 44);
-// A plain label (`text` may be empty), outlined, in colour `c`.
-Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
-            Color c = Color::white());
-// An icon picture that catches no taps.
-Image* Icon(GameObject* parent, const std::string& name, const std::string& picture, Vector2 pos, Vector2 size);
-// A round close button "btnClose" (or `name`).
-Button* Close(GameObject* parent, Vector2 pos, const std::string& name = "btnClose");
-// The coin and gem counters with "+" buttons named btnAddShopCoin and
-// btnAddShopGem; fills the two label pointers.
-void Currencies(GameObject* parent, Vector2 pos, Text*& textCoin, Text*& textGem, std::function<void()> addCoin,
-                std::function<void()> addGem);
-// The labelled picture button of the shared look, with `onClick` wired.
-Button* Action(GameObject* parent, const std::string& name, const std::string& picture, const std::string& term,
-               Vector2 pos, Vector2 size, std::function<void()> onClick, int fontSize = 30);
+// Figure size on the upgrade screens: skeleton units to canvas units.
+inline constexpr float kFigureScale = 120.f;
 
 // Plays the button sound (when the sound controller is there).
 void SoundBtnAll();
-// Slides the board's anchored x to `x` over `seconds` (linear unless told).
-void SlideBoard(RectTransform* board, float x, float seconds, std::function<void()> done = {});
-// Scales the board to `to` over `seconds`; real time when asked.
-void ScaleBoard(RectTransform* board, float to, float seconds, bool outBack = false, bool realTime = false,
-                std::function<void()> done = {});
-// Gives an image its picture at the picture's natural size.
-void ShowSprite(Image* img, const std::string& picture);
+// The pedestal and an interface figure standing on it, feet at `feet`.
+SkeletonGraphic* Figure(GameObject* parent, Vector2 feet);
 }  // namespace ScreenParts
 
 namespace ScreenParts {

@@ -14,11 +14,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 #include "screens/MainController.h"
 #include "screens/ScreenFields.h"
 #include "screens/ScreenTutorial.h"
 #include "screens/SystemUpgradeTier.h"
-#include "screens/UpgradeScreenParts.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -75,7 +75,7 @@ void SystemHero::SetMainAndPointParent(MainController* _mainA, GameObject* _poin
 }
 
 void SystemHero::Start() {
-    UpgradeScreenParts::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemHero>(this)] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemHero>(this)] {
         if (SystemHero* s = self.get()) s->ProgressTutorial();
     });
     idHr = std::clamp(GameManager::idHero, 0, 2);
@@ -345,7 +345,7 @@ void SystemHero::CloseThen(bool tutorial) {
         }
         Destroy(s->gameObject);
     };
-    if (board) UpgradeScreenParts::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
+    if (board) UIStyle::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
     else finish();
 }
 
@@ -381,18 +381,18 @@ Button* pictureButton(GameObject* parent, const std::string& name, const std::st
 }
 
 GameObject* buildHeroScreen() {
-    using namespace UpgradeScreenParts;
-    RectTransform* root = ScreenRoot("systemHero");
+    RectTransform* root = UIStyle::ScreenRoot("systemHero");
     auto* s = root->gameObject->AddComponent<SystemHero>();
-    RectTransform* boardRect = Board(root->gameObject, "UIText/Main_Button_Hero");
+    RectTransform* boardRect = UIStyle::Board(root->gameObject, {1240, 680}, {0, 0}, "UI/boardScreen");
+    UIStyle::PlateTitle(boardRect->gameObject, "UIText/Main_Button_Hero", {0, 295}, {340, 50}, 34);
     boardRect->SetAnchoredPosition({kOffscreen, 0});
     GameObject* b = boardRect->gameObject;
     s->board = boardRect;
 
     Button* plusCoin = nullptr;
     Button* plusGem = nullptr;
-    s->textCoin = Counter(b, "UI/coin", {-430, 296}, "btnAddCoin", &plusCoin);
-    s->textGem = Counter(b, "UI/gem", {330, 296}, "btnAddGem", &plusGem);
+    s->textCoin = UIStyle::Counter(b, "btnAddCoinCounter", "UI/coin", {-430, 296}, "btnAddCoin", {}, {0.5f, 0.5f}, &plusCoin);
+    s->textGem = UIStyle::Counter(b, "btnAddGemCounter", "UI/gem", {330, 296}, "btnAddGem", {}, {0.5f, 0.5f}, &plusGem);
     Ref<SystemHero> self(s);
     plusCoin->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopCoin(); });
     plusGem->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopGem(); });
@@ -419,7 +419,7 @@ GameObject* buildHeroScreen() {
     s->SelectHero = Ref<GameObject>(select->gameObject);
 
     // The figure's name and skills.
-    s->textNameHero = Label(b, "textNameHero", "", 36, {-190, 215}, {380, 54}, UIStyle::kGold);
+    s->textNameHero = UIStyle::Label(b, "textNameHero", "", 36, {-190, 215}, {380, 54}, UIStyle::kGold);
     for (int i = 0; i < 2; ++i) {
         Button* skill = pictureButton(b, i == 0 ? "btnSkill1" : "btnSkill2", "UI/slot", {-260 + i * 140.f, -248},
                                       {96, 96});
@@ -432,13 +432,13 @@ GameObject* buildHeroScreen() {
     }
 
     // Level, stats and the buttons on the right.
-    s->textLevel = Label(b, "textLevel", "", 40, {330, 205}, {440, 56}, UIStyle::kGold);
+    s->textLevel = UIStyle::Label(b, "textLevel", "", 40, {330, 205}, {440, 56}, UIStyle::kGold);
     const char* icons[3] = {"UI/statHealth", "UI/statDamage", "UI/statArmor"};
     const char* fills[3] = {"UI/barFillRed", "UI/barFillGreen", "UI/barFillBlue"};
     const char* names[3] = {"statHealth", "statDamage", "statArmor"};
     for (int i = 0; i < 3; ++i) {
         Image* fill = nullptr;
-        s->textInfoCurrent.push_back(StatRow(b, names[i], icons[i], fills[i], {330, 125 - i * 70.f}, 280, &fill));
+        s->textInfoCurrent.push_back(UIStyle::StatRow(b, names[i], icons[i], fills[i], {330, 125 - i * 70.f}, 280, &fill));
         s->clipStat.push_back(fill);
     }
 
@@ -452,7 +452,7 @@ GameObject* buildHeroScreen() {
     priceIcon->raycastTarget = false;
     priceIcon->gameObject->transform.localScale = {0.55f, 0.55f, 1};
     s->ImgPrice = priceIcon;
-    Text* priceText = Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
+    Text* priceText = UIStyle::Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
     priceText->alignment = TextAnchor::MiddleLeft;
     s->textPrice = priceText;
     up->onClick.AddPersistentListener([self] { if (self) self->OnclickUgrade(); });
@@ -468,9 +468,9 @@ GameObject* buildHeroScreen() {
     book->raycastTarget = false;
     book->gameObject->transform.localScale = {0.8f, 0.8f, 1};
     s->ImgBook = book;
-    Text* tierWord = Label(b, "TierCaption", "", 22, {250, -212}, {180, 30}, {0.8f, 0.76f, 1, 1});
+    Text* tierWord = UIStyle::Label(b, "TierCaption", "", 22, {250, -212}, {180, 30}, {0.8f, 0.76f, 1, 1});
     tierWord->term = "UIText/Main_UI_Tier";
-    s->textExpTier = Label(b, "textExpTier", "", 26, {250, -246}, {200, 36}, Color::white());
+    s->textExpTier = UIStyle::Label(b, "textExpTier", "", 26, {250, -246}, {200, 36}, Color::white());
     Button* tier = UIStyle::LabelButton(b, "btnUpgradeTier", "UI/buttonOrange", "UIText/Main_Button_Learn",
                                         {460, -232}, {200, 84}, 30);
     s->textUpgradeTier = tier->gameObject->FindChild("Text")->GetComponent<Text>();
@@ -481,7 +481,7 @@ GameObject* buildHeroScreen() {
     // window keeps them inside the board.
     RectTransform* view = UIFactory::CreateRect("FigureView", b, {0, -22}, {1176, 536});
     view->gameObject->AddComponent<RectMask2D>();
-    s->skeletonHero = Figure(view->gameObject, {-190, -128});
+    s->skeletonHero = ScreenParts::Figure(view->gameObject, {-190, -128});
 
     GameObject* celebration = Instantiate("UIMain/upgradeSuccess", b);
     if (celebration) {

@@ -36,29 +36,28 @@ PackLook look(int id) {
 }
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemPack");
+    GameObject* root = UIStyle::ScreenRoot("systemPack", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemPack>();
-    RectTransform* board = ScreenParts::Board(root, {660, 520}, {0, 0});
+    RectTransform* board = UIStyle::Board(root, {660, 520}, {0, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemPack> self(s);
-    ScreenParts::Close(b, {300, 230})->onClick.AddPersistentListener([self] {
+    UIStyle::Close(b, {300, 230})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
     for (int id = 0; id < SystemPack::kPacks; ++id) {
         RectTransform* page = UIFactory::CreateRect("pack" + std::to_string(id), b, {0, 0}, {640, 500});
         GameObject* p = page->gameObject;
         const PackLook l = look(id);
-        ScreenParts::Title(p, l.title, {0, 200}, {520, 64}, 42);
-        Image* glow = ScreenParts::Icon(p, "glow", "UI/offerGlow", {0, 60}, {300, 300});
-        for (auto& [pic, at] : l.pictures) ScreenParts::Icon(glow->gameObject, "picture", pic, at, {150, 150});
+        UIStyle::Title(p, l.title, {0, 200}, {520, 64}, 42);
+        Image* glow = UIStyle::Icon(p, "glow", "UI/offerGlow", {0, 60}, {300, 300});
+        for (auto& [pic, at] : l.pictures) UIStyle::Icon(glow->gameObject, "picture", pic, at, {150, 150});
         auto* values = p->AddComponent<SetValuePack>();
         values->idPack = id;
-        values->textDesOne = ScreenParts::Label(p, "textDesOne", {0, -96}, {560, 44}, 30, UIStyle::kGold);
-        Text* two = ScreenParts::Label(p, "textDesTwo", {0, -146}, {560, 64}, 28, UIStyle::kGold);
+        values->textDesOne = UIStyle::Label(p, "textDesOne", "", 30, {0, -96}, {560, 44}, UIStyle::kGold);
+        Text* two = UIStyle::Label(p, "textDesTwo", "", 28, {0, -146}, {560, 64}, UIStyle::kGold);
         values->textDesTwo = two;
-        Button* take = ScreenParts::Action(p, "btnBuyPack" + std::to_string(id), "UI/buttonGreen", "UIText/Main_Button_Buy",
-                                           {0, -212}, {240, 72}, [self, id] {
+        Button* take = UIStyle::LabelButton(p, "btnBuyPack" + std::to_string(id), "UI/buttonGreen", "UIText/Main_Button_Buy", {0, -212}, {240, 72}, 30, [self, id] {
                                                SystemPack* x = self.get();
                                                if (!x) return;
                                                switch (id) {
@@ -85,7 +84,7 @@ void SystemPack::Start() {
     }
     if (RectTransform* r = board.get()) {
         r->gameObject->transform.localScale = {0.3f, 0.3f, 1};
-        ScreenParts::ScaleBoard(r, 1.1f, kGrow);
+        UIStyle::ScaleBoard(r, 1.1f, kGrow);
     }
     for (int i = 0; i < static_cast<int>(allPack.size()); ++i)
         if (GameObject* p = allPack[i].get()) p->SetActive(i == idPack);
@@ -170,7 +169,7 @@ void SystemPack::OnclickClose() {
     if (closing_) return;
     closing_ = true;
     Ref<GameObject> self(gameObject);
-    ScreenParts::ScaleBoard(board.get(), 0.3f, kShrink, false, false, [self] {
+    UIStyle::ScaleBoard(board.get(), 0.3f, kShrink, false, false, [self] {
         if (GameObject* g = self.get()) Destroy(g);
     });
 }

@@ -24,20 +24,20 @@ constexpr int kMaxLevel = 10;
 const Vector2 kEffectOffset[2][3] = {{{3, 2.2f}, {4.5f, 1.2f}, {0, 0}}, {{0, 0}, {0, 0.2f}, {0, 0}}};
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemSkill");
+    GameObject* root = UIStyle::ScreenRoot("systemSkill", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemSkill>();
-    RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
+    RectTransform* board = UIStyle::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
-    ScreenParts::Title(b, "UIText/Main_Button_Skill", {-380, 292}, {420, 70});
+    UIStyle::Title(b, "UIText/Main_Button_Skill", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     Ref<SystemSkill> self(s);
-    ScreenParts::Currencies(
+    UIStyle::Currencies(
         b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
-    Button* close = ScreenParts::Close(b, {566, 296});
+    Button* close = UIStyle::Close(b, {566, 296});
     close->onClick.AddPersistentListener([self] {
         SystemSkill* x = self.get();
         // While the tutorial points at it, the hand's tap closes the screen.
@@ -57,12 +57,12 @@ GameObject* build() {
         s->allbtn.push_back(hb->gameObject);
         s->allHero.push_back(hb->gameObject);
     }
-    s->SelectHero = ScreenParts::Icon(column->gameObject, "SelectHero", "UI/selectFrameShop", {0, 165}, {156, 156})->gameObject;
+    s->SelectHero = UIStyle::Icon(column->gameObject, "SelectHero", "UI/selectFrameShop", {0, 165}, {156, 156})->gameObject;
 
     // Figure.
     Image* stage = UIFactory::CreateImage("figureStage", b, "UI/panelDark", {-170, -40}, {400, 520});
     stage->raycastTarget = false;
-    s->textNameHero = ScreenParts::Label(stage->gameObject, "textNameHero", {0, 222}, {380, 56}, 36, UIStyle::kGold);
+    s->textNameHero = UIStyle::Label(stage->gameObject, "textNameHero", "", 36, {0, 222}, {380, 56}, UIStyle::kGold);
     RectTransform* fig = UIFactory::CreateRect("skeletonHero", stage->gameObject, {-20, -230}, {300, 360});
     auto* figure = fig->gameObject->AddComponent<SkeletonGraphic>();
     figure->skeletonScale = 150;
@@ -79,11 +79,11 @@ GameObject* build() {
         else sb->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickSKill2(); });
         s->ImgSkill.push_back(sb->gameObject->GetComponent<Image>());
     }
-    s->selectSkill = ScreenParts::Icon(info->gameObject, "selectSkill", "UI/selectFrameShop", {-95, 160}, {106, 106})->gameObject;
-    s->textLevel = ScreenParts::Label(info->gameObject, "textLevel", {0, 40}, {420, 56}, 38, UIStyle::kGold);
-    Text* cd = ScreenParts::Label(info->gameObject, "captionCooldown", {-80, -24}, {240, 44}, 28);
+    s->selectSkill = UIStyle::Icon(info->gameObject, "selectSkill", "UI/selectFrameShop", {-95, 160}, {106, 106})->gameObject;
+    s->textLevel = UIStyle::Label(info->gameObject, "textLevel", "", 38, {0, 40}, {420, 56}, UIStyle::kGold);
+    Text* cd = UIStyle::Label(info->gameObject, "captionCooldown", "", 28, {-80, -24}, {240, 44});
     cd->term = "UIText/Main_UI_Cooldown";
-    s->textInfoCurrent = ScreenParts::Label(info->gameObject, "textInfoCurrent", {130, -24}, {140, 44}, 32);
+    s->textInfoCurrent = UIStyle::Label(info->gameObject, "textInfoCurrent", "", 32, {130, -24}, {140, 44});
     Image* frame = UIFactory::CreateImage("barFrame", info->gameObject, "UI/barFrame", {0, -76}, {380, 34});
     frame->raycastTarget = false;
     Image* fill = UIFactory::CreateImage("clipStat", frame->gameObject, "UI/barFillGreen", {0, 0}, {368, 24});
@@ -100,9 +100,9 @@ GameObject* build() {
         if (x && !ScreenParts::IsHighlighted(x->btnUpgrade.get(), x->tu)) x->OnclickUgrade();
     });
     s->btnUpgrade = up;
-    s->textUpgrade = ScreenParts::Label(up->gameObject, "textUpgrade", {0, 22}, {270, 44}, 32);
-    s->ImgPrice = ScreenParts::Icon(up->gameObject, "ImgPrice", "UI/coin", {-60, -24}, {40, 40});
-    s->textPrice = ScreenParts::Label(up->gameObject, "textPrice", {30, -24}, {150, 40}, 30, UIStyle::kGold);
+    s->textUpgrade = UIStyle::Label(up->gameObject, "textUpgrade", "", 32, {0, 22}, {270, 44});
+    s->ImgPrice = UIStyle::Icon(up->gameObject, "ImgPrice", "UI/coin", {-60, -24}, {40, 40});
+    s->textPrice = UIStyle::Label(up->gameObject, "textPrice", "", 30, {30, -24}, {150, 40}, UIStyle::kGold);
 
     GameObject* cheer = Instantiate("UIMain/upgradeSuccess", b);
     if (cheer) s->_upgradeSuccess = cheer->GetComponent<UpgradeSuccess>();
@@ -112,7 +112,7 @@ GameObject* build() {
 
 void SystemSkill::Start() {
     Ref<SystemSkill> self(this);
-    ScreenParts::SlideBoard(board.get(), 0, kSlide, [self] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide, [self] {
         if (SystemSkill* s = self.get()) s->ProgressTutorial();
     });
     idHr = ScreenParts::Repaired(GameManager::idHero, 0, 2, "idHero");
@@ -267,7 +267,7 @@ void SystemSkill::Leave(bool tutorial) {
     if (closing_) return;
     closing_ = true;
     Ref<SystemSkill> self(this);
-    ScreenParts::SlideBoard(board.get(), kOffscreen, kSlide, [self, tutorial] {
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self, tutorial] {
         SystemSkill* s = self.get();
         if (!s) return;
         if (tutorial)

@@ -12,10 +12,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 #include "screens/MainController.h"
 #include "screens/ScreenFields.h"
 #include "screens/ScreenTutorial.h"
-#include "screens/UpgradeScreenParts.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -65,7 +65,7 @@ bool validWeapon(int w) { return w >= 0 && w < kWeapons; }
 // ---- opening ---------------------------------------------------------------------
 
 void SystemWeapon::Start() {
-    UpgradeScreenParts::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemWeapon>(this)] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemWeapon>(this)] {
         if (SystemWeapon* s = self.get()) s->ProgressTutorial();
     });
     idbtnWeapon = std::clamp(GameManager::idSword, 0, 4);
@@ -337,7 +337,7 @@ void SystemWeapon::CloseThen(bool tutorial) {
             if (MainController* m = s->_main.get()) m->ProgressTutorial();
         Destroy(s->gameObject);
     };
-    if (board) UpgradeScreenParts::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
+    if (board) UIStyle::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
     else finish();
 }
 
@@ -383,19 +383,19 @@ Button* pictureButton(GameObject* parent, const std::string& name, const std::st
 }
 
 GameObject* buildWeaponScreen() {
-    using namespace UpgradeScreenParts;
-    RectTransform* root = ScreenRoot("systemWeapon");
+    RectTransform* root = UIStyle::ScreenRoot("systemWeapon");
     auto* s = root->gameObject->AddComponent<SystemWeapon>();
     Ref<SystemWeapon> self(s);
-    RectTransform* boardRect = Board(root->gameObject, "UIText/Main_Button_Weapon");
+    RectTransform* boardRect = UIStyle::Board(root->gameObject, {1240, 680}, {0, 0}, "UI/boardScreen");
+    UIStyle::PlateTitle(boardRect->gameObject, "UIText/Main_Button_Weapon", {0, 295}, {340, 50}, 34);
     boardRect->SetAnchoredPosition({kOffscreen, 0});
     GameObject* b = boardRect->gameObject;
     s->board = boardRect;
 
     Button* plusCoin = nullptr;
     Button* plusGem = nullptr;
-    s->textCoin = Counter(b, "UI/coin", {-430, 296}, "btnAddCoin", &plusCoin);
-    s->textGem = Counter(b, "UI/gem", {330, 296}, "btnAddGem", &plusGem);
+    s->textCoin = UIStyle::Counter(b, "btnAddCoinCounter", "UI/coin", {-430, 296}, "btnAddCoin", {}, {0.5f, 0.5f}, &plusCoin);
+    s->textGem = UIStyle::Counter(b, "btnAddGemCounter", "UI/gem", {330, 296}, "btnAddGem", {}, {0.5f, 0.5f}, &plusGem);
     plusCoin->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopCoin(); });
     plusGem->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopGem(); });
     Button* close = pictureButton(b, "btnClose", "UI/buttonClose", {578, 300}, {76, 76});
@@ -444,12 +444,12 @@ GameObject* buildWeaponScreen() {
     select->raycastTarget = false;
     s->Select = Ref<GameObject>(select->gameObject);
 
-    s->textName = Label(b, "textName", "", 36, {30, 215}, {340, 54}, UIStyle::kGold);
+    s->textName = UIStyle::Label(b, "textName", "", 36, {30, 215}, {340, 54}, UIStyle::kGold);
 
     // Level and attack on the right.
-    s->textLevel = Label(b, "textLevel", "", 40, {390, 205}, {400, 56}, UIStyle::kGold);
+    s->textLevel = UIStyle::Label(b, "textLevel", "", 40, {390, 205}, {400, 56}, UIStyle::kGold);
     Image* fill = nullptr;
-    s->textAttack = StatRow(b, "statAttack", "UI/statDamage", "UI/barFillGreen", {390, 125}, 250, &fill);
+    s->textAttack = UIStyle::StatRow(b, "statAttack", "UI/statDamage", "UI/barFillGreen", {390, 125}, 250, &fill);
     s->clipStat = fill;
 
     // Unlock with pieces: the weapon's icon and the pieces held.
@@ -462,7 +462,7 @@ GameObject* buildWeaponScreen() {
     pieceIcon->raycastTarget = false;
     pieceIcon->gameObject->transform.localScale = {0.6f, 0.6f, 1};
     s->IconWeapon = pieceIcon;
-    Text* pieces = Label(unlock->gameObject, "textPiece", "", 26, {40, -22}, {170, 34}, Color::white());
+    Text* pieces = UIStyle::Label(unlock->gameObject, "textPiece", "", 26, {40, -22}, {170, 34}, Color::white());
     s->textPiece = pieces;
     unlock->onClick.AddPersistentListener([self] { if (self) self->OnclickUnlock(); });
     s->btnUnlock = unlock;
@@ -477,7 +477,7 @@ GameObject* buildWeaponScreen() {
     priceIcon->raycastTarget = false;
     priceIcon->gameObject->transform.localScale = {0.55f, 0.55f, 1};
     s->ImgPrice = priceIcon;
-    Text* priceText = Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
+    Text* priceText = UIStyle::Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
     priceText->alignment = TextAnchor::MiddleLeft;
     s->textPrice = priceText;
     up->onClick.AddPersistentListener([self] { if (self) self->OnclickUpgradeWeapon(); });
@@ -490,7 +490,7 @@ GameObject* buildWeaponScreen() {
 
     RectTransform* view = UIFactory::CreateRect("FigureView", b, {0, -22}, {1176, 536});
     view->gameObject->AddComponent<RectMask2D>();
-    s->skeletonHero = Figure(view->gameObject, {30, -150});
+    s->skeletonHero = ScreenParts::Figure(view->gameObject, {30, -150});
 
     GameObject* celebration = Instantiate("UIMain/upgradeSuccess", b);
     if (celebration) {
