@@ -1,13 +1,12 @@
 #include "app/BattleCommands.h"
 #include <cmath>
 #include "app/Console.h"
+#include "app/ControlTouch.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Reflection.h"
 #include "platform/input/Input.h"
 #include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace {
@@ -16,12 +15,6 @@ namespace {
 constexpr int kFinger = 90;
 // Holding longer than this in one command is almost surely a typo.
 constexpr float kLongestHold = 600.f;
-
-bool isAtOrBelow(GameObject* hit, GameObject* target) {
-    for (GameObject* g = hit; g; g = g->parent())
-        if (g == target) return true;
-    return false;
-}
 
 // Finds the named button and where a finger must go to touch it (screen
 // pixels, y up). Fails with a reason when it is missing, greyed out or
@@ -32,25 +25,7 @@ bool aim(const std::string& name, Vector2& screen, std::string& error) {
         error = "no control named " + name + " on screen";
         return false;
     }
-    if (!b->IsInteractable()) {
-        error = name + " cannot be pressed now";
-        return false;
-    }
-    auto* rt = b->gameObject->GetComponent<RectTransform>();
-    Canvas* canvas = b->gameObject->GetComponentInParent<Canvas>();
-    if (!rt || !canvas) {
-        error = name + " is not on a display canvas";
-        return false;
-    }
-    Vector2 c[4];
-    rt->GetWorldCorners(c);
-    Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    screen = canvas->rootCanvas()->WorldToScreen().Apply(centre);
-    if (!isAtOrBelow(UIEventSystem::RaycastTop(screen), b->gameObject)) {
-        error = name + " is covered by another control";
-        return false;
-    }
-    return true;
+    return ControlTouch::Aim(b, screen, error);
 }
 
 bool parseSeconds(const std::string& t, float& out) {

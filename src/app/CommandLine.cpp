@@ -29,6 +29,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--measure needs a number of seconds from 0 to 3600, not \"" + *v + "\"";
             else cl.measureSeconds = secs;
         }
+        else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) break;
@@ -55,5 +56,7 @@ std::string CommandLine::HelpText() {
            "  --script FILE      run console commands from FILE ('-' = standard input) and exit\n"
            "  --scene NAME       start in the scene NAME (default: the start-up screens)\n"
            "  --measure SECONDS  play in the window that long (after --script) and print frame times\n"
-           "  --test-start       start on the test start screen (test mode switch)\n";
+           "  --test-start       start on the test start screen (test mode switch)\n"
+           "  --autoplay         the game plays itself through its own controls; headless and\n"
+           "                     without --script it plays the whole campaign and exits\n";
 }

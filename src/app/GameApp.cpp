@@ -1,10 +1,11 @@
 #include "app/GameApp.h"
-#include <SDL.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include "app/Autoplay.h"
+#include "app/AutoplayCommands.h"
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
@@ -21,14 +22,14 @@
 #include "battle/BattleRegistry.h"
 #include "flow/FlowRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/ViewerScene.h"
+#include "app/viewer/ViewerScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/InputHelpOverlay.h"
+#include "platform/ui/InputHelpOverlay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/system/AppServices.h"
 #include "platform/system/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -40,14 +41,7 @@
 #include "state/GameSettings.h"
 
 namespace {
-std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("Bladeguard", "Bladeguard");
-    if (!p) return "";
-    std::string dir = p;
-    SDL_free(p);
-    if (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-}
+std::string defaultDataDir() { return AppServices::UserDataFolder(); }
 
 int runScript(const std::string& path) {
     if (path == "-") return Console::RunScript(std::cin, std::cout, std::cerr);
@@ -68,10 +62,9 @@ GameApp::~GameApp() = default;
 
 bool GameApp::Frame() {
     // Real frame times drive the clock; the engine clamps long frames.
-    Uint64 now = SDL_GetPerformanceCounter();
+    const double now = AppServices::MonotonicSeconds();
     if (lastCounter_ == 0) lastCounter_ = now;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    float dt = static_cast<float>((now - lastCounter_) / freq);
+    float dt = static_cast<float>(now - lastCounter_);
     lastCounter_ = now;
     engine_->Tick(dt);
     Display::PaceFrame();
@@ -160,6 +153,7 @@ int GameApp::Run(const CommandLine& options) {
     ToolCommands::Register();
     ScreenCommands::Register();
     BattleCommands::Register();
+    AutoplayCommands::Register();
     GameStateFields::Register();
     Services::Create();
     // The key list (F1) is there on every screen.
@@ -174,7 +168,7 @@ int GameApp::Run(const CommandLine& options) {
             return 2;
         }
         engine.Tick(1.f / 60.f);
-    } else if (!options.script && !display.headless) {
+    } else if (!options.script && (!display.headless || options.autoplay)) {
         // A player starts at the first screen the build has: the start-up
         // flow once it exists, else straight into a battle, else the gallery.
         for (const char* first : {"LoadingFirst", "GamePlay", "Gallery"})
@@ -185,6 +179,16 @@ int GameApp::Run(const CommandLine& options) {
     }
 
     int status = 0;
+    if (options.autoplay) Autoplay::Begin();
+    if (options.autoplay && display.headless && !options.script) {
+        // The whole campaign, then the figures of every battle on the way.
+        std::string out, err;
+        const bool ok = Console::Execute("autoplay until 75", out, err) && Console::Execute("autoplay status", out, err);
+        std::cout << out;
+        if (!ok) std::cerr << "bladeguard: " << err << "\n";
+        app->Finish();
+        return ok ? 0 : 1;
+    }
     if (options.measureSeconds) {
         // A benchmark run: the script sets the scene up, then the window
         // plays on the real clock while frame times are taken.

@@ -11,7 +11,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/ui/Joystick.h"
 #include "platform/ui/UIEventSystem.h"
 #include "screens/ScreenPreview.h"
@@ -96,6 +96,11 @@ void ScreenCommands::Register() {
             return false;
         }
         if (!Joystick::Inject({x, y})) { c.error = "no joystick on screen"; return false; }
+        return true;
+    });
+    Console::Register("draw", "draw every | draw asked — headless: draw every frame (soaks) or only when asked", [](Console::Context& c) {
+        if (c.args.size() != 1 || (c.args[0] != "every" && c.args[0] != "asked")) { c.error = "usage: draw every | draw asked"; return false; }
+        RenderModule::SetHeadlessDrawEveryFrame(c.args[0] == "every");
         return true;
     });
     Console::Register("stats", "stats — pictures, textures and their memory, last frame's draw calls", [](Console::Context& c) {

@@ -355,6 +355,14 @@ Routine MainController::WaitForRewardedAdReady() {
 // ---- tutorial --------------------------------------------------------------------
 
 void MainController::ProgressTutorial() {
+    // Every phase resumes here; a value between phases (set by hand, or an
+    // old save) would show no hand at all and never finish.
+    const int phase = GameManager::TutorialPhaseAtOrBelow(GameManager::Tutorial);
+    if (phase != GameManager::Tutorial) {
+        Log::Error("Tutorial " + std::to_string(GameManager::Tutorial) + " is not a tutorial phase; going on from " +
+                   std::to_string(phase));
+        GameManager::Tutorial = phase;
+    }
     switch (GameManager::Tutorial) {
         case 0: case 4: case 12: ShowTutorial(btnStart.get()); break;
         case 1: ShowTutorial(btnHero.get()); break;
@@ -374,6 +382,9 @@ void MainController::btnComeBack(int id) {
     Button* b = id == 0 ? btnHero.get() : id == 1 ? btnWp.get() : id == 2 ? btnUnit.get() : nullptr;
     if (!b || !pointBtn) return;
     b->gameObject->SetParent(pointBtn.get(), true);
+    // The tap the hand added goes with it; the button's own action is back.
+    b->heldBy = nullptr;
+    b->onClick.RemoveAllListeners();
 }
 
 void MainController::TutorialSelectMap() { ShowTutorial(btnStart.get()); }

@@ -3,7 +3,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/input/InputBindings.h"
 #include "platform/system/AppServices.h"
 #include "platform/ui/Image.h"

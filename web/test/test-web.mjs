@@ -144,7 +144,20 @@ async function main() {
       assert(Math.abs(box.x * 2 + box.width - PHONE.viewport.width) <= 2, "canvas is not centred");
     });
 
+    await check("the start screen shows, and a tap on its button goes on into the game", async () => {
+      // The start-up chain ends on the menu; its button is what a player taps.
+      await page.waitForFunction(() => /btnStart/.test(Module.bgConsole("tree")), null, { timeout: LOAD_TIMEOUT });
+      await frames(page, 30);
+      await page.screenshot({ path: path.join(shotDir, "start.png") });
+      const p = await gamePoint(page, 640, 546);
+      await page.touchscreen.tap(p.x, p.y);
+      await page.waitForFunction(() => !/UIMenu/.test(Module.bgConsole("tree")), null, { timeout: 30000 });
+      await frames(page, 30);
+      await page.screenshot({ path: path.join(shotDir, "after-start.png") });
+    });
+
     await check("the battle draws: sky, trees, health bar and buttons", async () => {
+      await consoleCmd(page, "scene GamePlay");
       await frames(page, 30);
       const scene = await consoleCmd(page, "get GameManager.totalCoin");  // the state is reachable
       assert(/=\s*\d+/.test(scene), "no game state");
@@ -158,6 +171,23 @@ async function main() {
       assert(Math.max(...attack) < 110, `attack button is ${attack}`);
     });
 
+    // Figures, not checks: frames the battle ran per second of real time.
+    {
+      const f0 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
+      const t0 = Date.now();
+      await page.waitForTimeout(4000);
+      const f1 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
+      const fps = ((f1 - f0) * 1000) / (Date.now() - t0);
+      console.log(`info  frames per second at ${PHONE.viewport.width}x${PHONE.viewport.height}: ${fps.toFixed(1)}`);
+      // And the game's own cost of a frame, run back to back without waiting
+      // for the screen (the console's wait runs whole frames, drawing each).
+      const ms = await page.evaluate(() => {
+        const t = performance.now();
+        Module.bgConsole("wait 5");
+        return (performance.now() - t) / 300;
+      });
+      console.log(`info  one battle frame back to back: ${ms.toFixed(2)} ms (${(1000 / ms).toFixed(0)} frames per second)`);
+    }
     await check("a tap on the pause button pauses the battle", async () => {
       assert((await consoleCmd(page, "get Time.timeScale")).endsWith("= 1"), "battle was not running");
       const p = await gamePoint(page, 1217, 58);
@@ -223,23 +253,6 @@ async function main() {
       assert(pageErrors.length === 0, pageErrors.join("; "));
     });
 
-    // A figure, not a check: frames the game ran per second of real time.
-    {
-      const f0 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
-      const t0 = Date.now();
-      await page.waitForTimeout(4000);
-      const f1 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
-      const fps = ((f1 - f0) * 1000) / (Date.now() - t0);
-      console.log(`info  frames per second at ${PHONE.viewport.width}x${PHONE.viewport.height}: ${fps.toFixed(1)}`);
-      // And the game's own cost of a frame, run back to back without waiting
-      // for the screen (the console's wait runs whole frames, drawing each).
-      const ms = await page.evaluate(() => {
-        const t = performance.now();
-        Module.bgConsole("wait 5");
-        return (performance.now() - t) / 300;
-      });
-      console.log(`info  one battle frame back to back: ${ms.toFixed(2)} ms (${(1000 / ms).toFixed(0)} frames per second)`);
-    }
     await context.close();
 
     await check("held upright, a phone is asked to turn sideways", async () => {

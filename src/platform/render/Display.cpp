@@ -5,7 +5,6 @@
 #include <string>
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
@@ -28,6 +27,10 @@ struct State {
     std::function<void()> frameDrawer;
     bool stale = false;
 };
+DisplayInput*& input() {
+    static DisplayInput* in = nullptr;
+    return in;
+}
 State& S() {
     static State s;
     return s;
@@ -111,7 +114,7 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             s.focusLost = true;
-            Input::ReleaseAll();
+            if (DisplayInput* in = input()) in->ReleaseAll();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
 #ifdef BLADEGUARD_WEB
@@ -126,6 +129,8 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
     setAppPaused(s.minimised || s.focusLost);
 }
 }  // namespace
+
+void Display::SetInput(DisplayInput* in) { input() = in; }
 
 bool Display::Init(const DisplayOptions& o) {
     State& s = S();
@@ -202,7 +207,7 @@ bool Display::Init(const DisplayOptions& o) {
         refreshSize();
     }
     s.open = true;
-    Input::Reset();
+    if (DisplayInput* in = input()) in->Reset();
     return true;
 }
 
@@ -216,7 +221,7 @@ void Display::Shutdown() {
     s.renderer = nullptr;
     s.target = nullptr;
     s.window = nullptr;
-    Input::CloseDevices();
+    if (DisplayInput* in = input()) in->CloseDevices();
     SDL_QuitSubSystem(s.sdlFlags);
     s.open = false;
     s.width = 1280;
@@ -270,10 +275,10 @@ void Display::PumpEvents() {
                     ToggleFullscreen();
                     break;  // the toggle is the window's, not a game key
                 }
-                Input::HandleEvent(e);
+                if (DisplayInput* in = input()) in->HandleEvent(e);
                 break;
             default:
-                Input::HandleEvent(e);
+                if (DisplayInput* in = input()) in->HandleEvent(e);
                 break;
         }
     }

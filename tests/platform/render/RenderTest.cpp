@@ -9,7 +9,7 @@
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SortingLayers.h"

@@ -1,0 +1,70 @@
+#include "app/Autoplay.h"
+#include "platform/core/ConsoleClass.h"
+#include "platform/core/SceneManager.h"
+
+namespace {
+Ref<Autoplay>& Live() {
+    static Ref<Autoplay> live;  // weak: it reads as gone with its object
+    return live;
+}
+}  // namespace
+
+Autoplay* Autoplay::Instance() { return Live().get(); }
+
+Autoplay* Autoplay::Begin() {
+    if (Autoplay* a = Instance()) return a;
+    GameObject* g = GameObject::Create("Autoplay");
+    DontDestroyOnLoad(g);
+    Autoplay* a = g->AddComponent<Autoplay>();
+    Live() = Ref<Autoplay>(a);
+    return a;
+}
+
+void Autoplay::End() {
+    if (Autoplay* a = Instance()) {
+        a->fingers_.LiftAll();
+        Destroy(a->gameObject);
+    }
+    Live() = Ref<Autoplay>();
+}
+
+std::string Autoplay::doing() const { return scene == "GamePlay" ? battle_.Doing() : menus_.Doing(); }
+
+void Autoplay::Update() {
+    const std::string now = SceneManager::ActiveSceneName();
+    if (now != scene) {
+        fingers_.LiftAll();
+        battle_.Reset();
+        menus_.Reset();
+        scene = now;
+    }
+    fingers_.BeginFrame();
+    if (Interrupted()) return;
+    if (scene == "GamePlay") battle_.Update(fingers_, log);
+    else menus_.Update(scene, fingers_, log);
+}
+
+bool Autoplay::Interrupted() {
+    // The rating prompt and the house advertisement come over any screen;
+    // a player who only wants to play puts them off.
+    if (--interruptWait_ > 0) return true;
+    for (const char* name : {"btnCloseAd", "btnLater"})
+        if (fingers_.Tap(name)) {
+            interruptWait_ = 24;
+            return true;
+        }
+    return false;
+}
+
+void Autoplay::OnDisable() { fingers_.LiftAll(); }
+void Autoplay::OnDestroy() { fingers_.LiftAll(); }
+
+void Autoplay::RegisterConsoleFields() {
+    auto c = ConsoleClass<Autoplay>::Component();
+    CONSOLE_FIELD(c, scene);
+    c.Computed("doing", [](const Autoplay& a) { return a.doing(); });
+    c.Computed("battles", [](const Autoplay& a) { return std::to_string(a.battles()); });
+    c.Computed("won", [](const Autoplay& a) { return std::to_string(a.won()); });
+    c.Computed("lost", [](const Autoplay& a) { return std::to_string(a.lost()); });
+    c.Computed("upgrades", [](const Autoplay& a) { return std::to_string(a.upgrades()); });
+}

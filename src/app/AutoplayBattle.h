@@ -1,0 +1,66 @@
+#pragma once
+#include <string>
+#include "app/BalanceLog.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Math.h"
+
+class AutoplayFingers;
+class Button;
+class PlayerController;
+class UIGamePlay;
+
+// The autoplayer in a battle. Each frame it reads the battle from the
+// game's own fields (the hero, the live enemies, the base, the buttons'
+// cooldowns) and answers only with touches: the stick toward the enemy it
+// picked, the sword held when in reach, the gun at range, the skills and
+// the master summon when they are ready, a potion when health runs low,
+// the unit when gems allow and the fight is hard. In a protect stage it
+// fights the enemy closest to the base. When the battle is decided it
+// reads the result window, books the row of the balance log and leaves
+// for the hub.
+class AutoplayBattle {
+public:
+    // A battle that runs this long (game seconds) is given up through the
+    // pause window, so a stuck fight cannot hold a soak forever.
+    static constexpr float kGiveUpAfter = 420.f;
+    // Gems kept back for calling the unit.
+    static constexpr int kUnitGems = 10;
+
+    void Update(AutoplayFingers& fingers, BalanceLog& log);
+    // The scene changed: a new battle starts from nothing.
+    void Reset();
+    const std::string& Doing() const { return doing_; }
+    int Won() const { return won_; }
+    int Lost() const { return lost_; }
+
+private:
+    struct Target {
+        Ref<GameObject> object;
+        Vector3 at;
+        bool boss = false;
+        bool house = false;  // the monster house, attacked when no enemy is about
+    };
+    void Open(UIGamePlay* director);
+    void Fight(UIGamePlay* director, PlayerController* hero, AutoplayFingers& fingers);
+    bool PickTarget(PlayerController* hero, Target& t, int& live, bool& boss) const;
+    void Decided(PlayerController* hero);
+    void ResultWindows(AutoplayFingers& fingers, BalanceLog& log);
+    bool TapIfReady(AutoplayFingers& fingers, const char* name);
+
+    bool opened_ = false;
+    bool decided_ = false;
+    bool booked_ = false;
+    bool leaving_ = false;
+    bool gaveUp_ = false;
+    int stage_ = 0;
+    double startTime_ = 0;
+    int coins0_ = 0, gems0_ = 0;
+    float seconds_ = 0;
+    float healthLeft_ = 0;
+    int windowFrames_ = 0;
+    int frame_ = 0;
+    int lastJump_ = -1000, lastPotion_ = -1000, lastSkill_ = -1000, lastTurn_ = -1000;
+    bool unitCalled_ = false;
+    std::string doing_;
+    int won_ = 0, lost_ = 0;
+};

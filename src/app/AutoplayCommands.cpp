@@ -1,0 +1,98 @@
+#include "app/AutoplayCommands.h"
+#include <cmath>
+#include <cstdio>
+#include "app/Autoplay.h"
+#include "app/Console.h"
+#include "platform/core/Engine.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/SceneManager.h"
+#include "platform/core/Time.h"
+#include "state/GameManager.h"
+
+namespace {
+constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE";
+// Game seconds `until` waits for the next stage to be won before it gives
+// up: several lost tries, their result windows and hub visits.
+constexpr double kSecondsPerStage = 1800;
+
+std::string status(const Autoplay* a) {
+    char line[256];
+    std::snprintf(line, sizeof line, "autoplay %s: key_stage %d, battles %d (won %d, lost %d), upgrades %d, in %s: %s",
+                  a ? "on" : "off", GameManager::key_stage, a ? a->battles() : 0, a ? a->won() : 0, a ? a->lost() : 0,
+                  a ? a->upgrades() : 0, SceneManager::ActiveSceneName().c_str(), a ? a->doing().c_str() : "-");
+    return line;
+}
+
+std::string rowText(const BalanceLog::Battle& b) {
+    char line[256];
+    std::snprintf(line, sizeof line, "stage %d try %d: %s, %d stars, %.1f s, health %.0f%%, +%d coins, +%d gems, heap %.1f MB",
+                  b.stage, b.attempt, b.result.c_str(), b.stars, b.seconds, b.healthLeft * 100.f, b.coins, b.gems,
+                  b.heapMB);
+    return line;
+}
+}  // namespace
+
+void AutoplayCommands::Register() {
+    Autoplay::RegisterConsoleFields();
+    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE — plays the game by itself (until: SECONDS of game time allowed per stage won)",
+                      [](Console::Context& c) {
+        if (c.args.empty()) { c.error = kUsage; return false; }
+        const std::string& what = c.args[0];
+        if (what == "on" && c.args.size() == 1) {
+            Autoplay::Begin();
+            return true;
+        }
+        if (what == "off" && c.args.size() == 1) {
+            Autoplay::End();
+            return true;
+        }
+        if (what == "status" && c.args.size() == 1) {
+            c.Print(status(Autoplay::Instance()));
+            return true;
+        }
+        if (what == "report" && c.args.size() == 2) {
+            Autoplay* a = Autoplay::Instance();
+            if (!a) { c.error = "autoplay is off: nothing was played"; return false; }
+            return a->log.WriteCsv(ValueText::Unquote(c.args[1]), c.error);
+        }
+        if (what == "until" && (c.args.size() == 2 || c.args.size() == 3)) {
+            int target = 0;
+            if (!ValueText::ParseInt(c.args[1], target) || target < 1 || target > 75) {
+                c.error = "autoplay until needs a stage count from 1 to 75";
+                return false;
+            }
+            double limit = kSecondsPerStage;
+            if (c.args.size() == 3 && (!ValueText::ParseDouble(c.args[2], limit) || !std::isfinite(limit) || limit <= 0)) {
+                c.error = "autoplay until's time limit must be a positive number of game seconds";
+                return false;
+            }
+            Engine* e = Console::GetEngine();
+            if (!e) { c.error = "no game running"; return false; }
+            Autoplay* a = Autoplay::Begin();
+            a->StopAt(target);
+            double start = Time::time;
+            int reached = GameManager::key_stage;
+            size_t printed = a->log.Battles().size();
+            // Until the stage is won and its result booked on the hub.
+            while (!(GameManager::key_stage >= target && SceneManager::ActiveSceneName() == "Main")) {
+                if (GameManager::key_stage != reached) {
+                    reached = GameManager::key_stage;
+                    start = Time::time;
+                }
+                if (Time::time - start > limit) {
+                    c.error = "autoplay won no stage in " + std::to_string(static_cast<long>(limit)) +
+                              " game seconds; " + status(a);
+                    return false;
+                }
+                if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
+                e->Frames(1);
+                if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
+                for (; printed < a->log.Battles().size(); ++printed) c.Print(rowText(a->log.Battles()[printed]));
+            }
+            a->StopAt(75);
+            return true;
+        }
+        c.error = kUsage;
+        return false;
+    });
+}

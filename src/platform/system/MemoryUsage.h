@@ -1,0 +1,17 @@
+#pragma once
+#include <cstddef>
+
+// How much memory the process holds, for the soak's growth check and the
+// benchmarks. Zero where the figure is not available (not Linux, the web).
+class MemoryUsage {
+public:
+    // Bytes the program has allocated and not yet freed. Under the address
+    // sanitizer this is its own exact count (freed blocks parked in its
+    // quarantine do not count); otherwise the C library's.
+    static size_t HeapBytes();
+    // Resident set now and its peak over the run (from /proc/self/status).
+    static size_t ResidentBytes();
+    static size_t PeakResidentBytes();
+    // True in a build with the address sanitizer.
+    static bool Sanitized();
+};
