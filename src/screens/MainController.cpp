@@ -12,7 +12,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -409,21 +409,18 @@ GameObject* MainController::MakeComingSoon(const std::string& path) {
 }
 
 void MainController::RegisterConsoleFields() {
-    const std::string cls = "MainController";
-    Reflection::RegisterComponent<MainController>(cls);
-    Reflection::Field(cls, "textCoin", &MainController::textCoin);
-    Reflection::Field(cls, "textGem", &MainController::textGem);
-    Reflection::Field(cls, "selectHero", &MainController::selectHero);
-    Reflection::Field(cls, "pointRed", &MainController::pointRed);
-    Reflection::Field(cls, "btnGift", &MainController::btnGift);
-    Reflection::Field(cls, "btnAllPack", &MainController::btnAllPack);
-    Reflection::Field(cls, "DePlayer", &MainController::DePlayer);
-    Reflection::Field(cls, "tu", &MainController::tu);
-    Reflection::Field(cls, "socialAppLink", &MainController::socialAppLink);
-    Reflection::Field(cls, "socialWebLink", &MainController::socialWebLink);
-    auto method = [&](const char* name, void (MainController::*fn)()) {
-        Reflection::Method<MainController>(cls, name, [fn](MainController* m) { (m->*fn)(); });
-    };
+    auto c = ConsoleClass<MainController>::Component();
+    CONSOLE_FIELD(c, textCoin);
+    CONSOLE_FIELD(c, textGem);
+    CONSOLE_FIELD(c, selectHero);
+    CONSOLE_FIELD(c, pointRed);
+    CONSOLE_FIELD(c, btnGift);
+    CONSOLE_FIELD(c, btnAllPack);
+    CONSOLE_FIELD(c, DePlayer);
+    CONSOLE_FIELD(c, tu);
+    CONSOLE_FIELD(c, socialAppLink);
+    CONSOLE_FIELD(c, socialWebLink);
+    auto method = [&c](const char* name, void (MainController::*fn)()) { c.Method(name, fn); };
     method("OnclickHero", &MainController::OnclickHero);
     method("OnclickWeapon", &MainController::OnclickWeapon);
     method("OnclickSkill", &MainController::OnclickSkill);

@@ -1,6 +1,6 @@
 #include "screens/ScreenPreview.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
@@ -70,29 +70,24 @@ std::vector<T*> live() {
 }  // namespace
 
 void ScreenPreview::RegisterConsoleFields() {
+    auto c = ConsoleClass<ScreenPreview>::Static("ScreenPreview");
     // What a screen has on show right now: the notice types, in the order
     // they appeared, and the celebration's bursts and rising labels.
-    Reflection::StaticNode("ScreenPreview", "notices", [] {
-        return MakeReadOnlyNode([] {
-            std::string out = "[";
-            bool first = true;
-            for (Notification* n : live<Notification>()) {
-                out += (first ? "" : ", ") + std::to_string(n->typeNotifice);
-                first = false;
-            }
-            return out + "]";
-        });
+    c.StaticComputed("notices", [] {
+        std::string out = "[";
+        bool first = true;
+        for (Notification* n : live<Notification>()) {
+            out += (first ? "" : ", ") + std::to_string(n->typeNotifice);
+            first = false;
+        }
+        return out + "]";
     });
-    Reflection::StaticNode("ScreenPreview", "bursts", [] {
-        return MakeReadOnlyNode([] {
-            int n = 0;
-            for (GameObject* root : SceneTree::AllRoots())
-                for (RectTransform* r : root->GetComponentsInChildren<RectTransform>(true))
-                    if (r->gameObject->name == "effUpgrade" && !r->gameObject->IsPendingDestroy()) ++n;
-            return std::to_string(n);
-        });
+    c.StaticComputed("bursts", [] {
+        int n = 0;
+        for (GameObject* root : SceneTree::AllRoots())
+            for (RectTransform* r : root->GetComponentsInChildren<RectTransform>(true))
+                if (r->gameObject->name == "effUpgrade" && !r->gameObject->IsPendingDestroy()) ++n;
+        return std::to_string(n);
     });
-    Reflection::StaticNode("ScreenPreview", "labels", [] {
-        return MakeReadOnlyNode([] { return std::to_string(live<ItemSuccess>().size()); });
-    });
+    c.StaticComputed("labels", [] { return std::to_string(live<ItemSuccess>().size()); });
 }
