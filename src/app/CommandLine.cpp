@@ -1,5 +1,6 @@
 #include "app/CommandLine.h"
 #include <charconv>
+#include <cstdlib>
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     CommandLine cl;
@@ -20,6 +21,15 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--scene") cl.scene = value(i, a);
         else if (a == "--test-start") cl.testStart = true;
         else if (a == "--autoplay") cl.autoplay = true;
+        else if (a == "--measure") {
+            auto v = value(i, a);
+            if (!v) break;
+            char* end = nullptr;
+            double secs = std::strtod(v->c_str(), &end);
+            if (end != v->c_str() + v->size() || !(secs > 0 && secs <= 3600))
+                cl.error = "--measure needs a number of seconds from 0 to 3600, not \"" + *v + "\"";
+            else cl.measureSeconds = secs;
+        }
         else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) break;
@@ -45,6 +55,7 @@ std::string CommandLine::HelpText() {
            "  --seed N           seed the random source (same seed, same game)\n"
            "  --script FILE      run console commands from FILE ('-' = standard input) and exit\n"
            "  --scene NAME       start in the scene NAME (default: the start-up screens)\n"
+           "  --measure SECONDS  play in the window that long (after --script) and print frame times\n"
            "  --test-start       start on the test start screen (test mode switch)\n"
            "  --autoplay         the game plays itself through its own controls; headless and\n"
            "                     without --script it plays the whole campaign and exits\n";

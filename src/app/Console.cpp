@@ -41,6 +41,11 @@ bool splitExprValue(Console::Context& c, std::string& expr, std::string& value) 
     return true;
 }
 
+// One command advances at most an hour of game time, so a typo such as
+// "wait 1e17" fails on its line instead of running for ever.
+constexpr double kMaxWaitSeconds = 3600;
+constexpr int kMaxFrames = 3600 * 60;
+
 bool runFrames(Console::Context& c, long frames) {
     if (!needEngine(c)) return false;
     for (long i = 0; i < frames && !g_engine->QuitRequested(); ++i) g_engine->Tick(1.f / 60.f);
@@ -174,16 +179,16 @@ void Console::RegisterBuiltins() {
     });
     Register("wait", "wait SECONDS — advances the game in 1/60 s frames", [](Context& c) {
         double s;
-        if (c.args.size() != 1 || !ValueText::ParseDouble(c.args[0], s) || s < 0) {
-            c.error = "usage: wait SECONDS (a number of seconds, not negative)";
+        if (c.args.size() != 1 || !ValueText::ParseDouble(c.args[0], s) || s < 0 || s > kMaxWaitSeconds) {
+            c.error = "usage: wait SECONDS (a number of seconds from 0 to 3600)";
             return false;
         }
         return runFrames(c, std::lround(s * 60.0));
     });
     Register("frames", "frames N — advances the game N frames of 1/60 s", [](Context& c) {
         int n;
-        if (c.args.size() != 1 || !ValueText::ParseInt(c.args[0], n) || n < 0) {
-            c.error = "usage: frames N (a whole number, not negative)";
+        if (c.args.size() != 1 || !ValueText::ParseInt(c.args[0], n) || n < 0 || n > kMaxFrames) {
+            c.error = "usage: frames N (a whole number from 0 to 216000)";
             return false;
         }
         return runFrames(c, n);

@@ -1,6 +1,7 @@
 #include "app/GameApp.h"
 #include <SDL.h>
 #include <chrono>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -9,6 +10,7 @@
 #include "app/BattleCommands.h"
 #include "app/Console.h"
 #include "app/ConsoleOverlay.h"
+#include "app/FrameMeter.h"
 #include "app/GameCommands.h"
 #include "app/GameStateFields.h"
 #include "app/PhysicsOverlay.h"
@@ -37,6 +39,7 @@
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/text/Localization.h"
 #include "screens/ScreensRegistry.h"
+#include "state/GameSettings.h"
 
 namespace {
 std::string defaultDataDir() {
@@ -50,8 +53,11 @@ std::string defaultDataDir() {
 
 int runScript(const std::string& path) {
     if (path == "-") return Console::RunScript(std::cin, std::cout, std::cerr);
+    std::error_code ec;
     std::ifstream in(path);
-    if (!in) {
+    // A folder opens as a stream that simply has no lines; that is not a
+    // script that ran.
+    if (!in || std::filesystem::is_directory(path, ec)) {
         std::cerr << "bladeguard: cannot read script " << path << "\n";
         return 2;
     }
@@ -71,6 +77,13 @@ bool GameApp::Frame() {
     lastCounter_ = now;
     engine_->Tick(dt);
     Display::PaceFrame();
+    if (meter_) {
+        meter_->Mark();
+        if (meter_->Elapsed() >= measureSeconds_) {
+            std::cout << meter_->Report() << std::endl;
+            return false;
+        }
+    }
     return !engine_->QuitRequested() && !Console::QuitRequested();
 }
 
@@ -98,7 +111,9 @@ int GameApp::Run(const CommandLine& options) {
         std::cerr << "bladeguard: no folder for stored settings (use --data-dir DIR)\n";
         return 2;
     }
-    if (!PlayerPrefs::Open(dataDir)) Log::Error("stored settings could not be opened in " + dataDir + "; progress will not be kept");
+    // Open has logged what it found and what it did; this line only says
+    // what follows for the run.
+    if (!PlayerPrefs::Open(dataDir)) Log::Error("progress made in this run will not be kept in " + dataDir);
 
     uint32_t seed = options.seed ? *options.seed
                                  : static_cast<uint32_t>(std::chrono::steady_clock::now().time_since_epoch().count());
@@ -121,6 +136,8 @@ int GameApp::Run(const CommandLine& options) {
     AppServices::SetHeadless(display.headless);
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
     if (Audio::Init(display.headless)) Audio::PreloadAll();
+    // Volumes, language, fullscreen and focus pausing as the player left them.
+    GameSettings::Load();
 
     // The engine lives on the heap: in the browser the page keeps calling the
     // frame loop after Run has returned.
@@ -175,13 +192,24 @@ int GameApp::Run(const CommandLine& options) {
     if (options.autoplay && display.headless && !options.script) {
         // The whole campaign, then the figures of every battle on the way.
         std::string out, err;
-        const bool ok = Console::Execute("autoplay until 75", out, err) && Console::Execute("autoplay status", out, err);
+        const bool ok = Console::Execute("autoplay until 75", out, err);
         std::cout << out;
         if (!ok) std::cerr << "bladeguard: " << err << "\n";
         app->Finish();
         return ok ? 0 : 1;
     }
-    if (options.script || display.headless) {
+    if (options.measureSeconds) {
+        // A benchmark run: the script sets the scene up, then the window
+        // plays on the real clock while frame times are taken.
+        if (options.script) status = runScript(*options.script);
+        if (status != 0) {
+            app->Finish();
+            return status;
+        }
+        app->measureSeconds_ = *options.measureSeconds;
+        app->meter_ = std::make_unique<FrameMeter>();
+        app->meter_->Start();
+    } else if (options.script || display.headless) {
         status = runScript(options.script ? *options.script : "-");
         app->Finish();
         return status;

@@ -7,6 +7,7 @@
 // engine and its modules, the kept-alive services, then either a script run
 // or the interactive window loop.
 class Engine;
+class FrameMeter;
 
 class GameApp {
 public:
@@ -22,4 +23,8 @@ private:
 
     std::unique_ptr<Engine> engine_;
     uint64_t lastCounter_ = 0;
+    // Set for a frame-time benchmark run (--measure): frames are timed and
+    // the run ends after measureSeconds_ with the report printed.
+    std::unique_ptr<FrameMeter> meter_;
+    double measureSeconds_ = 0;
 };

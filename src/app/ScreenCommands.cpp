@@ -1,5 +1,7 @@
 #include "app/ScreenCommands.h"
+#include <cmath>
 #include <cstdio>
+#include <limits>
 #include <functional>
 #include "app/Console.h"
 #include "platform/core/Engine.h"
@@ -10,7 +12,11 @@
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/RenderModule.h"
+#include "platform/core/Resources.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/UIFactory.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace {
@@ -31,7 +37,7 @@ void printTree(GameObject* g, int depth, Console::Context& c) {
 
 bool parseFloat(const std::string& t, float& out) {
     double d;
-    if (!ValueText::ParseDouble(t, d)) return false;
+    if (!ValueText::ParseDouble(t, d) || std::fabs(d) > std::numeric_limits<float>::max()) return false;
     out = static_cast<float>(d);
     return true;
 }
@@ -75,8 +81,8 @@ void ScreenCommands::Register() {
     Console::Register("key", "key NAME [SECONDS] — presses (and holds) a key", [](Console::Context& c) {
         if (c.args.empty() || c.args.size() > 2) { c.error = "usage: key NAME [SECONDS]"; return false; }
         float seconds = 0;
-        if (c.args.size() == 2 && (!parseFloat(c.args[1], seconds) || seconds < 0)) {
-            c.error = "key hold time must be a number of seconds";
+        if (c.args.size() == 2 && (!parseFloat(c.args[1], seconds) || seconds < 0 || seconds > 600)) {
+            c.error = "key hold time must be a number of seconds from 0 to 600";
             return false;
         }
         if (!Input::InjectKey(c.args[0], seconds)) { c.error = "unknown key " + c.args[0]; return false; }
@@ -109,6 +115,31 @@ void ScreenCommands::Register() {
                       PictureCache::TextureBytes() / (1024.0 * 1024.0), PictureCache::RasterCount(), f.drawCalls,
                       f.triangles);
         c.Print(line);
+        return true;
+    });
+    Console::Register("open", "open TEMPLATE — makes an interface template (\"UIMain/systemShop\") on a screen canvas", [](Console::Context& c) {
+        if (c.args.size() != 1) { c.error = "usage: open TEMPLATE"; return false; }
+        const std::string path = ValueText::Unquote(c.args[0]);
+        if (!Resources::HasTemplate(path)) { c.error = "no template at " + path; return false; }
+        // Screens are laid out on a screen canvas; use the scene's if it has one.
+        GameObject* layer = nullptr;
+        for (Canvas* cv : FindObjectsOfType<Canvas>())
+            if (cv->isRootCanvas() && cv->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) layer = cv->gameObject;
+        if (!layer) layer = UIFactory::CreateCanvas("OpenCanvas", 10)->gameObject;
+        GameObject* made = Instantiate(path, layer);
+        if (!made) { c.error = "template " + path + " made nothing"; return false; }
+        made->transform.localScale = {1, 1, 1};
+        if (auto* r = made->GetComponent<RectTransform>()) r->SetAnchoredPosition(r->anchoredPosition());
+        return true;
+    });
+    Console::Register("window", "window W H — resizes the window (or the off-screen display) to W x H pixels", [](Console::Context& c) {
+        int w = 0, h = 0;
+        if (c.args.size() != 2 || !ValueText::ParseInt(c.args[0], w) || !ValueText::ParseInt(c.args[1], h) || w < 64 ||
+            h < 64 || w > 7680 || h > 4320) {
+            c.error = "usage: window W H (64..7680 x 64..4320)";
+            return false;
+        }
+        Display::SetSize(w, h);
         return true;
     });
     Console::Register("tree", "tree — prints the scene's objects with active flags and components", [](Console::Context& c) {

@@ -159,6 +159,18 @@ void buildUpperRight(GameObject* canvas, UIGamePlay* d) {
         count->raycastTarget = false;
         d->textItemSupport.push_back(count);
     }
+
+    // The unit call sits up here with the potions, clear of the ground the
+    // fighters stand on.
+    Button* unit = roundButton("btnCallUnit", root, {-342, 68}, 88, Picture(), 0, InputAction::Unit,
+                               {0.75f, 1, 0.75f, 1});
+    glyph(unit->gameObject, "\u2691", 44)->color = {0.9f, 1, 0.85f, 1};
+    Text* cost = label("Cost", unit->gameObject, "10", 18, {14, -32}, {60, 24});
+    cost->color = {0.7f, 0.95f, 1, 1};
+    Image* gem = UIFactory::CreateImage("Gem", unit->gameObject, art("UI/gem"), {-16, -32}, {22, 22});
+    gem->raycastTarget = false;
+    wire(unit, d, &UIGamePlay::OnclickUnit);
+    d->btnCallUnit = unit;
 }
 
 void buildLowerRight(GameObject* canvas, UIGamePlay* d) {
@@ -207,15 +219,6 @@ void buildLowerRight(GameObject* canvas, UIGamePlay* d) {
     master->gameObject->SetActive(false);
     d->UIMaster = master->gameObject;
 
-    Button* unit = roundButton("btnCallUnit", root, {-432, 206}, 92, Picture(), 0, InputAction::Unit,
-                               {0.75f, 1, 0.75f, 1});
-    glyph(unit->gameObject, "\u2691", 44)->color = {0.9f, 1, 0.85f, 1};
-    Text* cost = label("Cost", unit->gameObject, "10", 18, {14, -32}, {60, 24});
-    cost->color = {0.7f, 0.95f, 1, 1};
-    Image* gem = UIFactory::CreateImage("Gem", unit->gameObject, art("UI/gem"), {-16, -32}, {22, 22});
-    gem->raycastTarget = false;
-    wire(unit, d, &UIGamePlay::OnclickUnit);
-    d->btnCallUnit = unit;
 }
 
 void buildJoystick(GameObject* canvas, UIGamePlay* d) {

@@ -22,6 +22,13 @@ public:
     };
     static Parts Build(GameObject* canvas, UIGamePlay* director);
 
+    // How far the stick (lower left) and the action buttons (lower right)
+    // reach in from the screen's sides at the fighters' height, in canvas
+    // units. The camera keeps a hero at the field's edge at least this far
+    // in, so he never stands under them.
+    static constexpr float kLeftControlsReach = 320.f;
+    static constexpr float kRightControlsReach = 520.f;
+
     // The floating damage numbers: "UIGamePlay/textBloodEnemies" (a hit on
     // an enemy), "UIGamePlay/textBloodEnemiesCrit" (a critical one) and
     // "UIGamePlay/textBlood" (a hit on the hero).

@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr int kHeroSortingOrder = 20;
+
 // A body is one animated figure; the skeleton path picks the file and the
 // weapon and wing skins it wears.
 GameObject* BuildBody(const std::string& name, const std::string& skeleton, const std::string& firstAnim) {
@@ -23,6 +25,8 @@ GameObject* BuildBody(const std::string& name, const std::string& skeleton, cons
     anim->skeletonDataPath = skeleton;
     anim->startingAnimation = firstAnim;
     anim->startingLoop = true;
+    // In front of every enemy and the unit: a giant must not hide him.
+    anim->sortingOrder = kHeroSortingOrder;
     return g;
 }
 

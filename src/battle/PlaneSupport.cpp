@@ -2,6 +2,7 @@
 #include "battle/PlayerController.h"
 #include "battle/UIGamePlay.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "state/GameManager.h"
@@ -63,20 +64,13 @@ void PlaneSupport::AnimationEvent(const std::string& anim, const std::string&) {
 }
 
 void PlaneSupport::RegisterConsoleFields() {
-    const std::string c = "PlaneSupport";
-    Reflection::RegisterComponent<PlaneSupport>(c);
-    Reflection::Field(c, "isfly", &PlaneSupport::isfly);
-    Reflection::Field(c, "isdrop", &PlaneSupport::isdrop);
-    Reflection::Field(c, "_transPlayer", &PlaneSupport::_transPlayer);
-    Reflection::Class(c).members["x"] = [](void* self) -> NodePtr {
-        Ref<PlaneSupport> p(static_cast<PlaneSupport*>(self));
-        return MakeReadOnlyNode([p] { return ValueText::FormatFloat(p ? p->transform().position().x : 0.f, true); });
-    };
-    Reflection::Class(c).members["animation"] = [](void* self) -> NodePtr {
-        Ref<PlaneSupport> p(static_cast<PlaneSupport*>(self));
-        return MakeReadOnlyNode([p] {
-            SkeletonAnimation* body = p ? p->skeletonFly.get() : nullptr;
-            return ValueText::Quote(body ? body->CurrentAnimation(0) : std::string());
-        });
-    };
+    auto c = ConsoleClass<PlaneSupport>::Component();
+    CONSOLE_FIELD(c, isfly);
+    CONSOLE_FIELD(c, isdrop);
+    CONSOLE_FIELD(c, _transPlayer);
+    c.Computed("x", [](const PlaneSupport& p) { return ValueText::FormatFloat(p.transform().position().x, true); });
+    c.Computed("animation", [](const PlaneSupport& p) {
+        SkeletonAnimation* body = p.skeletonFly.get();
+        return ValueText::Quote(body ? body->CurrentAnimation(0) : std::string());
+    });
 }

@@ -60,7 +60,10 @@ GameObject* BuildUnit() {
 
 GameObject* BuildPlane() {
     GameObject* root = GameObject::Create("planeSupport");
+    // The airship flies low enough to stay under the top of the view, its
+    // gift hanging just over the fighters' heads.
     GameObject* bodyObj = GameObject::Create("Body", root);
+    bodyObj->transform.localPosition = {0, -1.2f, 0};
     auto* body = bodyObj->AddComponent<SkeletonAnimation>();
     body->skeletonDataPath = "Plane/plane";
     body->startingAnimation = "run_gift";

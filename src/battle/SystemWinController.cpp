@@ -100,8 +100,8 @@ bool SystemWinController::BookResult() {
     if (!firstWinPaid) GameManager::BonusStage[s] += 1;
     if (Text* t = textBonusCoin.get()) t->text = plus(_bnsCoin);
     if (Text* t = textBonusGem.get()) t->text = plus(_bnsGem);
-    GameManager::totalCoin += _bnsCoin;
-    GameManager::totalGem += _bnsGem;
+    GameManager::AddSaturated(GameManager::totalCoin, _bnsCoin);
+    GameManager::AddSaturated(GameManager::totalGem, _bnsGem);
     return true;
 }
 
@@ -118,14 +118,14 @@ void SystemWinController::ShowDrop(int drop) {
     auto book = [&](int hero, int count) {
         if (icon && hero < static_cast<int>(spriteBook.size())) icon->sprite = spriteBook[static_cast<size_t>(hero)];
         amount = "x" + std::to_string(count);
-        GameManager::bookTierHero[static_cast<size_t>(hero)] += count;
+        GameManager::AddSaturated(GameManager::bookTierHero[static_cast<size_t>(hero)], count);
     };
     if (drop == 300) book(2, 300);
     else if (drop == 200) book(1, 200);
     else if (drop == 100) book(0, 100);
     else if (drop >= 0 && drop < static_cast<int>(GameManager::pieceWeapon.size())) {
         if (icon) icon->SetSprite("IconWeapon/icon_weapon_" + std::to_string(drop));
-        GameManager::pieceWeapon[static_cast<size_t>(drop)] += 1;
+        GameManager::AddSaturated(GameManager::pieceWeapon[static_cast<size_t>(drop)], 1);
     }
     if (Text* t = TextNumberBonus.get()) t->text = amount;
     if (icon) icon->SetNativeSize();
@@ -247,8 +247,8 @@ void SystemWinController::WatchVideoSuccess() {
     if (doubled_) return;
     doubled_ = true;
     hide(btnWatchDouble);
-    GameManager::totalCoin += _bnsCoin;
-    GameManager::totalGem += _bnsGem;
+    GameManager::AddSaturated(GameManager::totalCoin, _bnsCoin);
+    GameManager::AddSaturated(GameManager::totalGem, _bnsGem);
     if (Text* t = textBonusCoin.get()) t->text = plus(2 * _bnsCoin);
     if (Text* t = textBonusGem.get()) t->text = plus(2 * _bnsGem);
     SaveGameController::SaveProgress();
@@ -267,6 +267,18 @@ void SystemWinController::RegisterConsoleFields() {
     Reflection::Field(cls, "_bnsCoin", &SystemWinController::_bnsCoin);
     Reflection::Field(cls, "_bnsGem", &SystemWinController::_bnsGem);
     Reflection::Field(cls, "tu", &SystemWinController::tu);
+    auto shown = [](Ref<Button> SystemWinController::*button) {
+        return [button](void* self) {
+            auto* w = static_cast<SystemWinController*>(self);
+            return MakeReadOnlyNode([w, button] {
+                Button* b = (w->*button).get();
+                return b && b->gameObject->activeInHierarchy() ? std::string("true") : std::string("false");
+            });
+        };
+    };
+    Reflection::Class(cls).members["nextShown"] = shown(&SystemWinController::btnNext);
+    Reflection::Class(cls).members["replayShown"] = shown(&SystemWinController::btnReplay);
+    Reflection::Class(cls).members["doubleShown"] = shown(&SystemWinController::btnWatchDouble);
     Reflection::Method<SystemWinController>(cls, "OnclickHome", [](SystemWinController* w) { w->OnclickHome(); });
     Reflection::Method<SystemWinController>(cls, "OnclickReplay", [](SystemWinController* w) { w->OnclickReplay(); });
     Reflection::Method<SystemWinController>(cls, "OnclickNext", [](SystemWinController* w) { w->OnclickNext(); });

@@ -3,6 +3,7 @@
 #include <climits>
 #include <cmath>
 #include "platform/core/Random.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Tweens.h"
 #include "platform/render/WorldText.h"
@@ -120,15 +121,12 @@ Vector3 TextBlood::ClearSpot(Vector3 at) {
 }
 
 void TextBlood::RegisterConsoleFields() {
-    const std::string c = "TextBlood";
-    Reflection::RegisterComponent<TextBlood>(c);
-    Reflection::Field(c, "blood", &TextBlood::blood);
-    Reflection::Field(c, "source", &TextBlood::source);
-    Reflection::Class(c).members["text"] = [](void* self) -> NodePtr {
-        Ref<TextBlood> t(static_cast<TextBlood*>(self));
-        return MakeReadOnlyNode([t] {
-            WorldText* w = t ? t->textMeshBlood.get() : nullptr;
-            return ValueText::Quote(w ? w->text : std::string());
-        });
-    };
+    auto c = ConsoleClass<TextBlood>::Component();
+    CONSOLE_FIELD(c, blood);
+    CONSOLE_FIELD(c, source);
+    CONSOLE_FIELD(c, kind);
+    c.Computed("text", [](const TextBlood& t) {
+        WorldText* w = t.textMeshBlood.get();
+        return ValueText::Quote(w ? w->text : std::string());
+    });
 }

@@ -1,4 +1,5 @@
 #include "battle/UIGamePlay.h"
+#include "battle/BattleHud.h"
 #include "battle/EffectSummonMaster.h"
 #include "battle/SkillUIController.h"
 #include <algorithm>
@@ -14,6 +15,7 @@
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/camera/Camera.h"
+#include "platform/camera/CameraFollow.h"
 #include "platform/camera/CameraShake.h"
 #include "platform/core/Random.h"
 #include "platform/core/ConsoleClass.h"
@@ -199,7 +201,26 @@ void UIGamePlay::Update() {
     RescueTutorialButton();
 }
 
-void UIGamePlay::LateUpdate() { RescueTutorialButton(); }
+void UIGamePlay::LateUpdate() {
+    RescueTutorialButton();
+    KeepHeroClearOfControls();
+}
+
+// The field's edges may come to the middle of the screen only so far that
+// a hero standing there is still beside the stick and the buttons, not
+// under them. Recomputed every frame: the screen's shape and the end zoom
+// change how many canvas units a world unit is.
+void UIGamePlay::KeepHeroClearOfControls() {
+    Camera* cam = MainCamera.get();
+    if (!cam || cam->orthographicSize <= 0) return;
+    auto* follow = cam->gameObject->GetComponent<CameraFollow>();
+    auto* canvas = gameObject->GetComponent<Canvas>();
+    if (!follow || !canvas) return;
+    const float canvasPerUnit = canvas->rootCanvas()->size().y / (2.f * cam->orthographicSize);
+    if (canvasPerUnit <= 0) return;
+    follow->marginLeft = BattleHud::kLeftControlsReach / canvasPerUnit;
+    follow->marginRight = BattleHud::kRightControlsReach / canvasPerUnit;
+}
 
 // A hand that goes away with its step done takes its children along; the
 // button it still holds (the unit call's lesson has no after-step) must

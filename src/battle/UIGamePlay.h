@@ -189,6 +189,7 @@ private:
     bool heroHealthy() const;
     bool listening_ = false;
     void RescueTutorialButton();
+    void KeepHeroClearOfControls();
     void HandOverToAdsWindow(GameObject* window);
     Ref<GameObject> pauseWindow_;
     Ref<GameObject> adsWindow_;

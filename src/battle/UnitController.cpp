@@ -6,6 +6,7 @@
 #include "battle/GunTargetController.h"
 #include "audio/AudioController.h"
 #include "platform/anim/SkeletonAnimation.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/Time.h"
 #include "platform/core/Tweens.h"
@@ -271,35 +272,28 @@ void UnitController::AnimationComplete(const std::string& anim) {
 // ---- console ---------------------------------------------------------------
 
 void UnitController::RegisterConsoleFields() {
-    const std::string c = "UnitController";
-    Reflection::RegisterComponent<UnitController>(c);
-    Reflection::Field(c, "speed", &UnitController::speed);
-    Reflection::Field(c, "distanceAttack", &UnitController::distanceAttack);
-    Reflection::Field(c, "maxClamp", &UnitController::maxClamp);
-    Reflection::Field(c, "damage", &UnitController::damage);
-    Reflection::Field(c, "current_time", &UnitController::current_time);
-    Reflection::Field(c, "_target", &UnitController::_target);
-    Reflection::Field(c, "distance", &UnitController::distance);
-    Reflection::Field(c, "distanceY", &UnitController::distanceY);
-    Reflection::Field(c, "isRight", &UnitController::isRight);
-    Reflection::Field(c, "isattack", &UnitController::isattack);
-    Reflection::Field(c, "isAttacking", &UnitController::isAttacking);
-    Reflection::Field(c, "isComplete", &UnitController::isComplete);
-    Reflection::Field(c, "isKet", &UnitController::isKet);
-    Reflection::Field(c, "isFall", &UnitController::isFall);
-    Reflection::Field(c, "countJump", &UnitController::countJump);
-    Reflection::Field(c, "isDeath", &UnitController::isDeath);
-    Reflection::Class(c).members["x"] = [](void* self) -> NodePtr {
-        Ref<UnitController> u(static_cast<UnitController*>(self));
-        return MakeReadOnlyNode([u] { return ValueText::FormatFloat(u ? u->transform().position().x : 0.f, true); });
-    };
-    Reflection::Class(c).members["animation"] = [](void* self) -> NodePtr {
-        Ref<UnitController> u(static_cast<UnitController*>(self));
-        return MakeReadOnlyNode([u] {
-            SkeletonAnimation* body = u ? u->skeletonUnit.get() : nullptr;
-            return ValueText::Quote(body ? body->CurrentAnimation(0) : std::string());
-        });
-    };
-    Reflection::Method<UnitController>(c, "Jump", [](UnitController* u) { u->Jump(); });
-    Reflection::Method<UnitController>(c, "FindTarget", [](UnitController* u) { u->FindTarget(); });
+    auto c = ConsoleClass<UnitController>::Component();
+    CONSOLE_FIELD(c, speed);
+    CONSOLE_FIELD(c, distanceAttack);
+    CONSOLE_FIELD(c, maxClamp);
+    CONSOLE_FIELD(c, damage);
+    CONSOLE_FIELD(c, current_time);
+    CONSOLE_FIELD(c, _target);
+    CONSOLE_FIELD(c, distance);
+    CONSOLE_FIELD(c, distanceY);
+    CONSOLE_FIELD(c, isRight);
+    CONSOLE_FIELD(c, isattack);
+    CONSOLE_FIELD(c, isAttacking);
+    CONSOLE_FIELD(c, isComplete);
+    CONSOLE_FIELD(c, isKet);
+    CONSOLE_FIELD(c, isFall);
+    CONSOLE_FIELD(c, countJump);
+    CONSOLE_FIELD(c, isDeath);
+    c.Computed("x", [](const UnitController& u) { return ValueText::FormatFloat(u.transform().position().x, true); });
+    c.Computed("animation", [](const UnitController& u) {
+        SkeletonAnimation* body = u.skeletonUnit.get();
+        return ValueText::Quote(body ? body->CurrentAnimation(0) : std::string());
+    });
+    CONSOLE_METHOD(c, Jump);
+    CONSOLE_METHOD(c, FindTarget);
 }

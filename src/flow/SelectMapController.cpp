@@ -77,7 +77,7 @@ void SelectMapController::OnclickReceiveBonus() {
     // milestone actually reached pays.
     if (!BonusClaimable()) return;
     const int amount = bonusCoin[GameManager::bonusStars];
-    GameManager::totalCoin += amount;
+    GameManager::AddSaturated(GameManager::totalCoin, amount);
     if (GameObject* toast = Instantiate(bonusToast)) {
         if (auto* b = toast->GetComponent<BonusToast>()) b->SetText(amount);
         SetChild(toast);

@@ -82,6 +82,6 @@ void QuestController::OnclickReceive() {
 }
 
 void QuestController::AddBonus(int idBonus, int bonus) {
-    if (idBonus == 0) GameManager::totalCoin += bonus;
-    else if (idBonus == 1) GameManager::totalGem += bonus;
+    if (idBonus == 0) GameManager::AddSaturated(GameManager::totalCoin, bonus);
+    else if (idBonus == 1) GameManager::AddSaturated(GameManager::totalGem, bonus);
 }

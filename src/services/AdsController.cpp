@@ -63,9 +63,32 @@ void AdsController::EventAd(bool isComplete) {
 void AdsController::DeliverResult(bool isComplete) {
     Callback done = std::move(_onCompleteShowAd);
     _onCompleteShowAd = nullptr;
+    (isComplete ? answeredTrue : answeredFalse) += 1;
     if (done) done(isComplete);
 }
 
 void AdsController::RegisterConsoleFields() {
-    Reflection::RegisterComponent<AdsController>("AdsController");
+    const char* cls = "AdsController";
+    Reflection::RegisterComponent<AdsController>(cls);
+    Reflection::Field(cls, "answeredTrue", &AdsController::answeredTrue);
+    Reflection::Field(cls, "answeredFalse", &AdsController::answeredFalse);
+    Reflection::Class(cls).members["ready"] = [](void* self) {
+        auto* c = static_cast<AdsController*>(self);
+        return MakeReadOnlyNode([c] { return c->IsRewardedAdReady() ? std::string("true") : std::string("false"); });
+    };
+    Reflection::Class(cls).members["network"] = [](void*) {
+        return MakeReadOnlyNode([] { return HasNetworkConnection() ? std::string("true") : std::string("false"); });
+    };
+    // "call AdsController.SetNetworkConnection 0" tries a phone without internet.
+    Reflection::Class(cls).methods["SetNetworkConnection"] = [](void*, const std::vector<std::string>& args,
+                                                                std::string&, std::string& error) {
+        bool on = false;
+        if (args.size() != 1 || !ValueText::ParseBool(args[0], on)) {
+            error = "usage: call AdsController.SetNetworkConnection 0|1";
+            return false;
+        }
+        AppServices::SetNetworkReachable(on);
+        return true;
+    };
+    Reflection::Method<AdsController>(cls, "ShowRewardedAd", [](AdsController* c) { c->ShowRewardedAd(nullptr); });
 }

@@ -33,6 +33,10 @@ public:
     // Queues the answer for the main loop; safe to call from any thread.
     void EventAd(bool isComplete);
 
+    // Answers handed out this run, for the console.
+    int answeredTrue = 0;
+    int answeredFalse = 0;
+
     // The provider the controller shows through (App's, unless a test hands
     // it another one before the controller is enabled).
     HouseAdProvider* provider = nullptr;

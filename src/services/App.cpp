@@ -58,4 +58,8 @@ void App::OnDestroy() {
 
 void App::RegisterConsoleFields() {
     Reflection::RegisterComponent<App>("App");
+    Reflection::Class("App").members["adShowing"] = [](void* self) {
+        auto* a = static_cast<App*>(self);
+        return MakeReadOnlyNode([a] { return a->provider() && a->provider()->IsShowing() ? std::string("true") : std::string("false"); });
+    };
 }

@@ -51,7 +51,7 @@ GameObject* build() {
 
     // Corner labels: what this is, and how long it still runs.
     Text* tag = UIStyle::Outlined(
-        UIFactory::CreateText("textAd", root, "", 22, {90, -30}, {160, 36}, {0, 1}), {0.8f, 0.85f, 1, 1}, 2);
+        UIFactory::CreateText("textAd", root, "", 22, {120, -30}, {200, 36}, {0, 1}), {0.8f, 0.85f, 1, 1}, 2);
     tag->term = "UIText/HouseAd_Label";
     Text* count = UIStyle::Outlined(
         UIFactory::CreateText("textCountdown", root, "", 28, {-230, -48}, {300, 44}, {1, 1}), Color::white(), 2);

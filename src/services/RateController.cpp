@@ -77,6 +77,8 @@ void RateController::OnPromptAnswer(int answer) {
 void RateController::RegisterConsoleFields() {
     Reflection::RegisterComponent<RateController>("RateController");
     Reflection::Field("RateController", "IosAppId", &RateController::IosAppId);
+    Reflection::Field("RateController", "dialog", &RateController::dialog);
+    Reflection::Method<RateController>("RateController", "ShowPrompt", [](RateController* r) { r->ShowPrompt(); });
 }
 
 namespace {

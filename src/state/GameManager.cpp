@@ -1,8 +1,8 @@
 #include "state/GameManager.h"
 #include <algorithm>
 #include <limits>
-#include "platform/core/ProcessReset.h"
 #include "platform/core/Log.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "state/Notification.h"

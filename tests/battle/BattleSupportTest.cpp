@@ -296,9 +296,8 @@ TEST_F(BattleSupportTest, TheUnitLessonsButtonOutlivesItsHand) {
     UIGamePlay* d = director();
     ASSERT_TRUE(d->tu);
     Button* call = d->btnCallUnit.get();
-    GameObject* home = d->LowerRight->gameObject;
+    GameObject* home = d->UpperRight->gameObject;
     EXPECT_EQ(call->gameObject->parent(), d->tu.get());
-    const Vector2 placed = RectOf(call->gameObject)->anchoredPosition();
     // The lesson: the hand's step calls the unit for free and the hand goes;
     // there is no after-step for this one.
     d->CallUnit();
@@ -307,7 +306,6 @@ TEST_F(BattleSupportTest, TheUnitLessonsButtonOutlivesItsHand) {
     EXPECT_FALSE(d->tu);
     ASSERT_TRUE(d->btnCallUnit) << "the button survives its hand";
     EXPECT_EQ(call->gameObject->parent(), home);
-    (void)placed;
     EXPECT_EQ(GameManager::totalGem, 10);
     // ... and a paid call still works.
     ASSERT_TRUE(call->Press());

@@ -126,10 +126,19 @@ TEST_F(DirectorBattlefieldTest, CameraStaysInsideRoomZero) {
         ASSERT_FALSE(follow->rooms.empty());
         EXPECT_FLOAT_EQ(follow->rooms[0].x - follow->rooms[0].width / 2, c.left);
         EXPECT_FLOAT_EQ(follow->rooms[0].x + follow->rooms[0].width / 2, c.right);
+        // The view reaches past the room only by the room the on-screen
+        // controls need, so a hero at the edge stands beside them.
+        EXPECT_GT(follow->marginLeft, 2.f);
+        EXPECT_GT(follow->marginRight, 4.f);
         Camera* cam = Camera::main();
         const float x = cam->gameObject->transform.position().x;
-        EXPECT_GE(x - cam->HalfWidth(), c.left - 1e-3f);
-        EXPECT_LE(x + cam->HalfWidth(), c.right + 1e-3f);
+        EXPECT_GE(x - cam->HalfWidth(), c.left - follow->marginLeft - 1e-3f);
+        EXPECT_LE(x + cam->HalfWidth(), c.right + follow->marginRight + 1e-3f);
+        for (float edge : {c.left, c.right}) {
+            const Vector2 centre = follow->ClampToRoom({edge, cam->gameObject->transform.position().y});
+            EXPECT_GE(edge - (centre.x - cam->HalfWidth()), follow->marginLeft - 1e-3f) << "clear of the stick";
+            EXPECT_GE(centre.x + cam->HalfWidth() - edge, follow->marginRight - 1e-3f) << "clear of the buttons";
+        }
     }
 }
 }  // namespace

@@ -134,14 +134,16 @@ TEST_F(ResultWindowTest, AResultOpenedTwiceBooksOnce) {
     GameObject* a = Instantiate("UIGamePlay/systemWin");
     GameObject* b = Instantiate("UIGamePlay/systemWin");
     GameObject* l = Instantiate("UIGamePlay/systemLose");
+    // Handles taken now: the copies are freed once destroyed.
+    Ref<GameObject> second(b), lose(l);
     Frames(2);
     EXPECT_EQ(GameManager::totalCoin - coin0, 500);
     EXPECT_EQ(GameManager::stage, 1);
     EXPECT_EQ(GameManager::countLevelComplete, 1);
     EXPECT_EQ(GameManager::countAds, 1);
     EXPECT_FALSE(a->IsDestroyed());
-    EXPECT_TRUE(Ref<GameObject>(b) == nullptr);
-    EXPECT_TRUE(Ref<GameObject>(l) == nullptr);
+    EXPECT_TRUE(second == nullptr);
+    EXPECT_TRUE(lose == nullptr);
 }
 
 TEST_F(ResultWindowTest, TheWinReportsItsMissionsAndSavesTheProgress) {

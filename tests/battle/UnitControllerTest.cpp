@@ -26,7 +26,9 @@ TEST_F(UnitControllerTest, ACallCostsTenGemsOnceAndAShortageShowsTheNotice) {
         EXPECT_EQ(unit() != nullptr, c.comes);
         EXPECT_EQ(d->btnCallUnit->gameObject->activeSelf(), !c.comes);
         EXPECT_EQ(WindowsNamed("NotificeToast"), c.comes ? 0 : 1) << "the gem shortage notice";
-        if (auto* toast = FindObjectOfType<Notification>()) EXPECT_EQ(toast->typeNotifice, 0);
+        if (auto* toast = FindObjectOfType<Notification>()) {
+            EXPECT_EQ(toast->typeNotifice, 0);
+        }
         EXPECT_EQ(d->textGem->text, std::to_string(c.gemsAfter));
         if (c.comes) {
             // Made where the hero stands, at the height the call names.

@@ -17,7 +17,7 @@ ART = os.path.join(ROOT, "assets", "art")
 sys.dont_write_bytecode = True  # keep the source folder clean
 sys.path.insert(0, HERE)
 
-GROUPS = ["portraits", "skills", "weapons", "items", "ui", "debris", "houses", "battlefields", "loading", "appicon", "menu"]
+GROUPS = ["portraits", "skills", "weapons", "items", "ui", "upgrade", "debris", "houses", "battlefields", "loading", "appicon", "menu"]
 
 
 def main(argv):

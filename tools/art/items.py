@@ -283,8 +283,61 @@ def stat_icon(kind):
     return s
 
 
+def coin_pile(n):
+    """A heap of coins, bigger for the bigger offers."""
+    s = Svg(128, 128)
+    s.shadow(64, 112, 50, 8)
+    spots = [[(64, 80, 24)],
+             [(42, 90, 20), (86, 90, 20), (64, 70, 22)],
+             [(30, 96, 18), (64, 98, 19), (98, 96, 18), (46, 74, 19), (82, 74, 19), (64, 50, 21)]][n]
+    for (x, y, r) in spots:
+        coin_draw(s, x, y, r)
+    sparkle(s, 104, 30 if n else 46, 9)
+    return s
+
+
+def gem_pile(n):
+    """A cluster of gems, bigger for the bigger offers."""
+    s = Svg(128, 128)
+    s.shadow(64, 112, 48, 8)
+    spots = [[(64, 70, 64, 54, "#ff3fa0")],
+             [(40, 84, 44, 38, "#ff3fa0"), (88, 84, 44, 38, "#b84bff"), (64, 58, 56, 48, "#ff3fa0")],
+             [(28, 92, 38, 32, "#b84bff"), (64, 94, 40, 34, "#ff3fa0"), (100, 92, 38, 32, "#3fc8ff"),
+              (44, 68, 44, 38, "#ff3fa0"), (84, 68, 44, 38, "#b84bff"), (64, 42, 52, 44, "#ff3fa0")]][n]
+    for (x, y, w, h, c) in spots:
+        gem_shape(s, x, y, w, h, c, sw=4)
+    sparkle(s, 104, 26, 9)
+    sparkle(s, 24, 40, 6)
+    return s
+
+
+def tick():
+    """The collected mark: a green check in a white-rimmed disc."""
+    s = Svg(80, 80)
+    s.circle(40, 43, 32, fill=darken(GREEN_DARK, 0.3), stroke=INK, sw=5)
+    s.circle(40, 40, 32, fill=s.lin(["#b8ff9a", GREEN, GREEN_DARK], name="tick"), stroke=INK, sw=5)
+    s.ellipse(40, 26, 20, 8, fill="#ffffff", op=0.3)
+    d = "M24 41 L35 52 L57 28"
+    s.path(d, stroke=INK, sw=14)
+    s.path(d, stroke="#ffffff", sw=7)
+    return s
+
+
+def piece_badge():
+    """A jigsaw piece: what the piece shop sells."""
+    s = Svg(64, 64)
+    d = ("M14 20 H26 C24 12 40 12 38 20 H50 V32 C58 30 58 46 50 44 V56 H38 C40 48 24 48 26 56 H14 V44 "
+         "C6 46 6 30 14 32 Z")
+    s.path(d, fill=s.lin([GOLD_LIGHT, GOLD, GOLD_DARK], 0, 0, 1, 1, name="piece"), stroke=INK, sw=4)
+    s.path("M18 24 H26", stroke="#ffffff", sw=3, op=0.7)
+    return s
+
+
 def build():
     out = {
+        "UI/coinPile0": coin_pile(0), "UI/coinPile1": coin_pile(1), "UI/coinPile2": coin_pile(2),
+        "UI/gemPile0": gem_pile(0), "UI/gemPile1": gem_pile(1), "UI/gemPile2": gem_pile(2),
+        "UI/dayCollected": tick(), "UI/pieceBadge": piece_badge(),
         "UI/coin": coin(), "UI/gem": gem(),
         "UI/book0": book(0), "UI/book1": book(1), "UI/book2": book(2),
         "UI/potionHealth": potion_health(), "UI/potionMana": potion_mana(),

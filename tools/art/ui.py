@@ -205,8 +205,72 @@ def banner_lose():
     return s
 
 
+def select_frame():
+    """The gold frame around the chosen hero, skill or day."""
+    s = Svg(160, 160)
+    s.path(rrect_d(8, 8, 144, 144, 26), stroke=INK, sw=14)
+    s.path(rrect_d(8, 8, 144, 144, 26), stroke=s.lin([GOLD_LIGHT, GOLD, GOLD_DARK], 0, 0, 1, 1, name="frame"), sw=8)
+    s.path(rrect_d(14, 14, 132, 132, 22), stroke="#ffffff", sw=2, op=0.5)
+    for x, y in ((8, 8), (152, 8), (8, 152), (152, 152)):
+        s.circle(x, y, 9, fill=GOLD, stroke=INK, sw=3)
+    return s
+
+
+def offer_glow():
+    """Soft rays behind an offer's picture."""
+    s = Svg(200, 200)
+    for i in range(12):
+        a = i * 30
+        p1, p2 = polar(100, 100, 96, a - 7), polar(100, 100, 96, a + 7)
+        s.poly([(100, 100), p1, p2], fill=GOLD_LIGHT, op=0.22)
+    s.glow(100, 100, 80, GOLD_LIGHT, op=0.55)
+    return s
+
+
+def lock_shade():
+    """The dim veil over a day that is not unlocked yet."""
+    s = Svg(128, 250)
+    s.path(rrect_d(4, 4, 120, 242, 22), fill="#120e22", op=0.62)
+    return s
+
+
+def switch(on):
+    """An on/off switch: a pill with a knob, green and right when on."""
+    s = Svg(120, 60)
+    body = s.lin(["#b8ff9a", GREEN, GREEN_DARK], name="on") if on else s.lin(["#dcd8e6", GREY, GREY_DARK], name="off")
+    s.path(rrect_d(4, 8, 112, 48, 24), fill=darken(GREEN_DARK if on else GREY_DARK, 0.3), stroke=INK, sw=4)
+    s.path(rrect_d(4, 4, 112, 48, 24), fill=body, stroke=INK, sw=4)
+    s.path(rrect_d(14, 9, 92, 12, 6), fill="#ffffff", op=0.28)
+    x = 88 if on else 32
+    s.circle(x, 29, 19, fill=s.lin(["#ffffff", "#d8d4e4"], name="knob"), stroke=INK, sw=4)
+    s.circle(x - 6, 22, 4, fill="#ffffff", op=0.9)
+    return s
+
+
+def sound_icon(on):
+    """The sound switch: a speaker in a round button, waves when on, a cross when off."""
+    s = Svg(96, 96)
+    col, dark, light = (BLUE, BLUE_DARK, "#a8dcff") if on else (GREY, GREY_DARK, "#dcd8e6")
+    s.circle(48, 51, 42, fill=darken(dark, 0.3), stroke=INK, sw=5)
+    s.circle(48, 47, 42, fill=s.lin([light, col, dark], name="btn"), stroke=INK, sw=5)
+    s.ellipse(48, 28, 28, 11, fill="#ffffff", op=0.3)
+    s.path("M22 38 H32 L46 26 V70 L32 58 H22 Z", fill="#ffffff", stroke=INK, sw=4.5)
+    if on:
+        for r in (10, 19):
+            s.path("M%g %g A%g %g 0 0 1 %g %g" % (52 + r * 0.2, 48 - r, r, r, 52 + r * 0.2, 48 + r), stroke=INK, sw=9)
+            s.path("M%g %g A%g %g 0 0 1 %g %g" % (52 + r * 0.2, 48 - r, r, r, 52 + r * 0.2, 48 + r), stroke="#ffffff", sw=4.5)
+    else:
+        for d in ("M56 36 L76 58", "M76 36 L56 58"):
+            s.path(d, stroke=INK, sw=11)
+            s.path(d, stroke=RED, sw=5.5)
+    return s
+
+
 def build():
     return {
+        "UI/selectFrameShop": select_frame(), "UI/offerGlow": offer_glow(), "UI/lockShade": lock_shade(),
+        "UI/switchOn": switch(True), "UI/switchOff": switch(False),
+        "UI/soundOn": sound_icon(True), "UI/soundOff": sound_icon(False),
         "UI/panel": panel(), "UI/panelDark": panel(True),
         "UI/buttonGreen": button(GREEN, GREEN_DARK, "#b8ff9a"),
         "UI/buttonOrange": button(ORANGE, ORANGE_DARK, "#ffd08a"),

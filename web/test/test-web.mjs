@@ -168,6 +168,17 @@ async function main() {
       assert(scale.endsWith("= 0"), `after the tap: ${scale}`);
     });
 
+    await check("a key press acts too: Escape closes the pause, Escape pauses again", async () => {
+      await page.locator("#canvas").focus();
+      await page.keyboard.press("Escape");
+      await frames(page, 20);
+      const resumed = await consoleCmd(page, "get Time.timeScale");
+      await page.keyboard.press("Escape");
+      await frames(page, 20);
+      const paused = await consoleCmd(page, "get Time.timeScale");
+      assert(resumed.endsWith("= 1") && paused.endsWith("= 0"), `after the keys: ${resumed}, then ${paused}`);
+    });
+
     await check("saved progress survives a reload", async () => {
       const before = await consoleCmd(page, "get GameManager.totalCoin");
       assert(!before.endsWith("= 4321"), "the fresh profile already holds the value");
@@ -179,6 +190,33 @@ async function main() {
       await waitForGame(page);
       const after = await consoleCmd(page, "get GameManager.totalCoin");
       assert(after.endsWith("= 4321"), `after the reload: ${after}`);
+    });
+
+    await check("hiding the tab pauses the game, quiets it and keeps its progress", async () => {
+      // The player touched the page, so sound may play.
+      const p = await gamePoint(page, 640, 300);
+      await page.touchscreen.tap(p.x, p.y);
+      await frames(page, 5);
+      assert(await page.evaluate(() => Module.SDL2.audioContext.state) === "running", "sound did not start on a touch");
+      await consoleCmd(page, "set GameManager.totalCoin 777");  // changed, not saved
+      // The browser sends no more frames to a hidden tab: the save must
+      // happen while the event is handled, so read the store right then.
+      const setHidden = (hidden) => page.evaluate((h) => {
+        Object.defineProperty(document, "hidden", { value: h, configurable: true });
+        Object.defineProperty(document, "visibilityState", { value: h ? "hidden" : "visible", configurable: true });
+        document.dispatchEvent(new Event("visibilitychange"));
+        return Module.bgConsole("store totalCoin");
+      }, hidden);
+      const stored = await setHidden(true);
+      assert(/777/.test(stored), `stored when hidden: ${stored.trim()}`);
+      const paused = await page.evaluate(() => Module.SDL2.audioContext.state);
+      assert(await page.evaluate(() => Module.bgStorageIdle()), "storage reported an error");
+      await setHidden(false);
+      assert(paused === "suspended", `sound while hidden: ${paused}`);
+      await page.reload();
+      await waitForGame(page);
+      const after = await consoleCmd(page, "get GameManager.totalCoin");
+      assert(after.endsWith("= 777"), `after hiding and a reload: ${after}`);
     });
 
     await check("the page runs without script errors", async () => {
@@ -193,8 +231,30 @@ async function main() {
       const f1 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
       const fps = ((f1 - f0) * 1000) / (Date.now() - t0);
       console.log(`info  frames per second at ${PHONE.viewport.width}x${PHONE.viewport.height}: ${fps.toFixed(1)}`);
+      // And the game's own cost of a frame, run back to back without waiting
+      // for the screen (the console's wait runs whole frames, drawing each).
+      const ms = await page.evaluate(() => {
+        const t = performance.now();
+        Module.bgConsole("wait 5");
+        return (performance.now() - t) / 300;
+      });
+      console.log(`info  one battle frame back to back: ${ms.toFixed(2)} ms (${(1000 / ms).toFixed(0)} frames per second)`);
     }
     await context.close();
+
+    await check("held upright, a phone is asked to turn sideways", async () => {
+      const ctx = await browser.newContext({ ...PHONE, viewport: { width: 390, height: 844 } });
+      const p = await ctx.newPage();
+      await p.goto(url);
+      const rotate = p.locator("#rotate");
+      assert(await rotate.isVisible(), "no request to turn the phone");
+      assert((await rotate.textContent()).trim().length > 0, "the request has no text");
+      await p.screenshot({ path: path.join(shotDir, "portrait.png") });
+      await p.setViewportSize({ width: 844, height: 390 });
+      await frames(p, 2);
+      assert(await rotate.isHidden(), "the request stays after turning");
+      await ctx.close();
+    });
 
     await check("without storage the game still plays and says progress is not kept", async () => {
       const ctx = await browser.newContext(PHONE);

@@ -40,6 +40,8 @@ struct State {
     std::vector<Voice> voices;
     int nextVoice = 1;
     double lastNow = 0;
+    float musicVolume = 1;
+    float effectsVolume = 1;
 };
 
 State& S() {
@@ -82,6 +84,12 @@ void HaltAll() {
 BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     HaltAll();
     S().lastNow = 0;
+}
+
+// What a voice sounds at: its own volume times its group's (loops are the
+// music, one-shots the effects).
+int VoiceMixVolume(const AudioVoice& v) {
+    return MixVolume(v.volume * Audio::GroupVolume(v.loop), v.muted);
 }
 
 // Finished one-shots leave the list here. A clock that went back means the
@@ -291,7 +299,7 @@ int Audio::Play(AudioClip* clip, bool loop, float volume, bool muted, uint64_t o
     v.info.owner = owner;
 
     if (s.device && EnsureChunk(clip)) {
-        Mix_Volume(channel, MixVolume(volume, muted));
+        Mix_Volume(channel, VoiceMixVolume(v.info));
         if (Mix_PlayChannel(channel, AudioMixerAccess::Chunk(clip), loop ? -1 : 0) < 0)
             Log::Error("Audio: could not play " + clip->name + ": " + Mix_GetError());
     }
@@ -339,7 +347,33 @@ void Audio::SetVoiceVolume(int voice, float volume, bool muted) {
     if (!v || (v->info.volume == volume && v->info.muted == muted)) return;
     v->info.volume = volume;
     v->info.muted = muted;
-    if (S().device) Mix_Volume(v->info.channel, MixVolume(volume, muted));
+    if (S().device) Mix_Volume(v->info.channel, VoiceMixVolume(v->info));
+}
+
+namespace {
+float clampVolume(float v) { return v > 0 ? std::min(v, 1.f) : 0.f; }  // NaN reads as silence
+void applyGroups() {
+    if (!S().device) return;
+    for (const Voice& v : S().voices) Mix_Volume(v.info.channel, VoiceMixVolume(v.info));
+}
+}  // namespace
+
+void Audio::SetMusicVolume(float volume) {
+    S().musicVolume = clampVolume(volume);
+    applyGroups();
+}
+
+void Audio::SetEffectsVolume(float volume) {
+    S().effectsVolume = clampVolume(volume);
+    applyGroups();
+}
+
+float Audio::MusicVolume() { return S().musicVolume; }
+float Audio::EffectsVolume() { return S().effectsVolume; }
+float Audio::GroupVolume(bool loop) { return loop ? S().musicVolume : S().effectsVolume; }
+int Audio::MixLevel(int voice) {
+    Voice* v = FindVoice(voice);
+    return v ? VoiceMixVolume(v->info) : 0;
 }
 
 float Audio::VoicePosition(int voice) {

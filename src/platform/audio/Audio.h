@@ -55,6 +55,17 @@ public:
     static void SetVoiceVolume(int voice, float volume, bool muted);
     static float VoicePosition(int voice);
 
+    // The player's volume settings, 0..1, applied at once to what sounds
+    // and to every later voice: looping voices are the music, one-shots
+    // the effects. A voice is heard at its own volume times its group's.
+    static void SetMusicVolume(float volume);
+    static void SetEffectsVolume(float volume);
+    static float MusicVolume();
+    static float EffectsVolume();
+    static float GroupVolume(bool loop);
+    // The mixer level (0..128) a voice is given now; 0 for none.
+    static int MixLevel(int voice);
+
     // What is sounding now, oldest first.
     static std::vector<AudioVoice> Playing();
     static int PlayingCount(const std::string& clipName);

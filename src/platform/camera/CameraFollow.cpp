@@ -35,8 +35,9 @@ Vector2 CameraFollow::ClampToRoom(Vector2 c) const {
     Camera* cam = camera();
     float hw = cam ? cam->HalfWidth() : 0.f, hh = cam ? cam->orthographicSize : 0.f;
     if (r.width > 0) {
-        if (r.width <= 2 * hw) c.x = r.x;
-        else c.x = std::clamp(c.x, r.x - r.width / 2 + hw, r.x + r.width / 2 - hw);
+        const float left = r.x - r.width / 2 - marginLeft, right = r.x + r.width / 2 + marginRight;
+        if (right - left <= 2 * hw) c.x = (left + right) / 2;
+        else c.x = std::clamp(c.x, left + hw, right - hw);
     }
     if (r.height > 0) {
         if (r.height <= 2 * hh) c.y = r.y;

@@ -28,6 +28,10 @@ public:
     bool useRooms = true;
     std::vector<CameraRoom> rooms;
     int currentRoom = 0;
+    // How far the view may reach past the left and right edges of every
+    // room, in world units: room for on-screen controls in the lower
+    // corners, so a target standing at a room's edge is not under them.
+    float marginLeft = 0, marginRight = 0;
 
     // The follower of the main camera (nullptr when it has none).
     static CameraFollow* Instance();

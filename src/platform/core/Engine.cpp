@@ -59,17 +59,31 @@ void Engine::RunHooks(Phase phase) {
 }
 
 void Engine::Tick(float realDt) {
+    AdvanceClocks(realDt);                                           // 1
+    RunHooks(Phase::Input);                                          // 2
+    SceneManager::TickAsyncLoads();                                  // 3
+    SceneTree::RunStarts();                                          // 4
+    FixedSteps();                                                    // 5
+    SceneTree::RunUpdates();                                         // 6
+    TimerService::Tick();                                            // 7
+    RoutineRunner::Tick(Time::deltaTime, Time::unscaledDeltaTime);   // 7
+    TweenManager::Tick(Time::deltaTime, Time::unscaledDeltaTime);    // 8
+    SceneTree::RunLateUpdates();                                     // 9
+    RunHooks(Phase::Animation);                                      // 10
+    Flush();                                                         // 11
+    RunHooks(Phase::Draw);                                           // 12
+}
+
+void Engine::AdvanceClocks(float realDt) {
     float unscaled = std::clamp(realDt, 0.f, Time::maximumDeltaTime);
     Time::unscaledDeltaTime = unscaled;
     Time::deltaTime = unscaled * Time::timeScale;
     Time::unscaledTime += unscaled;
     Time::time += Time::deltaTime;
     ++Time::frameCount;
+}
 
-    RunHooks(Phase::Input);
-    SceneManager::TickAsyncLoads();
-    SceneTree::RunStarts();
-
+void Engine::FixedSteps() {
     fixedAccumulator_ += Time::deltaTime;
     float frameDelta = Time::deltaTime;
     while (fixedAccumulator_ + kStepEpsilon >= Time::fixedDeltaTime && Time::timeScale > 0) {
@@ -82,23 +96,14 @@ void Engine::Tick(float realDt) {
         Time::inFixedStep = false;
         Time::deltaTime = frameDelta;
     }
+}
 
-    SceneTree::RunUpdates();
-    TimerService::Tick();
-    RoutineRunner::Tick(Time::deltaTime, Time::unscaledDeltaTime);
-    TweenManager::Tick(Time::deltaTime, Time::unscaledDeltaTime);
-    RunHooks(Phase::Tween);
-    SceneTree::RunLateUpdates();
-    RunHooks(Phase::Animation);
-
+void Engine::Flush() {
     SceneTree::TickDelayedDestroys();
     bool sceneChange = SceneTree::SceneChangePending();
     SceneTree::Flush();
-    if (sceneChange) {
-        fixedAccumulator_ = 0;
-        RunHooks(Phase::SceneChanged);
-    }
-    RunHooks(Phase::Draw);
+    // Physics time left over from the old scene does not carry into the new one.
+    if (sceneChange) fixedAccumulator_ = 0;
 }
 
 void Engine::Frames(int n, float dt) {

@@ -2,6 +2,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
+#include <limits>
 #include "platform/core/FloatText.h"
 #include "platform/core/Time.h"
 
@@ -45,7 +46,8 @@ bool ValueText::ParseDouble(const std::string& text, double& out) {
     if (text.empty()) return false;
     char* end = nullptr;
     out = std::strtod(text.c_str(), &end);
-    return end == text.c_str() + text.size();
+    // "nan" and "inf" spell numbers no game value can take.
+    return end == text.c_str() + text.size() && std::isfinite(out);
 }
 
 bool ValueText::ParseBool(const std::string& text, bool& out) {
@@ -100,7 +102,11 @@ public:
     std::string Format() const override { return std::to_string(*p_); }
     bool Set(const std::string& t, std::string& err) override {
         double d;
-        if (!ValueText::ParseDouble(t, d) || d != std::floor(d)) { err = "\"" + t + "\" is not an integer"; return false; }
+        // The range check keeps the conversion below defined.
+        if (!ValueText::ParseDouble(t, d) || d != std::floor(d) || std::fabs(d) >= 9.2e18) {
+            err = "\"" + t + "\" is not an integer of 64 bits";
+            return false;
+        }
         *p_ = static_cast<long>(d);
         return true;
     }
@@ -115,7 +121,10 @@ public:
     std::string Format() const override { return ValueText::FormatFloat(*p_, std::is_same_v<F, float>); }
     bool Set(const std::string& t, std::string& err) override {
         double d;
-        if (!ValueText::ParseDouble(t, d)) { err = "\"" + t + "\" is not a number"; return false; }
+        if (!ValueText::ParseDouble(t, d) || std::fabs(d) > std::numeric_limits<F>::max()) {
+            err = "\"" + t + "\" is not a number this field can hold";
+            return false;
+        }
         *p_ = static_cast<F>(d);
         return true;
     }

@@ -129,6 +129,28 @@ bool InputBindings::BindPad(InputAction a, int slot, const std::string& button) 
     return true;
 }
 
+bool InputBindings::KeyOwner(const std::string& key, InputAction& owner) {
+    if (Input::KeyCode(key) < 0) return false;
+    for (int i = 0; i < kCount; ++i)
+        for (auto& k : S().table[i].keys)
+            if (sameKey(k, key)) {
+                owner = static_cast<InputAction>(i);
+                return true;
+            }
+    return false;
+}
+
+bool InputBindings::PadOwner(const std::string& button, InputAction& owner) {
+    if (Gamepad::ButtonCode(button) < 0) return false;
+    for (int i = 0; i < kCount; ++i)
+        for (auto& b : S().table[i].pad)
+            if (b == button) {
+                owner = static_cast<InputAction>(i);
+                return true;
+            }
+    return false;
+}
+
 void InputBindings::ClearKeys(InputAction a) {
     S().table[idx(a)].keys.clear();
     Save();

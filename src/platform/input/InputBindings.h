@@ -40,6 +40,11 @@ public:
     // is past the end); false for an unknown key name, nothing changed.
     static bool BindKey(InputAction a, int slot, const std::string& key);
     static bool BindPad(InputAction a, int slot, const std::string& button);
+    // The action a key or pad button drives now; false when it is free (or
+    // not a name the game knows). Lets a settings screen refuse a binding
+    // that would take the key from another action.
+    static bool KeyOwner(const std::string& key, InputAction& owner);
+    static bool PadOwner(const std::string& button, InputAction& owner);
     static void ClearKeys(InputAction a);
     static void ClearPad(InputAction a);
 

@@ -333,16 +333,20 @@ void Display::PaceFrame() {
     return;  // the browser paces the frames with the screen
 #endif
     if (!s.open || s.headless || s.frameCap <= 0) return;
-    Uint64 freq = SDL_GetPerformanceFrequency();
-    Uint64 target = freq / static_cast<Uint64>(s.frameCap);
+    const Uint64 freq = SDL_GetPerformanceFrequency();
+    const Uint64 target = freq / static_cast<Uint64>(s.frameCap);
     Uint64 now = SDL_GetPerformanceCounter();
     if (s.lastFrame != 0 && now - s.lastFrame < target) {
-        Uint64 left = target - (now - s.lastFrame);
-        Uint32 ms = static_cast<Uint32>(left * 1000 / freq);
-        if (ms > 1) SDL_Delay(ms - 1);
-        while (SDL_GetPerformanceCounter() - s.lastFrame < target) {
-        }
+        // Sleep to the deadline instead of spinning on the clock: a spin
+        // holds a whole core for the last part of every frame. Sleeps end a
+        // little late, so the next deadline is kept from the intended time,
+        // not from when the sleep woke, and the average stays on the cap.
+        const Uint64 deadline = s.lastFrame + target;
+        const Uint32 ms = static_cast<Uint32>((deadline - now) * 1000 / freq);
+        if (ms > 0) SDL_Delay(ms);
         now = SDL_GetPerformanceCounter();
+        s.lastFrame = now - deadline < target ? deadline : now;
+        return;
     }
     s.lastFrame = now;
 }

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
+#include <algorithm>
+#include <cstdint>
 #include <map>
 #include <regex>
 #include <sstream>
@@ -28,21 +30,41 @@ struct PictureData {
     Color color = Color::white();
     struct Tex {
         SDL_Texture* texture = nullptr;
-        long lastUsed = 0;
+        long lastUsed = 0;  // drawn frame it was last handed out in
+        size_t bytes = 0;
     };
-    std::map<int, Tex> textures;  // by size bucket (one entry, key 0, for fixed-size art)
+    // By size: a bucket of the 1.25x ladder (positive), an exact pixel size
+    // (kExactKey | w << 20 | h), or 0 for fixed-size art.
+    std::map<int64_t, Tex> textures;
+    // Exact sizes asked for recently: drawn frame last asked in, and in how
+    // many drawn frames in a row. A size asked for in kSteadyFrames frames
+    // running is steady (a layer, a button) and gets its own texture; a size
+    // that keeps changing (a tween, a zoom, even a slow one) keeps using the
+    // bucket texture.
+    struct Seen {
+        long lastFrame = 0;
+        int run = 0;
+    };
+    std::map<int64_t, Seen> seen;
     ~PictureData();
 };
 
 namespace {
-constexpr int kMaxBucketsPerPicture = 3;
-constexpr long kUnusedFrames = 600;  // a texture not drawn for 10 s at 60 fps goes
+constexpr long kUnusedFrames = 600;  // a texture not drawn for 600 drawn frames goes
+constexpr int64_t kExactKey = int64_t{1} << 41;
+constexpr int kSteadyFrames = 8;
+// Rasterised pictures may hold this much; beyond it the least recently drawn
+// textures go, never one drawn in the current frame.
+constexpr size_t kDefaultBudget = size_t{64} << 20;
 
 struct CacheState {
     std::unordered_map<std::string, std::shared_ptr<PictureData>> byPath;
     std::vector<std::weak_ptr<PictureData>> procedural;
     std::string root;
     int rasters = 0;
+    long drawFrame = 1;  // counts drawn frames (skipped headless frames do not count)
+    size_t bytes = 0;
+    size_t budget = kDefaultBudget;
 };
 CacheState& C() {
     static CacheState c;
@@ -52,7 +74,34 @@ CacheState& C() {
 void destroyTexture(SDL_Texture* t) {
     if (!t) return;
     Renderer2D::Flush();  // the pending batch may still point at it
+    Renderer2D::Forget(t);
     if (Display::Renderer()) SDL_DestroyTexture(t);
+}
+
+void dropTexture(PictureData::Tex& t) {
+    destroyTexture(t.texture);
+    C().bytes -= std::min(C().bytes, t.bytes);
+    t.texture = nullptr;
+    t.bytes = 0;
+}
+
+// The longest run of rows in which every pixel is fully covered [first,
+// end): that band can be copied without blending. Landscapes are mostly
+// such rows below a ragged top edge.
+std::pair<int, int> opaqueRows(SDL_Surface* surf) {
+    if (!surf || surf->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surf)) return {0, 0};
+    int best = 0, bestEnd = 0, run = 0;
+    for (int y = 0; y < surf->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
+        bool full = true;
+        for (int x = 0; x < surf->w && full; ++x) full = (row[x] >> 24) == 0xff;
+        run = full ? run + 1 : 0;
+        if (run > best) {
+            best = run;
+            bestEnd = y + 1;
+        }
+    }
+    return {bestEnd - best, bestEnd};
 }
 
 bool readFile(const std::string& path, std::string& out) {
@@ -96,7 +145,7 @@ bool svgSize(const std::string& src, Vector2& out) {
     return true;
 }
 
-SDL_Texture* makeTexture(SDL_Surface* surf) {
+SDL_Texture* makeTexture(SDL_Surface* surf, bool checkOpaque = false) {
     if (!surf) return nullptr;
     // ARGB8888 is the layout the software blitters have fast paths for
     // (the SVG rasteriser hands out RGBA); accelerated renderers take it too.
@@ -107,9 +156,13 @@ SDL_Texture* makeTexture(SDL_Surface* surf) {
             surf = conv;
         }
     }
+    const auto rows = checkOpaque ? opaqueRows(surf) : std::pair<int, int>{0, 0};
     SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
     SDL_FreeSurface(surf);
-    if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        if (rows.second > rows.first) Renderer2D::MarkOpaqueRows(t, rows.first, rows.second);
+    }
     return t;
 }
 
@@ -131,25 +184,10 @@ SDL_Texture* whiteTexture() {
     return makeTexture(s);
 }
 
-// Drops the least recently drawn sizes, never the one just made (its
-// last-used frame can tie with the others when several sizes are drawn in
-// the same frame, and handing out a freed texture would lose the picture).
-void evictOldest(PictureData& d, int keepKey) {
-    while (static_cast<int>(d.textures.size()) > kMaxBucketsPerPicture) {
-        auto oldest = d.textures.end();
-        for (auto it = d.textures.begin(); it != d.textures.end(); ++it) {
-            if (it->first == keepKey) continue;
-            if (oldest == d.textures.end() || it->second.lastUsed < oldest->second.lastUsed) oldest = it;
-        }
-        if (oldest == d.textures.end()) break;
-        destroyTexture(oldest->second.texture);
-        d.textures.erase(oldest);
-    }
-}
 }  // namespace
 
 PictureData::~PictureData() {
-    for (auto& [k, t] : textures) destroyTexture(t.texture);
+    for (auto& [k, t] : textures) dropTexture(t);
 }
 
 // ---- Picture ----
@@ -186,10 +224,40 @@ Color Picture::solidColor() const { return d_ && solid() ? d_->color : Color::wh
 SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     if (!d_ || !Display::Renderer()) return nullptr;
     PictureData& d = *d_;
-    long frame = Time::frameCount;
-    int key = 0;
-    if (d.kind == PictureData::Kind::Svg)
-        key = PictureCache::SizeBucket(std::max(std::fabs(pw), std::fabs(ph)));
+    CacheState& c = C();
+    const long frame = c.drawFrame;
+    int64_t key = 0;
+    int w = 0, h = 0;  // the raster size of a new SVG texture
+    if (d.kind == PictureData::Kind::Svg) {
+        const int ew = static_cast<int>(std::lround(std::fabs(pw))), eh = static_cast<int>(std::lround(std::fabs(ph)));
+        const int64_t exact = (ew > 0 && eh > 0 && ew < 4096 && eh < 4096)
+                                  ? (kExactKey | (int64_t{ew} << 20) | int64_t{eh})
+                                  : 0;
+        bool steady = false;
+        if (exact) {
+            auto hit = d.textures.find(exact);
+            if (hit != d.textures.end()) {
+                hit->second.lastUsed = frame;
+                return hit->second.texture;
+            }
+            PictureData::Seen& seen = d.seen[exact];
+            if (seen.lastFrame != frame) {
+                seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
+                seen.lastFrame = frame;
+            }
+            steady = seen.run >= kSteadyFrames;
+        }
+        if (steady) {
+            key = exact;
+            w = ew;
+            h = eh;
+        } else {
+            key = PictureCache::SizeBucket(std::max(std::fabs(pw), std::fabs(ph)));
+            const float scale = static_cast<float>(key) / std::max(d.native.x, d.native.y);
+            w = std::max(1, static_cast<int>(std::lround(d.native.x * scale)));
+            h = std::max(1, static_cast<int>(std::lround(d.native.y * scale)));
+        }
+    }
     auto it = d.textures.find(key);
     if (it != d.textures.end()) {
         it->second.lastUsed = frame;
@@ -201,26 +269,29 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         case PictureData::Kind::Missing: tex = placeholderTexture(); break;
         case PictureData::Kind::Png: {
             std::string file = PictureCache::ArtRoot() + "/" + d.path + ".png";
-            tex = makeTexture(IMG_Load(file.c_str()));
+            tex = makeTexture(IMG_Load(file.c_str()), true);
             break;
         }
         case PictureData::Kind::Svg: {
-            float longest = std::max(d.native.x, d.native.y);
-            float scale = static_cast<float>(key) / longest;
-            int w = std::max(1, static_cast<int>(std::lround(d.native.x * scale)));
-            int h = std::max(1, static_cast<int>(std::lround(d.native.y * scale)));
-            SDL_RWops* rw = SDL_RWFromConstMem(d.bytes.data(), static_cast<int>(d.bytes.size()));
+            // A steady size is drawn as asked, whatever its shape; the size
+            // steps keep the art's own shape.
+            const std::string sized = key & kExactKey ? SvgFixups::WithRasterSize(d.bytes, w, h) : std::string();
+            const std::string& src = sized.empty() ? d.bytes : sized;
+            SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
             SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
             if (rw) SDL_RWclose(rw);
-            ++C().rasters;
+            ++c.rasters;
             if (!surf) Log::Error("picture " + d.path + ": cannot draw the SVG: " + IMG_GetError());
-            tex = makeTexture(surf);
+            tex = makeTexture(surf, true);
             break;
         }
     }
     if (!tex) return nullptr;
-    d.textures[key] = {tex, frame};
-    evictOldest(d, key);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
+    d.textures[key] = {tex, frame, bytes};
+    c.bytes += bytes;
     return tex;
 }
 
@@ -277,7 +348,7 @@ int PictureCache::SizeBucket(float longest) {
 void PictureCache::ReleaseTextures() {
     CacheState& c = C();
     auto drop = [](PictureData& d) {
-        for (auto& [k, t] : d.textures) destroyTexture(t.texture);
+        for (auto& [k, t] : d.textures) dropTexture(t);
         d.textures.clear();
     };
     for (auto& [p, d] : c.byPath) drop(*d);
@@ -297,29 +368,52 @@ void PictureCache::Clear() {
     C().byPath.clear();
 }
 
-void PictureCache::EndFrame() {
+void PictureCache::EndFrame(bool drew) {
     CacheState& c = C();
-    long now = Time::frameCount;
-    auto sweep = [now](PictureData& d) {
+    const long now = c.drawFrame;
+    if (drew) ++c.drawFrame;
+    auto forEach = [&c](auto fn) {
+        for (auto& [p, d] : c.byPath) fn(*d);
+        size_t keep = 0;
+        for (auto& w : c.procedural)
+            if (auto d = w.lock()) {
+                fn(*d);
+                c.procedural[keep++] = w;
+            }
+        c.procedural.resize(keep);
+    };
+    if (c.bytes > c.budget) {
+        // Least recently drawn first; what this frame drew stays.
+        std::vector<std::pair<long, std::pair<PictureData*, int64_t>>> all;
+        forEach([&all, now](PictureData& d) {
+            for (auto& [k, t] : d.textures)
+                if (t.lastUsed < now) all.push_back({t.lastUsed, {&d, k}});
+        });
+        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (auto& [used, where] : all) {
+            if (c.bytes <= c.budget) break;
+            auto it = where.first->textures.find(where.second);
+            dropTexture(it->second);
+            where.first->textures.erase(it);
+        }
+    }
+    if (!drew || now % 60 != 0) return;
+    forEach([now](PictureData& d) {
         for (auto it = d.textures.begin(); it != d.textures.end();) {
             if (now - it->second.lastUsed > kUnusedFrames) {
-                destroyTexture(it->second.texture);
+                dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {
                 ++it;
             }
         }
-    };
-    if (now % 60 != 0) return;
-    for (auto& [p, d] : c.byPath) sweep(*d);
-    size_t keep = 0;
-    for (auto& w : c.procedural)
-        if (auto d = w.lock()) {
-            sweep(*d);
-            c.procedural[keep++] = w;
-        }
-    c.procedural.resize(keep);
+        for (auto it = d.seen.begin(); it != d.seen.end();)
+            it = now - it->second.lastFrame > 1 ? d.seen.erase(it) : std::next(it);
+    });
 }
+
+void PictureCache::SetTextureBudget(size_t bytes) { C().budget = bytes; }
+size_t PictureCache::TextureBudget() { return C().budget; }
 
 int PictureCache::PictureCount() { return static_cast<int>(C().byPath.size()); }
 int PictureCache::TextureCount() {
@@ -331,17 +425,4 @@ int PictureCache::TextureCount() {
 }
 int PictureCache::RasterCount() { return C().rasters; }
 
-size_t PictureCache::TextureBytes() {
-    // Rasterised art only: the shared white and placeholder textures are
-    // counted under each picture that uses them, which is close enough.
-    size_t bytes = 0;
-    auto add = [&](const PictureData& d) {
-        for (auto& [k, t] : d.textures) {
-            int w = 0, h = 0;
-            if (t.texture && SDL_QueryTexture(t.texture, nullptr, nullptr, &w, &h) == 0)
-                bytes += static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
-        }
-    };
-    for (auto& [p, d] : C().byPath) add(*d);
-    return bytes;
-}
+size_t PictureCache::TextureBytes() { return C().bytes; }

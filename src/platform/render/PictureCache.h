@@ -10,6 +10,9 @@ public:
     // Folder that art paths are relative to (default <assets>/art).
     static void SetArtRoot(const std::string& dir);
     static std::string ArtRoot();
+    // An SVG drawn at the same pixel size in eight drawn frames running is
+    // rasterised at exactly that size, so it copies 1:1; a size that keeps
+    // changing uses the size step below.
     // Size step a drawn size falls in: the longest side is rounded up to the
     // next step of a 1.25x ladder, so small size changes reuse the texture.
     static int SizeBucket(float longestSidePixels);
@@ -19,8 +22,12 @@ public:
     static void ReleaseTextures();
     // Forgets every picture (next Load reads the files again).
     static void Clear();
-    // Drops textures that have not been drawn for a while; called per frame.
-    static void EndFrame();
+    // Called once a frame, after drawing (`drew`) or instead of it: keeps the
+    // textures within the memory budget, least recently drawn going first
+    // and never one this frame drew, and drops textures not drawn for a while.
+    static void EndFrame(bool drew = true);
+    static void SetTextureBudget(size_t bytes);
+    static size_t TextureBudget();
 
     static int PictureCount();
     static int TextureCount();

@@ -78,7 +78,7 @@ void RenderModule::Install(Engine& engine) {
         if (!S().drawing) return;
         if (Display::IsHeadless() && !S().headlessEveryFrame) {
             Display::MarkFrameStale();
-            PictureCache::EndFrame();
+            PictureCache::EndFrame(false);
             TextRenderer::EndFrame();
             return;
         }

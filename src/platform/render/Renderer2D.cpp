@@ -2,6 +2,7 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 #include <vector>
 #include "platform/render/Display.h"
 
@@ -14,6 +15,7 @@ struct Batch {
     int triangles = 0;
     SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
     bool software = false;
+    std::unordered_map<SDL_Texture*, std::pair<int, int>> opaqueRows;
 };
 Batch& B() {
     static Batch b;
@@ -60,7 +62,40 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
     Renderer2D::Flush();
     SDL_SetTextureColorMod(tex, to8(color.r), to8(color.g), to8(color.b));
     SDL_SetTextureAlphaMod(tex, to8(color.a));
-    SDL_RenderCopyExF(Display::Renderer(), tex, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_Renderer* ren = Display::Renderer();
+    const auto rf = static_cast<SDL_RendererFlip>(flip);
+    if (angle == 0 && src.w == tw && src.h == th && std::fabs(dst.w - static_cast<float>(tw)) < 0.51f &&
+        std::fabs(dst.h - static_cast<float>(th)) < 0.51f) {
+        // A whole texture at its own size (the cache rasterises steady
+        // pictures at the size they are drawn) lands on whole pixels, so the
+        // renderer copies it 1:1 instead of stretching it through a filter.
+        const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
+        auto copyRows = [&](int from, int to) {
+            if (to <= from) return;
+            const bool up = flip & SDL_FLIP_VERTICAL;
+            SDL_Rect s{0, from, tw, to - from};
+            SDL_Rect d{x, up ? y + th - to : y + from, tw, to - from};
+            if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
+            else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
+        };
+        auto band = B().opaqueRows.find(tex);
+        if (to8(color.a) == 255 && band != B().opaqueRows.end() && band->second.second - band->second.first >= 8) {
+            // Blending is the costliest part of a copy on the software
+            // renderer: the fully covered rows go without it.
+            const auto [first, end] = band->second;
+            copyRows(0, first);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+            copyRows(first, end);
+            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+            copyRows(end, th);
+        } else {
+            copyRows(0, th);
+        }
+        return;
+    }
+    if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren, tex, &src, &dst);
+    else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);
 }
 
 // A quad turned a quarter: drawn as a copy rotated about its centre, since
@@ -235,10 +270,16 @@ void Renderer2D::Clear(Color color) {
     SDL_RenderClear(ren);
 }
 
+void Renderer2D::MarkOpaqueRows(SDL_Texture* texture, int first, int end) {
+    if (texture && end > first) B().opaqueRows[texture] = {first, end};
+}
+void Renderer2D::Forget(SDL_Texture* texture) { B().opaqueRows.erase(texture); }
+
 void Renderer2D::Flush() {
     Batch& b = B();
     SDL_Renderer* ren = Display::Renderer();
     if (ren && !b.indices.empty()) {
+        if (b.texture) SDL_SetTextureBlendMode(b.texture, SDL_BLENDMODE_BLEND);
         SDL_RenderGeometry(ren, b.texture, b.vertices.data(), static_cast<int>(b.vertices.size()), b.indices.data(),
                            static_cast<int>(b.indices.size()));
         ++b.drawCalls;
@@ -255,6 +296,7 @@ void Renderer2D::Reset() {
     b.indices.clear();
     b.drawCalls = b.triangles = 0;
     b.kindOf = nullptr;
+    b.opaqueRows.clear();
 }
 
 int Renderer2D::DrawCalls() { return B().drawCalls; }

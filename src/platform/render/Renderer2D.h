@@ -41,6 +41,10 @@ public:
     static void Clear(Color color);
     // Sends the pending batch to SDL.
     static void Flush();
+    // Rows [first, end) of the texture are fully opaque: copied without
+    // blending when drawn 1:1 at full opacity. Forget it before it is destroyed.
+    static void MarkOpaqueRows(SDL_Texture* texture, int first, int end);
+    static void Forget(SDL_Texture* texture);
     // Forgets the batch and the statistics (the renderer went away).
     static void Reset();
 

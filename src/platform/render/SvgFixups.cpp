@@ -64,3 +64,29 @@ int SvgFixups::NormalizeGradients(std::string& svg) {
     }
     return changed;
 }
+
+std::string SvgFixups::WithRasterSize(const std::string& svg, int width, int height) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string::npos) return svg;
+    const size_t close = svg.find('>', open);
+    if (close == std::string::npos) return svg;
+    std::string tag = svg.substr(open, close - open);
+    if (tag.find("viewBox") == std::string::npos) return svg;
+    // Drops one attribute (with its leading space) from the tag.
+    auto drop = [&tag](const char* name) {
+        const std::string key = std::string(" ") + name + "=";
+        size_t at = tag.find(key);
+        if (at == std::string::npos) return;
+        const size_t q = at + key.size();
+        if (q >= tag.size()) return;
+        const size_t end = tag.find(tag[q], q + 1);
+        if (end == std::string::npos) return;
+        tag.erase(at, end + 1 - at);
+    };
+    drop("width");
+    drop("height");
+    drop("preserveAspectRatio");
+    tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
+           "\" preserveAspectRatio=\"none\"";
+    return svg.substr(0, open) + tag + svg.substr(close);
+}

@@ -8,4 +8,10 @@
 namespace SvgFixups {
 // Returns how many attributes were rewritten.
 int NormalizeGradients(std::string& svg);
+// The same picture stretched to exactly `width` x `height` pixels: the root
+// element's size replaced and its view box filled without keeping the
+// aspect, so the rasteriser hands back that size and the picture copies 1:1
+// into a rectangle of any shape. The text unchanged when it has no root
+// element or view box.
+std::string WithRasterSize(const std::string& svg, int width, int height);
 }

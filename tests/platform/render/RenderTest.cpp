@@ -1,3 +1,4 @@
+#include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 #include <cstdio>
@@ -171,6 +172,52 @@ TEST_F(RenderTest, SvgNativeSizeAndRasterSizeSteps) {
     EXPECT_EQ(PictureCache::RasterCount(), before + 2);
     box.TextureFor(101, 50);  // back to the first step: still cached
     EXPECT_EQ(PictureCache::RasterCount(), before + 2);
+    PictureCache::SetArtRoot("");
+    PictureCache::Clear();
+}
+
+TEST_F(RenderTest, ASteadySizeGetsItsOwnTextureAndAChangingOneDoesNotRasteriseEveryFrame) {
+    std::string dir = ::testing::TempDir() + "bg_render_exact";
+    std::string cmd = "mkdir -p " + dir + "/T";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    writeTemp("bg_render_exact/T/box.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"120\" height=\"60\" viewBox=\"0 0 120 60\">"
+              "<rect width=\"120\" height=\"60\" fill=\"#ff0000\"/></svg>");
+    PictureCache::SetArtRoot(dir);
+    PictureCache::Clear();
+    Picture box = Picture::Load("T/box");
+    auto size = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return std::pair<int, int>{w, h};
+    };
+    // At first the size step; after eight frames running at the same size, a
+    // texture of exactly that size, even of another shape than the art.
+    for (int f = 0; f < 7; ++f) {
+        EXPECT_NE(size(box.TextureFor(97.4f, 61.2f)), (std::pair<int, int>{97, 61})) << f;
+        PictureCache::EndFrame(true);
+    }
+    SDL_Texture* steady = box.TextureFor(97.4f, 61.2f);
+    EXPECT_EQ(size(steady), (std::pair<int, int>{97, 61}));
+    PictureCache::EndFrame(true);
+    EXPECT_EQ(box.TextureFor(97.4f, 61.2f), steady);
+
+    // A size that changes every frame (a tween) stays on the size steps.
+    const int before = PictureCache::RasterCount();
+    for (int f = 0; f < 60; ++f) {
+        box.TextureFor(150.f + f * 0.3f, 75.f + f * 0.15f);
+        PictureCache::EndFrame(true);
+    }
+    EXPECT_LE(PictureCache::RasterCount() - before, 2);
+
+    // Over the memory budget the least recently drawn go, never what this
+    // frame drew.
+    PictureCache::SetTextureBudget(1);
+    SDL_Texture* now = box.TextureFor(97.4f, 61.2f);
+    PictureCache::EndFrame(true);
+    EXPECT_EQ(PictureCache::TextureCount(), 1);
+    EXPECT_EQ(box.TextureFor(97.4f, 61.2f), now);
+    PictureCache::SetTextureBudget(size_t{64} << 20);
     PictureCache::SetArtRoot("");
     PictureCache::Clear();
 }

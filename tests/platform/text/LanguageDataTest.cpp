@@ -125,10 +125,17 @@ TEST_F(LanguageData, EveryTermTheGameAsksForIsThere) {
 
 TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
     // Proper names read the same in both languages.
-    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/HouseAd_RewardIn",
-                                            "UIText/HouseAd_ClosesIn"};
     const std::set<std::string> sameInBoth = {"HeroandUnit/Name_VezoRaduv_0", "HeroandUnit/Name_VezoRaduv_1",
-                                              "HeroandUnit/Name_VezoRaduv_2"};
+                                              "HeroandUnit/Name_VezoRaduv_2",
+                                              // each language is offered under its own name
+                                              "UIText/Setting_LangEnglish", "UIText/Setting_LangVietnamese"};
+    // Format patterns: the settings screen's binding messages.
+    const std::set<std::string> patterns = {"UIText/SelectMap_BonusStars", "UIText/HouseAd_RewardIn",
+                                            "UIText/HouseAd_ClosesIn", "UIText/Setting_PressKey",
+                                            "UIText/Setting_PressPad", "UIText/Setting_KeyInUse",
+                                            "UIText/Setting_KeyUnknown", "UIText/Setting_Bound"};
+    // The game's own alert text, shown in a system message box, not a label.
+    const std::set<std::string> alerts = {"UIText/Gift_Failed"};
     for (const auto& [term, en] : english) {
         SCOPED_TRACE(term);
         const auto found = vietnamese.find(term);
@@ -158,7 +165,7 @@ TEST_F(LanguageData, TextsAreCleanTranslatedAndFitTheirPlace) {
         // Alerts and the advertisements' lines have a whole box to fill; the
         // browser page's own messages wrap across a whole screen.
         const bool message = term.rfind("UIText/Ads_", 0) == 0 || term.rfind("UIText/HouseAd_Body", 0) == 0 ||
-                             term == "UIText/Rate_Body";
+                             term == "UIText/Rate_Body" || alerts.count(term);
         const size_t limit = term.rfind("UIText/Web_", 0) == 0 ? 200u : message ? 90u : 40u;
         EXPECT_LE(enLength, limit);
         EXPECT_LE(viLength, limit);

@@ -1,0 +1,552 @@
+#include "screens/SystemHero.h"
+#include <algorithm>
+#include "audio/AudioController.h"
+#include "missions/EventManager.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Tweens.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectMask2D.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
+#include "screens/MainController.h"
+#include "screens/ScreenFields.h"
+#include "screens/ScreenTutorial.h"
+#include "screens/SystemUpgradeTier.h"
+#include "screens/UpgradeScreenParts.h"
+#include "screens/UpgradeSuccess.h"
+#include "state/GameManager.h"
+
+const std::array<std::array<int, 20>, 3> SystemHero::price = {{
+    {0, 2400, 5880, 6050, 8250, 10500, 12000, 14000, 16500, 18500, 50, 60, 70, 80, 90, 100, 110, 120, 130, 140},
+    {200, 7200, 8400, 11000, 15000, 19000, 23000, 27000, 32000, 35000, 90, 110, 130, 150, 170, 190, 210, 230, 250, 270},
+    {500, 12000, 14700, 24750, 27500, 35000, 42500, 49500, 57000, 60500, 170, 200, 240, 270, 310, 340, 370, 410, 440,
+     480},
+}};
+
+const std::array<std::array<int, 3>, 3> SystemHero::maxinfoPlayer = {{
+    {4528, 1928, 420},
+    {6782, 3874, 614},
+    {9055, 5820, 827},
+}};
+
+namespace {
+constexpr float kSlide = 0.25f;
+constexpr float kOffscreen = -2000.f;
+constexpr int kMaxLevel = 20;
+
+template <class T>
+void show(const Ref<T>& ref, bool on) {
+    if (T* t = ref.get()) {
+        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
+        else t->gameObject->SetActive(on);
+    }
+}
+
+void setText(const Ref<Text>& ref, const std::string& s) {
+    if (Text* t = ref.get()) {
+        t->term.clear();
+        t->text = s;
+    }
+}
+
+void setTerm(const Ref<Text>& ref, const std::string& term) {
+    if (Text* t = ref.get()) t->term = term;
+}
+
+void setSpriteNative(const Ref<Image>& ref, const std::string& picture) {
+    if (Image* img = ref.get()) {
+        img->SetSprite(picture);
+        img->SetNativeSize();
+    }
+}
+}  // namespace
+
+// ---- hand-over and opening -------------------------------------------------------
+
+void SystemHero::SetMainAndPointParent(MainController* _mainA, GameObject* _pointPr) {
+    _main = _mainA;
+    pointParent = _pointPr;
+}
+
+void SystemHero::Start() {
+    UpgradeScreenParts::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemHero>(this)] {
+        if (SystemHero* s = self.get()) s->ProgressTutorial();
+    });
+    idHr = std::clamp(GameManager::idHero, 0, 2);
+    RegisterFigureHandlers();
+    OnclickAllHeroes(idHr);
+    if (UpgradeSuccess* u = _upgradeSuccess.get()) u->pointParent = pointParent;
+}
+
+void SystemHero::Update() {
+    setText(textCoin, std::to_string(GameManager::totalCoin));
+    setText(textGem, std::to_string(GameManager::totalGem));
+}
+
+void SystemHero::OnDestroy() { UnregisterFigureHandlers(); }
+
+void SystemHero::PlayButtonSound() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+}
+
+// ---- showing a hero ------------------------------------------------------------------
+
+void SystemHero::OnclickAllHeroes(int idHero) {
+    PlayButtonSound();
+    if (idHero < 0 || idHero > 2) return;
+    idHr = idHero;
+    setTerm(textNameHero, "HeroandUnit/Name_VezoRaduv_" + std::to_string(idHr));
+    for (int i = 0; i < static_cast<int>(ImgSkill.size()) && i < 2; ++i)
+        if (Image* img = ImgSkill[i].get()) img->SetSprite("IconSkill/" + std::to_string(i + 2 * idHr));
+    if (GameObject* mark = SelectHero.get(); mark && idHr < static_cast<int>(allbtn.size()) && allbtn[idHr]) {
+        mark->SetParent(allbtn[idHr]->gameObject);
+        mark->transform.localScale = {1, 1, 1};
+        RectOf(mark)->SetAnchoredPosition({0, 0});
+    }
+    ShowFigure();
+    SetInfoPlayer();
+    SetInfoTier();
+}
+
+void SystemHero::ShowFigure() {
+    SkeletonGraphic* figure = skeletonHero.get();
+    if (!figure) return;
+    SDA = "SkeletonHero/Hero" + std::to_string(idHr) + "_" + std::to_string(GameManager::idSword) + "_Wing" +
+          std::to_string(GameManager::idWings + 1);
+    figure->SetSkeletonData(SDA);
+    figure->SetToSetupPose();
+    figure->SetAnimation(0, "w1_stand", true);
+    // A new hero interrupts a preview of the last one.
+    isSKill = false;
+    RegisterFigureHandlers();
+}
+
+void SystemHero::SetInfoPlayer() {
+    const int L = GameManager::levelHero[static_cast<size_t>(idHr)];
+    for (int i = 1; i <= 2; ++i)
+        if (i - 1 < static_cast<int>(LockHero.size())) show(LockHero[i - 1], GameManager::levelHero[i] < 1);
+    show(btnPick, L > 0 && idHr != GameManager::idHero);
+
+    const auto& info = GameManager::infoPlayer[static_cast<size_t>(idHr)];
+    const auto& inc = GameManager::IncreaseinfoPlayer[static_cast<size_t>(idHr)];
+    const auto& maxInfo = maxinfoPlayer[static_cast<size_t>(idHr)];
+    auto setStat = [&](int i, int value, float fill) {
+        if (i < static_cast<int>(textInfoCurrent.size())) setText(textInfoCurrent[i], std::to_string(value));
+        if (i < static_cast<int>(clipStat.size()))
+            if (Image* bar = clipStat[i].get()) bar->fillAmount = fill;
+    };
+    if (L >= kMaxLevel) {
+        setText(textLevel, "Lv.20");
+        for (int i = 0; i < 3; ++i) setStat(i, maxInfo[i], 1.f);
+        show(btnUpgrade, false);
+    } else if (L >= 1) {
+        setText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
+        setTerm(textUpgrade, "UIText/Main_Button_Upgrade");
+        for (int i = 0; i < 3; ++i) {
+            const int v = info[i] + inc[i] * (L - 1);
+            setStat(i, v, static_cast<float>(v) / static_cast<float>(maxInfo[i]));
+        }
+        show(btnUpgrade, true);
+        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][static_cast<size_t>(L)]));
+        setSpriteNative(ImgPrice, spritePrice[L > 9 ? 1 : 0]);
+    } else {
+        setText(textLevel, "Lv.1");
+        setTerm(textUpgrade, "UIText/Main_Button_Unlock");
+        for (int i = 0; i < 3; ++i) setStat(i, info[i], static_cast<float>(info[i]) / static_cast<float>(maxInfo[i]));
+        show(btnUpgrade, true);
+        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][0]));
+        setSpriteNative(ImgPrice, spritePrice[1]);
+    }
+}
+
+void SystemHero::SetInfoTier() {
+    const int T = GameManager::levelTierHero[static_cast<size_t>(idHr)];
+    const int E = GameManager::expTierHero[static_cast<size_t>(idHr)];
+    setSpriteNative(ImgBook, spriteBook[static_cast<size_t>(idHr)]);
+    if (T > 3) {
+        show(btnUpgradeTier, false);
+        // The last tier has no target; show what is left over, as the tier
+        // dialog does, rather than the figures of the hero shown before.
+        setText(textExpTier, std::to_string(E));
+        return;
+    }
+    const int N = GameManager::expMaxTierHero[static_cast<size_t>(idHr)][static_cast<size_t>(std::max(T, 0))];
+    show(btnUpgradeTier, true);
+    if (GameManager::levelHero[static_cast<size_t>(idHr)] == 0) setTerm(textUpgradeTier, "UIText/Main_Button_Unlock");
+    else setTerm(textUpgradeTier, E < N ? "UIText/Main_Button_Learn" : "UIText/Main_Button_Awake");
+    setText(textExpTier, std::to_string(E) + "/" + std::to_string(N));
+}
+
+// ---- buying --------------------------------------------------------------------------
+
+void SystemHero::OnclickUgrade() {
+    PlayButtonSound();
+    const size_t h = static_cast<size_t>(idHr);
+    const int L = GameManager::levelHero[h];
+    if (L >= kMaxLevel || L < 0) return;
+    const int cost = price[h][static_cast<size_t>(L)];
+    GameObject* notices = pointParent ? pointParent.get() : gameObject;
+    if (L >= 1 && L <= 9) {
+        if (GameManager::totalCoin < cost) {
+            GameManager::ShowNotification(1, notices);
+            return;
+        }
+        GameManager::totalCoin -= cost;
+    } else {
+        if (GameManager::totalGem < cost) {
+            GameManager::ShowNotification(0, notices);
+            return;
+        }
+        GameManager::totalGem -= cost;
+        EventManager::TriggerEvent("MissionDaily", 3, cost);
+        if (L == 0) GameManager::levelTierHero[h] = 1;
+    }
+    GameManager::levelHero[h] += 1;
+    SetInfoPlayer();
+    SetInfoTier();
+    if (UpgradeSuccess* u = _upgradeSuccess.get()) {
+        if (GameManager::levelHero[h] < 2) u->InstanceEff();
+        else u->InstanceEffSuccessThree(GameManager::IncreaseinfoPlayer[h]);
+    }
+}
+
+void SystemHero::OnclickPickHero() {
+    PlayButtonSound();
+    // Only an owned hero can fight.
+    if (GameManager::levelHero[static_cast<size_t>(idHr)] < 1) return;
+    GameManager::idHero = idHr;
+    show(btnPick, false);
+    if (MainController* m = _main.get()) m->SetPickHero();
+}
+
+void SystemHero::OnclickUpgradeTier() {
+    PlayButtonSound();
+    const size_t h = static_cast<size_t>(idHr);
+    const int T = GameManager::levelTierHero[h];
+    if (T < 0 || T > 3) return;
+    const int E = GameManager::expTierHero[h];
+    const int N = GameManager::expMaxTierHero[h][static_cast<size_t>(T)];
+    if (E < N) {
+        GameObject* layer = pointParent ? pointParent.get() : gameObject;
+        GameObject* dialog = Instantiate("UIMain/systemUpgradeTier");
+        if (!dialog) return;
+        if (auto* tier = dialog->GetComponent<SystemUpgradeTier>()) tier->SetInfo(idHr, layer, this);
+        dialog->SetParent(layer);
+        dialog->transform.localPosition = {0, 0, 0};
+        dialog->transform.localScale = {1, 1, 1};
+        RectOf(dialog)->SetAnchoredPosition({0, 0});
+        return;
+    }
+    GameManager::expTierHero[h] -= N;
+    if (GameManager::levelHero[h] == 0) {
+        GameManager::levelHero[h] = 1;
+        SetInfoPlayer();
+    }
+    if (UpgradeSuccess* u = _upgradeSuccess.get()) u->InstanceEff();
+    GameManager::levelTierHero[h] += 1;
+    SetInfoTier();
+}
+
+void SystemHero::OnclickAddShopGem() {
+    if (MainController* m = _main.get()) m->OnclickAddShopGem();
+    else PlayButtonSound();
+}
+
+void SystemHero::OnclickAddShopCoin() {
+    if (MainController* m = _main.get()) m->OnclickAddShopCoin();
+    else PlayButtonSound();
+}
+
+// ---- skill preview -----------------------------------------------------------------
+
+SystemHero::SkillEffect SystemHero::EffectFor(const std::string& animation, int hero) {
+    static const SkillEffect kSkill1[3] = {
+        {"PlayerUISkill/Skill1_Player1", 3, 2.2f}, {"PlayerUISkill/Skill1_Player2", 4.5f, 1.2f},
+        {"PlayerUISkill/Skill1_Player3", 0, 0}};
+    static const SkillEffect kSkill2[3] = {
+        {"PlayerUISkill/Skill2_Player1", 0, 1}, {"PlayerUISkill/Skill2_Player2", 0, 0.2f},
+        {"PlayerUISkill/Skill2_Player3", 0, 0}};
+    if (hero < 0 || hero > 2) return {};
+    if (animation == "skill1") return kSkill1[hero];
+    if (animation == "skill2") return kSkill2[hero];
+    return {};
+}
+
+void SystemHero::OnclickSkill1() {
+    PlayButtonSound();
+    if (isSKill) return;
+    if (SkeletonGraphic* f = skeletonHero.get()) f->SetAnimation(0, "skill1", false);
+    isSKill = true;
+}
+
+void SystemHero::OnclickSKill2() {
+    PlayButtonSound();
+    if (isSKill) return;
+    if (SkeletonGraphic* f = skeletonHero.get()) f->SetAnimation(0, "skill2", false);
+    isSKill = true;
+}
+
+void SystemHero::RegisterFigureHandlers() {
+    UnregisterFigureHandlers();
+    SkeletonGraphic* figure = skeletonHero.get();
+    if (!figure) return;
+    Ref<SystemHero> self(this);
+    completeListener_ = figure->onComplete([self](const std::string&) {
+        SystemHero* s = self.get();
+        if (!s) return;
+        if (SkeletonGraphic* f = s->skeletonHero.get()) f->SetAnimation(0, "w1_stand", true);
+        s->isSKill = false;
+    });
+    eventListener_ = figure->onEvent([self](const std::string&, const std::string&) {
+        SystemHero* s = self.get();
+        SkeletonGraphic* f = s ? s->skeletonHero.get() : nullptr;
+        if (!f) return;
+        SkillEffect e = EffectFor(f->CurrentAnimation(0), s->idHr);
+        if (e.path.empty()) return;
+        GameObject* made = Instantiate(e.path);
+        if (!made) return;
+        made->SetParent(f->gameObject);
+        made->transform.localScale = {1, 1, 1};
+        made->transform.localPosition = {e.x * f->skeletonScale, e.y * f->skeletonScale, 0};
+    });
+}
+
+void SystemHero::UnregisterFigureHandlers() {
+    SkeletonGraphic* figure = skeletonHero.get();
+    if (figure) {
+        if (completeListener_ >= 0) figure->RemoveListener(completeListener_);
+        if (eventListener_ >= 0) figure->RemoveListener(eventListener_);
+    }
+    completeListener_ = eventListener_ = -1;
+}
+
+// ---- closing ---------------------------------------------------------------------------
+
+void SystemHero::CloseThen(bool tutorial) {
+    PlayButtonSound();
+    if (closing_) return;
+    closing_ = true;
+    auto finish = [self = Ref<SystemHero>(this), tutorial] {
+        SystemHero* s = self.get();
+        if (!s) return;
+        if (MainController* m = s->_main.get()) {
+            if (tutorial) {
+                m->ProgressTutorial();
+            } else {
+                m->checkMissionHero();
+                m->SetPointRed();
+            }
+        }
+        Destroy(s->gameObject);
+    };
+    if (board) UpgradeScreenParts::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
+    else finish();
+}
+
+void SystemHero::OnclickClose() { CloseThen(false); }
+
+void SystemHero::OnclickCloseTut() { CloseThen(true); }
+
+// ---- tutorial ------------------------------------------------------------------------------
+
+void SystemHero::ProgressTutorial() {
+    if (GameManager::Tutorial == 1) ShowTutorial(btnUpgrade.get());
+}
+
+void SystemHero::ShowTutorial(Button* btn) {
+    GameObject* layer = pointParent ? pointParent.get() : gameObject;
+    if (GameObject* hand = ScreenTutorial::Show(btn, layer, this)) tu = hand;
+}
+
+void SystemHero::AfterTutorialUpgrade() {
+    // The upgrade button goes home first: it must not go down with the hand.
+    ScreenTutorial::PutBack(btnUpgrade.get());
+    ShowTutorial(btnClose.get());
+}
+
+// ---- template ------------------------------------------------------------------------------
+
+namespace {
+Button* pictureButton(GameObject* parent, const std::string& name, const std::string& picture, Vector2 pos,
+                      Vector2 size) {
+    Button* b = UIFactory::CreateButton(name, parent, Picture::Load(picture), "", pos, size);
+    b->pressedScale = 0.94f;
+    return b;
+}
+
+GameObject* buildHeroScreen() {
+    using namespace UpgradeScreenParts;
+    RectTransform* root = ScreenRoot("systemHero");
+    auto* s = root->gameObject->AddComponent<SystemHero>();
+    RectTransform* boardRect = Board(root->gameObject, "UIText/Main_Button_Hero");
+    boardRect->SetAnchoredPosition({kOffscreen, 0});
+    GameObject* b = boardRect->gameObject;
+    s->board = boardRect;
+
+    Button* plusCoin = nullptr;
+    Button* plusGem = nullptr;
+    s->textCoin = Counter(b, "UI/coin", {-430, 296}, "btnAddCoin", &plusCoin);
+    s->textGem = Counter(b, "UI/gem", {330, 296}, "btnAddGem", &plusGem);
+    Ref<SystemHero> self(s);
+    plusCoin->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopCoin(); });
+    plusGem->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopGem(); });
+    Button* close = pictureButton(b, "btnClose", "UI/buttonClose", {578, 300}, {76, 76});
+    close->onClick.AddPersistentListener([self] { if (self) self->OnclickClose(); });
+    s->btnClose = close;
+
+    // Hero slots down the left side.
+    for (int i = 0; i < 3; ++i) {
+        Button* slot = pictureButton(b, "btnHero" + std::to_string(i), "UI/slot", {-520, 150 - i * 150.f}, {132, 132});
+        Image* face = UIFactory::CreateImage("Portrait", slot->gameObject, "Portrait/Hero" + std::to_string(i), {0, 0},
+                                             {108, 108});
+        face->raycastTarget = false;
+        slot->onClick.AddPersistentListener([self, i] { if (self) self->OnclickAllHeroes(i); });
+        s->allbtn.push_back(slot);
+        if (i > 0) {
+            Image* lock = UIFactory::CreateImage("Lock", slot->gameObject, "UI/lock", {38, -38}, {52, 52});
+            lock->raycastTarget = false;
+            s->LockHero.push_back(Ref<GameObject>(lock->gameObject));
+        }
+    }
+    Image* select = UIFactory::CreateImage("SelectHero", s->allbtn[0]->gameObject, "UI/selectFrame", {0, 0}, {152, 152});
+    select->raycastTarget = false;
+    s->SelectHero = Ref<GameObject>(select->gameObject);
+
+    // The figure's name and skills.
+    s->textNameHero = Label(b, "textNameHero", "", 36, {-190, 215}, {380, 54}, UIStyle::kGold);
+    for (int i = 0; i < 2; ++i) {
+        Button* skill = pictureButton(b, i == 0 ? "btnSkill1" : "btnSkill2", "UI/slot", {-260 + i * 140.f, -248},
+                                      {96, 96});
+        Image* icon = UIFactory::CreateImage("ImgSkill", skill->gameObject, "IconSkill/" + std::to_string(i), {0, 0},
+                                             {78, 78});
+        icon->raycastTarget = false;
+        s->ImgSkill.push_back(icon);
+        if (i == 0) skill->onClick.AddPersistentListener([self] { if (self) self->OnclickSkill1(); });
+        else skill->onClick.AddPersistentListener([self] { if (self) self->OnclickSKill2(); });
+    }
+
+    // Level, stats and the buttons on the right.
+    s->textLevel = Label(b, "textLevel", "", 40, {330, 205}, {440, 56}, UIStyle::kGold);
+    const char* icons[3] = {"UI/statHealth", "UI/statDamage", "UI/statArmor"};
+    const char* fills[3] = {"UI/barFillRed", "UI/barFillGreen", "UI/barFillBlue"};
+    const char* names[3] = {"statHealth", "statDamage", "statArmor"};
+    for (int i = 0; i < 3; ++i) {
+        Image* fill = nullptr;
+        s->textInfoCurrent.push_back(StatRow(b, names[i], icons[i], fills[i], {330, 125 - i * 70.f}, 280, &fill));
+        s->clipStat.push_back(fill);
+    }
+
+    Button* up = UIStyle::LabelButton(b, "btnUpgrade", "UI/buttonGreen", "UIText/Main_Button_Upgrade", {200, -110},
+                                      {236, 100}, 28);
+    Text* upCaption = up->gameObject->FindChild("Text")->GetComponent<Text>();
+    RectOf(upCaption->gameObject)->Set({0, 0.5f}, {1, 1}, {0.5f, 0.5f}, {0, -4}, {-20, -8});
+    s->textUpgrade = upCaption;
+    // The icon takes its picture's own size; the scale fits it on the button.
+    Image* priceIcon = UIFactory::CreateImage("ImgPrice", up->gameObject, "UI/coin", {-62, -22}, {64, 64});
+    priceIcon->raycastTarget = false;
+    priceIcon->gameObject->transform.localScale = {0.55f, 0.55f, 1};
+    s->ImgPrice = priceIcon;
+    Text* priceText = Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
+    priceText->alignment = TextAnchor::MiddleLeft;
+    s->textPrice = priceText;
+    up->onClick.AddPersistentListener([self] { if (self) self->OnclickUgrade(); });
+    s->btnUpgrade = up;
+
+    Button* pick = UIStyle::LabelButton(b, "btnPick", "UI/buttonBlue", "UIText/Main_Button_Select", {460, -110},
+                                        {200, 84}, 30);
+    pick->onClick.AddPersistentListener([self] { if (self) self->OnclickPickHero(); });
+    s->btnPick = pick;
+
+    // Tier: the hero's books and experience, and the awaken / learn button.
+    Image* book = UIFactory::CreateImage("ImgBook", b, "UI/book0", {110, -232}, {96, 96});
+    book->raycastTarget = false;
+    book->gameObject->transform.localScale = {0.8f, 0.8f, 1};
+    s->ImgBook = book;
+    Text* tierWord = Label(b, "TierCaption", "", 22, {250, -212}, {180, 30}, {0.8f, 0.76f, 1, 1});
+    tierWord->term = "UIText/Main_UI_Tier";
+    s->textExpTier = Label(b, "textExpTier", "", 26, {250, -246}, {200, 36}, Color::white());
+    Button* tier = UIStyle::LabelButton(b, "btnUpgradeTier", "UI/buttonOrange", "UIText/Main_Button_Learn",
+                                        {460, -232}, {200, 84}, 30);
+    s->textUpgradeTier = tier->gameObject->FindChild("Text")->GetComponent<Text>();
+    tier->onClick.AddPersistentListener([self] { if (self) self->OnclickUpgradeTier(); });
+    s->btnUpgradeTier = tier;
+
+    // The figure last, so its skill effects are drawn over the panel; the
+    // window keeps them inside the board.
+    RectTransform* view = UIFactory::CreateRect("FigureView", b, {0, -22}, {1176, 536});
+    view->gameObject->AddComponent<RectMask2D>();
+    s->skeletonHero = Figure(view->gameObject, {-190, -128});
+
+    GameObject* celebration = Instantiate("UIMain/upgradeSuccess", b);
+    if (celebration) {
+        RectOf(celebration)->SetAnchoredPosition({200, 20});
+        s->_upgradeSuccess = celebration->GetComponent<UpgradeSuccess>();
+    }
+    return root->gameObject;
+}
+}  // namespace
+
+void SystemHero::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemHero", buildHeroScreen); }
+
+void SystemHero::RegisterConsoleFields() {
+    const char* cls = "SystemHero";
+    Reflection::RegisterComponent<SystemHero>(cls);
+    Reflection::Field(cls, "idHr", &SystemHero::idHr);
+    Reflection::Field(cls, "isSKill", &SystemHero::isSKill);
+    Reflection::Field(cls, "SDA", &SystemHero::SDA);
+    Reflection::Field(cls, "pointParent", &SystemHero::pointParent);
+    ScreenFields::Label<SystemHero>(cls, "textNameHero", &SystemHero::textNameHero);
+    ScreenFields::Label<SystemHero>(cls, "textLevel", &SystemHero::textLevel);
+    ScreenFields::Label<SystemHero>(cls, "textPrice", &SystemHero::textPrice);
+    ScreenFields::Label<SystemHero>(cls, "textUpgrade", &SystemHero::textUpgrade);
+    ScreenFields::Label<SystemHero>(cls, "textUpgradeTier", &SystemHero::textUpgradeTier);
+    ScreenFields::Label<SystemHero>(cls, "textExpTier", &SystemHero::textExpTier);
+    ScreenFields::Label<SystemHero>(cls, "textCoin", &SystemHero::textCoin);
+    ScreenFields::Label<SystemHero>(cls, "textGem", &SystemHero::textGem);
+    ScreenFields::Labels<SystemHero>(cls, "textInfoCurrent", &SystemHero::textInfoCurrent);
+    ScreenFields::Fills<SystemHero>(cls, "clipStat", &SystemHero::clipStat);
+    ScreenFields::Picture<SystemHero>(cls, "ImgPrice", &SystemHero::ImgPrice);
+    ScreenFields::Picture<SystemHero>(cls, "ImgBook", &SystemHero::ImgBook);
+    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeShown", &SystemHero::btnUpgrade);
+    ScreenFields::Shown<SystemHero>(cls, "btnPickShown", &SystemHero::btnPick);
+    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeTierShown", &SystemHero::btnUpgradeTier);
+    Reflection::Class(cls).members["animation"] = [](void* self) -> NodePtr {
+        Ref<SkeletonGraphic> f = static_cast<SystemHero*>(self)->skeletonHero;
+        return MakeReadOnlyNode([f] { return ValueText::Quote(f ? f->CurrentAnimation(0) : std::string()); });
+    };
+    Reflection::Class(cls).members["locks"] = [](void* self) -> NodePtr {
+        std::vector<Ref<GameObject>> locks = static_cast<SystemHero*>(self)->LockHero;
+        return MakeReadOnlyNode([locks] {
+            std::string out = "[";
+            for (size_t i = 0; i < locks.size(); ++i)
+                out += std::string(i ? ", " : "") + (locks[i] && locks[i]->activeSelf() ? "true" : "false");
+            return out + "]";
+        });
+    };
+    Reflection::Method<SystemHero>(cls, "SetInfoPlayer", [](SystemHero* s) { s->SetInfoPlayer(); });
+    Reflection::Method<SystemHero>(cls, "SetInfoTier", [](SystemHero* s) { s->SetInfoTier(); });
+    Reflection::Method<SystemHero>(cls, "OnclickUgrade", [](SystemHero* s) { s->OnclickUgrade(); });
+    Reflection::Method<SystemHero>(cls, "OnclickPickHero", [](SystemHero* s) { s->OnclickPickHero(); });
+    Reflection::Method<SystemHero>(cls, "OnclickUpgradeTier", [](SystemHero* s) { s->OnclickUpgradeTier(); });
+    Reflection::Method<SystemHero>(cls, "OnclickSkill1", [](SystemHero* s) { s->OnclickSkill1(); });
+    Reflection::Method<SystemHero>(cls, "OnclickSKill2", [](SystemHero* s) { s->OnclickSKill2(); });
+    Reflection::Method<SystemHero>(cls, "OnclickClose", [](SystemHero* s) { s->OnclickClose(); });
+    Reflection::Method<SystemHero>(cls, "OnclickCloseTut", [](SystemHero* s) { s->OnclickCloseTut(); });
+    Reflection::Method<SystemHero>(cls, "AfterTutorialUpgrade", [](SystemHero* s) { s->AfterTutorialUpgrade(); });
+    Reflection::Class(cls).methods["OnclickAllHeroes"] = [](void* self, const std::vector<std::string>& args,
+                                                            std::string&, std::string& error) {
+        int id = 0;
+        if (args.size() != 1 || !ValueText::ParseInt(args[0], id) || id < 0 || id > 2) {
+            error = "usage: call SystemHero.OnclickAllHeroes HERO (0 to 2)";
+            return false;
+        }
+        static_cast<SystemHero*>(self)->OnclickAllHeroes(id);
+        return true;
+    };
+}

@@ -1,0 +1,224 @@
+#include "screens/SystemUpgradeTier.h"
+#include <algorithm>
+#include "audio/AudioController.h"
+#include "platform/anim/SkeletonGraphic.h"
+#include "platform/core/Reflection.h"
+#include "platform/core/Resources.h"
+#include "platform/core/Tweens.h"
+#include "platform/text/Localization.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
+#include "platform/ui/UIFactory.h"
+#include "platform/ui/UIStyle.h"
+#include "screens/ScreenFields.h"
+#include "screens/SystemHero.h"
+#include "screens/UpgradeScreenParts.h"
+#include "state/GameManager.h"
+
+namespace {
+constexpr Color kReached{0, 1, 0, 1};
+
+void setText(const Ref<Text>& ref, const std::string& s) {
+    if (Text* t = ref.get()) {
+        t->term.clear();
+        t->text = s;
+    }
+}
+}  // namespace
+
+void SystemUpgradeTier::Awake() {
+    if (RectTransform* r = board.get()) {
+        r->gameObject->transform.localScale = {0.1f, 0.1f, 1};
+        Tweens::DOScale(r->gameObject, 1.f, 0.5f).SetEase(Ease::OutSine);
+    }
+}
+
+void SystemUpgradeTier::SetInfo(int _idHr, GameObject* _pointPr, SystemHero* _systemHero) {
+    idHr = std::clamp(_idHr, 0, 2);
+    pointParent = _pointPr;
+    systemHero = _systemHero;
+    const size_t h = static_cast<size_t>(idHr);
+
+    if (SkeletonGraphic* f = skeletonHero.get()) {
+        f->SetSkeletonData("SkeletonHero/Hero" + std::to_string(idHr) + "_" + std::to_string(GameManager::idSword) +
+                           "_Wing0");
+        f->SetToSetupPose();
+        f->SetAnimation(0, "w1_stand", true);
+    }
+
+    const int T = GameManager::levelTierHero[h];
+    const std::string tierWord = Localization::Get("UIText/Main_UI_Tier");
+    for (int i = 0; i < 3; ++i) {
+        if (i < static_cast<int>(textThreeTier.size())) setText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
+        if (i < static_cast<int>(textDesThreeTier.size()))
+            if (Text* d = textDesThreeTier[i].get()) {
+                d->term = "UIText/Main_UI_TierDes_" + std::to_string(i);
+                // Lit only once the battle really gives this bonus.
+                d->color = T >= TierOfBonus(i) ? kReached : Color::white();
+            }
+    }
+    SetExp();
+    if (Text* now = textTierNow.get()) {
+        if (GameManager::levelHero[h] != 0) {
+            now->term.clear();
+            now->text = tierWord + " " + std::to_string(std::min(T, 3));
+        } else {
+            now->term = "UIText/Main_Button_Unlock";
+        }
+    }
+    SetBooks();
+    if (Image* img = imageBook.get()) {
+        img->SetSprite(spriteBook[h]);
+        img->SetNativeSize();
+    }
+}
+
+void SystemUpgradeTier::SetExp() {
+    const size_t h = static_cast<size_t>(idHr);
+    const int T = GameManager::levelTierHero[h];
+    const int E = GameManager::expTierHero[h];
+    Image* bar = clipExp.get();
+    if (T > 3) {
+        setText(textExp, std::to_string(E));
+        if (bar) bar->fillAmount = 1;
+        return;
+    }
+    const int N = GameManager::expMaxTierHero[h][static_cast<size_t>(std::max(T, 0))];
+    setText(textExp, std::to_string(E) + "/" + std::to_string(N));
+    // A free step (cost 0) counts as full rather than dividing by nothing.
+    if (bar) bar->fillAmount = N > 0 ? std::min(1.f, static_cast<float>(E) / static_cast<float>(N)) : 1.f;
+}
+
+void SystemUpgradeTier::SetBooks() {
+    setText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
+}
+
+void SystemUpgradeTier::OnclickLearn() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+    const size_t h = static_cast<size_t>(idHr);
+    if (GameManager::bookTierHero[h] <= 0) {
+        GameManager::ShowNotification(3, pointParent ? pointParent.get() : gameObject);
+        return;
+    }
+    GameManager::expTierHero[h] += GameManager::bookTierHero[h];
+    GameManager::bookTierHero[h] = 0;
+    SetExp();
+    SetBooks();
+}
+
+void SystemUpgradeTier::OnclickClose() {
+    if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
+    if (closing_) return;
+    closing_ = true;
+    if (SystemHero* hero = systemHero.get()) hero->SetInfoTier();
+    RectTransform* r = board.get();
+    if (!r) {
+        Destroy(gameObject);
+        return;
+    }
+    Tweens::DOScale(r->gameObject, 0.1f, 0.25f).SetEase(Ease::Linear).OnComplete([self = Ref<SystemUpgradeTier>(this)] {
+        if (SystemUpgradeTier* s = self.get()) Destroy(s->gameObject);
+    });
+}
+
+// ---- template ----------------------------------------------------------------------
+
+namespace {
+GameObject* buildTierDialog() {
+    using namespace UpgradeScreenParts;
+    RectTransform* root = UIFactory::CreateRect("systemUpgradeTier", nullptr);
+    root->Stretch();
+    Image* dim = UIFactory::CreateImage("Backdrop", root->gameObject, Picture::Solid({0.04f, 0.03f, 0.08f, 0.6f}));
+    RectOf(dim->gameObject)->Stretch(-400, -400, -400, -400);
+    auto* d = root->gameObject->AddComponent<SystemUpgradeTier>();
+    Ref<SystemUpgradeTier> self(d);
+
+    Image* panel = UIFactory::CreateImage("board", root->gameObject, "UI/panelDark", {0, 0}, {820, 560});
+    GameObject* b = panel->gameObject;
+    d->board = RectOf(b);
+
+    d->textTierNow = Label(b, "textTierNow", "", 40, {0, 222}, {420, 54}, UIStyle::kGold);
+    Button* close = UIFactory::CreateButton("btnCloseTier", b, Picture::Load("UI/buttonClose"), "", {372, 240}, {72, 72});
+    close->pressedScale = 0.94f;
+    close->onClick.AddPersistentListener([self] { if (self) self->OnclickClose(); });
+
+    // The hero on the left.
+    RectTransform* view = UIFactory::CreateRect("FigureView", b, {-230, 0}, {300, 440});
+    SkeletonGraphic* figure = Figure(view->gameObject, {0, -150});
+    figure->skeletonScale = 105;
+    if (GameObject* stage = view->gameObject->FindChild("Pedestal")) RectOf(stage)->SetSizeDelta({290, 86});
+    d->skeletonHero = figure;
+
+    // Experience towards the next tier.
+    Image* frame = UIFactory::CreateImage("ExpBar", b, "UI/barFrame", {130, 150}, {420, 40});
+    frame->raycastTarget = false;
+    Image* fill = UIFactory::CreateImage("clipExp", frame->gameObject, "UI/barFillBlue", {0, 0}, {406, 28});
+    fill->type = Image::Type::Filled;
+    fill->raycastTarget = false;
+    d->clipExp = fill;
+    d->textExp = Label(frame->gameObject, "textExp", "", 24, {0, 1}, {380, 34}, Color::white());
+
+    // The three awakenings and what each gives.
+    for (int i = 0; i < 3; ++i) {
+        const float y = 80 - i * 66.f;
+        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {440, 58});
+        plate->raycastTarget = false;
+        Text* caption = Label(plate->gameObject, "textThreeTier", "", 24, {-150, 0}, {120, 40}, UIStyle::kGold);
+        Text* des = UIStyle::Outlined(UIFactory::CreateText("textDesThreeTier", plate->gameObject, "", 20, {60, 0},
+                                                            {290, 48}),
+                                      Color::white(), 2);
+        des->alignment = TextAnchor::MiddleLeft;
+        des->bestFit = true;
+        d->textThreeTier.push_back(caption);
+        d->textDesThreeTier.push_back(des);
+    }
+
+    // Books held, and learning them.
+    Image* book = UIFactory::CreateImage("imageBook", b, "UI/book0", {0, -185}, {80, 80});
+    book->raycastTarget = false;
+    book->preserveAspect = true;
+    d->imageBook = book;
+    Text* count = Label(b, "textBookTier", "0", 30, {90, -185}, {110, 44}, Color::white());
+    count->alignment = TextAnchor::MiddleLeft;
+    d->textBookTier = count;
+    Button* learn = UIStyle::LabelButton(b, "btnLearn", "UI/buttonGreen", "UIText/Main_Button_Learn", {262, -185},
+                                         {200, 84}, 30);
+    learn->onClick.AddPersistentListener([self] { if (self) self->OnclickLearn(); });
+    return root->gameObject;
+}
+}  // namespace
+
+void SystemUpgradeTier::RegisterTemplates() {
+    Resources::RegisterTemplate("UIMain/systemUpgradeTier", buildTierDialog);
+}
+
+void SystemUpgradeTier::RegisterConsoleFields() {
+    const char* cls = "SystemUpgradeTier";
+    Reflection::RegisterComponent<SystemUpgradeTier>(cls);
+    Reflection::Field(cls, "idHr", &SystemUpgradeTier::idHr);
+    Reflection::Field(cls, "pointParent", &SystemUpgradeTier::pointParent);
+    ScreenFields::Label<SystemUpgradeTier>(cls, "textExp", &SystemUpgradeTier::textExp);
+    ScreenFields::Label<SystemUpgradeTier>(cls, "textTierNow", &SystemUpgradeTier::textTierNow);
+    ScreenFields::Label<SystemUpgradeTier>(cls, "textBookTier", &SystemUpgradeTier::textBookTier);
+    ScreenFields::Labels<SystemUpgradeTier>(cls, "textThreeTier", &SystemUpgradeTier::textThreeTier);
+    ScreenFields::Labels<SystemUpgradeTier>(cls, "textDesThreeTier", &SystemUpgradeTier::textDesThreeTier);
+    ScreenFields::Picture<SystemUpgradeTier>(cls, "imageBook", &SystemUpgradeTier::imageBook);
+    Reflection::Class(cls).members["clipExp"] = [](void* self) -> NodePtr {
+        Ref<Image> bar = static_cast<SystemUpgradeTier*>(self)->clipExp;
+        return MakeReadOnlyNode([bar] { return ValueText::FormatFloat(bar ? bar->fillAmount : 0.f, true); });
+    };
+    // Which descriptions are lit, as [true, false, false].
+    Reflection::Class(cls).members["reached"] = [](void* self) -> NodePtr {
+        std::vector<Ref<Text>> des = static_cast<SystemUpgradeTier*>(self)->textDesThreeTier;
+        return MakeReadOnlyNode([des] {
+            std::string out = "[";
+            for (size_t i = 0; i < des.size(); ++i)
+                out += std::string(i ? ", " : "") + (des[i] && des[i]->color == kReached ? "true" : "false");
+            return out + "]";
+        });
+    };
+    Reflection::Method<SystemUpgradeTier>(cls, "OnclickLearn", [](SystemUpgradeTier* d) { d->OnclickLearn(); });
+    Reflection::Method<SystemUpgradeTier>(cls, "OnclickClose", [](SystemUpgradeTier* d) { d->OnclickClose(); });
+}
