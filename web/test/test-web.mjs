@@ -162,6 +162,9 @@ async function main() {
     });
 
     await check("the battle draws: sky, trees, health bar and buttons", async () => {
+      // A player past the guided first battle, which hides the pause button
+      // and dims the field while the hand points.
+      await consoleCmd(page, "set GameManager.Tutorial 20");
       await consoleCmd(page, "scene GamePlay");
       await frames(page, 30);
       const scene = await consoleCmd(page, "get GameManager.totalCoin");  // the state is reachable
