@@ -33,7 +33,7 @@ GameObject* build() {
     UIStyle::Title(b, "UIText/Main_Button_ShopPiece", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     UIStyle::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
