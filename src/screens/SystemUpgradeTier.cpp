@@ -158,15 +158,13 @@ GameObject* buildTierDialog() {
 
     // The three awakenings and what each gives.
     for (int i = 0; i < 3; ++i) {
-        const float y = 80 - i * 66.f;
-        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {440, 58});
+        // Room for two lines: the Vietnamese descriptions wrap.
+        const float y = 84 - i * 84.f;
+        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {460, 76});
         plate->raycastTarget = false;
-        Text* caption = UIStyle::Label(plate->gameObject, "textThreeTier", "", 24, {-150, 0}, {120, 40}, UIStyle::kGold);
-        Text* des = UIStyle::Outlined(UIFactory::CreateText("textDesThreeTier", plate->gameObject, "", 20, {60, 0},
-                                                            {290, 48}),
-                                      Color::white(), 2);
+        Text* caption = UIStyle::Label(plate->gameObject, "textThreeTier", "", 24, {-164, 0}, {110, 40}, UIStyle::kGold);
+        Text* des = UIStyle::Label(plate->gameObject, "textDesThreeTier", "", 24, {64, 0}, {316, 66});
         des->alignment = TextAnchor::MiddleLeft;
-        des->bestFit = true;
         d->textThreeTier.push_back(caption);
         d->textDesThreeTier.push_back(des);
     }
