@@ -198,10 +198,7 @@ void SystemMaster::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemMaster::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemMaster", build); }

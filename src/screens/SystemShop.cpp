@@ -185,10 +185,7 @@ void SystemShop::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShop::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShop", build); }

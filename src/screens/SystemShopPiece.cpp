@@ -264,10 +264,7 @@ void SystemShopPiece::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShopPiece::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShopPiece", build); }

@@ -20,12 +20,6 @@
 namespace {
 constexpr Color kReached{0, 1, 0, 1};
 
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
 }  // namespace
 
 void SystemUpgradeTier::Awake() {
@@ -51,7 +45,7 @@ void SystemUpgradeTier::SetInfo(int _idHr, GameObject* _pointPr, SystemHero* _sy
     const int T = GameManager::levelTierHero[h];
     const std::string tierWord = Localization::Get("UIText/Main_UI_Tier");
     for (int i = 0; i < 3; ++i) {
-        if (i < static_cast<int>(textThreeTier.size())) setText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
+        if (i < static_cast<int>(textThreeTier.size())) ScreenParts::SetText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
         if (i < static_cast<int>(textDesThreeTier.size()))
             if (Text* d = textDesThreeTier[i].get()) {
                 d->term = "UIText/Main_UI_TierDes_" + std::to_string(i);
@@ -81,18 +75,18 @@ void SystemUpgradeTier::SetExp() {
     const int E = GameManager::expTierHero[h];
     Image* bar = clipExp.get();
     if (T > 3) {
-        setText(textExp, std::to_string(E));
+        ScreenParts::SetText(textExp, std::to_string(E));
         if (bar) bar->fillAmount = 1;
         return;
     }
     const int N = GameManager::expMaxTierHero[h][static_cast<size_t>(std::max(T, 0))];
-    setText(textExp, std::to_string(E) + "/" + std::to_string(N));
+    ScreenParts::SetText(textExp, std::to_string(E) + "/" + std::to_string(N));
     // A free step (cost 0) counts as full rather than dividing by nothing.
     if (bar) bar->fillAmount = N > 0 ? std::min(1.f, static_cast<float>(E) / static_cast<float>(N)) : 1.f;
 }
 
 void SystemUpgradeTier::SetBooks() {
-    setText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
+    ScreenParts::SetText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
 }
 
 void SystemUpgradeTier::OnclickLearn() {
