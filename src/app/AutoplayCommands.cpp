@@ -4,6 +4,7 @@
 #include "app/Autoplay.h"
 #include "app/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -25,7 +26,7 @@ std::string status(const Autoplay* a) {
 
 std::string rowText(const BalanceLog::Battle& b) {
     char line[256];
-    std::snprintf(line, sizeof line, "stage %d try %d: %s, %d stars, %.1f s, health %.0f%%, +%d coins, +%d gems, heap %.1f MB",
+    std::snprintf(line, sizeof line, "stage %d try %d: %s, %d stars, %.1f s, health %.0f%%, %+d coins, %+d gems, heap %.1f MB",
                   b.stage, b.attempt, b.result.c_str(), b.stars, b.seconds, b.healthLeft * 100.f, b.coins, b.gems,
                   b.heapMB);
     return line;
@@ -87,9 +88,11 @@ void AutoplayCommands::Register() {
                 if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
                 e->Frames(1);
                 if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
-                for (; printed < a->log.Battles().size(); ++printed) c.Print(rowText(a->log.Battles()[printed]));
+                // Each battle as it is decided, so a long run shows its progress.
+                for (; printed < a->log.Battles().size(); ++printed) Log::Debug(rowText(a->log.Battles()[printed]));
             }
             a->StopAt(75);
+            c.Print(status(a));
             return true;
         }
         c.error = kUsage;

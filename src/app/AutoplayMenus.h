@@ -9,10 +9,11 @@ class AutoplayFingers;
 // The autoplayer between battles: the start screens, the hub and the stage
 // map, all by tapping their controls. On each return to the hub it visits
 // the upgrade screens in turn (hero, weapons, skills, master) and spends by
-// one rule: each screen may spend an equal share of the coins on hand when
-// it opens, and gems only above the unit's call price. It taps a screen's
-// upgrade control until the share is spent or a tap buys nothing, then
-// closes it. Screens the build does not have yet (the hub's coming-soon
+// one rule: each upgrade control may spend its share of the coins on hand
+// when its turn comes (the hero's and the sword's three parts, every other
+// one part), and gems only above the unit's call price. It taps the control
+// until the share is spent or a tap buys nothing, then moves on. First it
+// claims what the missions and the daily reward have earned. Screens the build does not have yet (the hub's coming-soon
 // window) are closed at once. Then it opens the map, takes any star
 // milestone and starts the newest open stage (after a loss, the same one).
 class AutoplayMenus {
@@ -27,8 +28,9 @@ public:
 private:
     // One step of an upgrade screen's visit.
     struct Step {
-        enum Kind { Tap, TapIfThere, Spend } kind;
+        enum Kind { Tap, TapIfThere, Spend, Claim } kind;
         std::string control;
+        int weight = 1;  // a Spend step's part of the coins, against the others left
     };
     struct Errand {
         std::string what;       // name in the balance log
@@ -36,9 +38,19 @@ private:
         std::vector<Step> steps;
     };
     static std::vector<Errand> Errands();
+    // "@sword", "@nextGun" ...: the slot of the equipped or the next weapon
+    // ("" when there is none); any other name as it is.
+    static std::string Resolve(const std::string& control);
+    // Weight of the spending steps left from (errand, step) to the end of the visit.
+    static int SpendStepsFrom(int errand, int step);
+    void NextStep();
 
     void Hub(AutoplayFingers& fingers, BalanceLog& log);
-    void Map(AutoplayFingers& fingers);
+    void Map(AutoplayFingers& fingers, const BalanceLog& log);
+    // The stage to play next: the newest open one, or after losses there an
+    // easier one already won.
+    static int PickStage(const BalanceLog& log);
+    int mapStage_ = -1;
     GameObject* TopWindow() const;  // the newest window on the hub
     bool CloseWindow(GameObject* w, AutoplayFingers& fingers);
     static long Fingerprint();      // changes whenever anything is bought
@@ -50,8 +62,12 @@ private:
     int spent_ = 0;
     long before_ = 0;    // fingerprint before the last spending tap
     bool tapped_ = false;
+    int retries_ = 0;
+    bool spendOpen_ = false;
     int coinsAtTap_ = 0, gemsAtTap_ = 0;
     int stageTaps_ = 0;
     std::string doing_;
     int upgrades_ = 0;
+    int claims_ = 0;
+    int stepClaims_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "flow/TutorialController.h"
+#include <algorithm>
 #include <array>
 #include "battle/SpawnEnemy.h"
 #include "battle/SystemWinController.h"
@@ -43,7 +44,8 @@ constexpr float kGloveSize = 110;
 // The glove picture's fingertip, from its centre (y up), at that size.
 constexpr Vector2 kFingertip{-20.f * kGloveSize / 128, 59.f * kGloveSize / 128};
 // Where the fingertip rests, from the control's centre (pointing up).
-constexpr Vector2 kFingertipTarget{20, 25};
+constexpr Vector2 kFingertipTarget{30, 25};
+constexpr float kFingertipGap = 4;
 // Controls in the lowest part of the screen, or at its right edge.
 constexpr float kLowBand = 0.3f;
 constexpr float kRightBand = 0.85f;
@@ -184,7 +186,15 @@ void TutorialController::FitToScreen() {
         const float sx = fx <= kRightBand ? 1.f : -1.f;
         // Fingertip target, and the fingertip's offset from the glove's
         // centre once mirrored (scale) and turned (rotation).
-        const Vector2 tip{sx * kFingertipTarget.x, pointUp ? -kFingertipTarget.y : kFingertipTarget.y};
+        // The fingertip rests just off the control's edge, so its caption
+        // stays readable; the rise then pokes the control.
+        Vector2 target = kFingertipTarget;
+        if (Button* b = HeldControl())
+            if (RectTransform* r = b->gameObject->GetComponent<RectTransform>()) {
+                const Vector2 sz = r->size();
+                target = {std::min(sz.x * 0.25f, kFingertipTarget.x), sz.y * 0.5f + kFingertipGap};
+            }
+        const Vector2 tip{sx * target.x, pointUp ? -target.y : target.y};
         const Vector2 o = pointUp ? Vector2{kFingertip.x * sx, kFingertip.y} : Vector2{-kFingertip.x * sx, -kFingertip.y};
         RectOf(glove)->SetAnchoredPosition({tip.x - o.x, tip.y - o.y});
         glove->transform.localRotationZ = pointUp ? 0.f : 180.f;
