@@ -6,7 +6,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/text/Localization.h"
 #include "screens/ScreenPreview.h"
 #include "screens/ScreensRegistry.h"

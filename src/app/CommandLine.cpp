@@ -20,7 +20,6 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
         else if (a == "--script") { cl.script = value(i, a); }
         else if (a == "--scene") cl.scene = value(i, a);
         else if (a == "--test-start") cl.testStart = true;
-        else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--measure") {
             auto v = value(i, a);
             if (!v) break;
@@ -30,6 +29,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
                 cl.error = "--measure needs a number of seconds from 0 to 3600, not \"" + *v + "\"";
             else cl.measureSeconds = secs;
         }
+        else if (a == "--autoplay") cl.autoplay = true;
         else if (a == "--seed") {
             auto v = value(i, a);
             if (!v) break;

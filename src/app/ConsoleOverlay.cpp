@@ -7,7 +7,7 @@
 #include "platform/input/InputBindings.h"
 #include "platform/render/Display.h"
 #include "platform/render/Rect.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/ui/UIEventSystem.h"

@@ -1,5 +1,4 @@
 #include "app/GameApp.h"
-#include <SDL.h>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -23,14 +22,14 @@
 #include "battle/BattleRegistry.h"
 #include "flow/FlowRegistry.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/ViewerScene.h"
+#include "app/viewer/ViewerScene.h"
 #include "platform/audio/Audio.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/input/InputHelpOverlay.h"
+#include "platform/ui/InputHelpOverlay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/system/AppServices.h"
 #include "platform/system/FrameLoop.h"
 #include "platform/core/Log.h"
@@ -42,14 +41,7 @@
 #include "state/GameSettings.h"
 
 namespace {
-std::string defaultDataDir() {
-    char* p = SDL_GetPrefPath("Bladeguard", "Bladeguard");
-    if (!p) return "";
-    std::string dir = p;
-    SDL_free(p);
-    if (!dir.empty() && dir.back() == '/') dir.pop_back();
-    return dir;
-}
+std::string defaultDataDir() { return AppServices::UserDataFolder(); }
 
 int runScript(const std::string& path) {
     if (path == "-") return Console::RunScript(std::cin, std::cout, std::cerr);
@@ -70,10 +62,9 @@ GameApp::~GameApp() = default;
 
 bool GameApp::Frame() {
     // Real frame times drive the clock; the engine clamps long frames.
-    Uint64 now = SDL_GetPerformanceCounter();
+    const double now = AppServices::MonotonicSeconds();
     if (lastCounter_ == 0) lastCounter_ = now;
-    const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
-    float dt = static_cast<float>((now - lastCounter_) / freq);
+    float dt = static_cast<float>(now - lastCounter_);
     lastCounter_ = now;
     engine_->Tick(dt);
     Display::PaceFrame();

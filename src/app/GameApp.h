@@ -22,7 +22,7 @@ private:
     void Finish();
 
     std::unique_ptr<Engine> engine_;
-    uint64_t lastCounter_ = 0;
+    double lastCounter_ = 0;  // seconds of the steady clock at the last frame
     // Set for a frame-time benchmark run (--measure): frames are timed and
     // the run ends after measureSeconds_ with the report printed.
     std::unique_ptr<FrameMeter> meter_;

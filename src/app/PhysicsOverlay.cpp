@@ -1,7 +1,7 @@
 #include "app/PhysicsOverlay.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/DebugDraw.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 
 namespace {
 Color shapeColor(const PhysicsDebugShape& s) {

@@ -1,7 +1,7 @@
 #include "battle/ButtonAttackGunController.h"
 #include "battle/PlayerController.h"
 #include "battle/UIGamePlay.h"
-#include "platform/input/TouchInput.h"
+#include "platform/ui/TouchInput.h"
 
 void ButtonAttackGunController::OnEnable() {
     if (subscription_ >= 0) return;

@@ -82,7 +82,11 @@ void SkillUIController::Start() {
     }
     LoadIcons();
     ApplyLocks();
-    CooldownSummonMaster();
+    // The master-summon lesson of the second stage (the tutorial's hand
+    // waits on the summon button): the summon is ready at once, or the hand
+    // would point at a button that cannot be pressed for its first minute.
+    const bool summonLesson = GameManager::Tutorial == 5 && GameManager::stage == 1;
+    if (!summonLesson) CooldownSummonMaster();
 }
 
 void SkillUIController::LoadIcons() {

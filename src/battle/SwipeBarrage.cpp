@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Time.h"
-#include "platform/input/TouchInput.h"
+#include "platform/ui/TouchInput.h"
 #include "platform/ui/Text.h"
 #include "state/GameManager.h"
 

@@ -6,6 +6,7 @@
 #include "flow/SelectMapController.h"
 #include "flow/SelectMapScene.h"
 #include "flow/StageController.h"
+#include "flow/TutorialController.h"
 #include "flow/WindowStage.h"
 
 void RegisterFlow() {
@@ -17,4 +18,7 @@ void RegisterFlow() {
     SelectMapController::RegisterConsoleFields();
     StageController::RegisterConsoleFields();
     WindowStage::RegisterConsoleFields();
+    TutorialController::RegisterTemplates();
+    TutorialController::RegisterHooks();
+    TutorialController::RegisterConsoleFields();
 }

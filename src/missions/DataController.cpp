@@ -3,7 +3,49 @@
 #include <numeric>
 #include <string>
 #include "platform/core/ProcessReset.h"
+#include "missions/JsonHelper.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "state/GameManager.h"
+#include "state/SaveGameController.h"
+
+namespace {
+std::string Excerpt(const std::string& text) {
+    constexpr size_t kMax = 120;
+    return text.size() <= kMax ? text : text.substr(0, kMax) + "...";
+}
+
+void LoadMissionList(const std::string& key, std::vector<QuestMain>& member, const std::string& text) {
+    std::string why;
+    auto list = JsonHelper::FromJson(text, &why);
+    if (!list) {
+        // Left as it is (empty at start-up); completion then supplies fresh
+        // records for every mission.
+        Log::Error("LoadGame: stored \"" + key + "\" is not a mission list (" + why + "): \"" + Excerpt(text) + "\"");
+        return;
+    }
+    const int count = key == "ListQuestDaily" ? DataController::DailyQuestCount : DataController::SystemQuestCount;
+    const size_t stored = list->size();
+    const std::string repaired = DataController::ValidateList(*list, count);
+    if (!repaired.empty())
+        Log::Error("LoadGame: stored \"" + key + "\" (" + std::to_string(stored) + " records) was repaired: " +
+                   repaired + "; the valid progress is kept");
+    member = std::move(*list);
+}
+
+// The save keeps the two lists after the game state, under their own names,
+// and a new day starts the daily missions over.
+void AddToSave(const char* key, std::vector<QuestMain>* list) {
+    SaveGameController::AddSavedText({key, [list] { return JsonHelper::ToJson(*list, /*prettyPrint=*/true); },
+                                      [key, list](const std::string& text) { LoadMissionList(key, *list, text); }});
+}
+[[maybe_unused]] const bool addedToSave = [] {
+    AddToSave("ListSystemQuest", &DataController::ListSystemQuest);
+    AddToSave("ListQuestDaily", &DataController::ListQuestDaily);
+    SaveGameController::AddDayChangeHook([] { DataController::ResetDaily(); });
+    return true;
+}();
+}  // namespace
 
 // Empty until the next run loads its save.
 BG_ON_PROCESS_RESET(ProcessReset::kGame) {

@@ -4,6 +4,7 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
+#include "platform/core/Threads.h"
 #include "platform/system/AppServices.h"
 #include "services/HouseAdWindow.h"
 #include "services/MainLoopQueue.h"
@@ -49,7 +50,7 @@ HouseAdProvider::~HouseAdProvider() {
 void HouseAdProvider::Initialize() {
     if (initialized_) return;
     initialized_ = true;
-    worker_ = std::thread([this] { WorkerMain(); });
+    if (Threads::Available()) worker_ = std::thread([this] { WorkerMain(); });
     RequestLoad(Kind::Rewarded);
     RequestLoad(Kind::Interstitial);
 }
@@ -70,6 +71,12 @@ const HouseAdProvider::Creative& HouseAdProvider::CurrentCreative(Kind kind) con
 int HouseAdProvider::LoadsFinished() const { return shared_->loadsFinished.load(); }
 
 void HouseAdProvider::Post(std::function<void()> job) {
+    if (!Threads::Available()) {
+        // A build without threads: the job runs here; its results still
+        // reach the main loop through the queue.
+        if (!shared_->stop) job();
+        return;
+    }
     {
         std::lock_guard<std::mutex> lock(shared_->jobsMutex);
         if (shared_->stop) return;
@@ -184,6 +191,11 @@ void HouseAdProvider::OnLoaded(Kind kind, bool ok, Creative creative, const std:
 
 void HouseAdProvider::Tick(float dt) {
     if (!initialized_) return;
+    // Work handed to the worker in an earlier frame is done by now: its jobs
+    // take microseconds, so this never waits in play, and it keeps every
+    // answer on the same frame however busy the machine is (scripts and
+    // tests run on a simulated clock much faster than real time).
+    WaitIdle();
     for (int k = 0; k < 2; ++k) {
         Slot& slot = slots_[k];
         if (slot.timer > 0) slot.timer -= dt;

@@ -122,3 +122,10 @@ void GameManager::ShowNotification(int type, GameObject* pointParent) {
     if (RectTransform* r = RectOf(toast)) r->SetAnchoredPosition({0, 150});
     if (auto* n = toast->GetComponent<Notification>()) n->typeNotifice = type;
 }
+
+int GameManager::TutorialPhaseAtOrBelow(int tutorial) {
+    int phase = TutorialPhases.front();
+    for (int p : TutorialPhases)
+        if (p <= tutorial) phase = p;
+    return phase;
+}

@@ -243,6 +243,11 @@ public:
     static bool CanUnlockWeapon(int weapon);
     // True once hero h has the experience for its next tier.
     static bool CanAdvanceTier(int hero);
+    // The tutorial's phases, in the order a player goes through them (20 =
+    // finished), and the phase a stray value stands for: the nearest one
+    // below it, 0 below the first.
+    static constexpr std::array<int, 11> TutorialPhases = {0, 1, 2, 3, 4, 5, 6, 10, 11, 12, 20};
+    static int TutorialPhaseAtOrBelow(int tutorial);
     // Adds to a balance or counter, stopping at the ends of the 32-bit range
     // instead of wrapping: coins picked up at the top stay at the top.
     static void AddSaturated(int& value, int amount);

@@ -5,8 +5,6 @@
 #include <limits>
 #include <optional>
 #include <variant>
-#include "missions/DataController.h"
-#include "missions/JsonHelper.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Singleton.h"
 #include "platform/core/LocalClock.h"
@@ -16,8 +14,6 @@
 #include "state/GameManager.h"
 
 namespace {
-using MissionList = std::vector<QuestMain>;
-
 // The values a stored number may take. Whatever the game reads a member
 // with (table indices, formulas, counters that only grow) assumes these, so
 // anything else in storage is brought into range when it is loaded.
@@ -32,7 +28,7 @@ constexpr Range kFlag{0, 1};
 // One stored key and the member behind it.
 struct SavedField {
     std::string key;
-    std::variant<int*, std::string*, std::span<int>, MissionList*> member;
+    std::variant<int*, std::string*, std::span<int>> member;
     Range range = kAnyValue;
 };
 
@@ -74,8 +70,6 @@ const std::vector<SavedField>& Fields() {
         {"idPieceShop", Arr(G::idPieceShop), {-1, 12}},
         {"soldOutPiece", Arr(G::soldOutPiece), kFlag},
         {"_promoPack", Arr(G::_promoPack), kFlag},
-        {"ListSystemQuest", &DataController::ListSystemQuest},
-        {"ListQuestDaily", &DataController::ListQuestDaily},
     };
     return fields;
 }
@@ -181,24 +175,14 @@ void LoadIntArray(const std::string& key, std::span<int> member, Range range) {
     LogRepairs(key, range, repairs);
 }
 
-void LoadMissionList(const std::string& key, MissionList& member) {
-    const std::string text = PlayerPrefs::GetString(key);
-    std::string why;
-    auto list = JsonHelper::FromJson(text, &why);
-    if (!list) {
-        // Left as it is (empty at start-up); completion then supplies fresh
-        // records for every mission.
-        Log::Error("LoadGame: stored \"" + key + "\" is not a mission list (" + why + "): \"" + Excerpt(text) + "\"");
-        return;
-    }
-    const int count =
-        key == "ListQuestDaily" ? DataController::DailyQuestCount : DataController::SystemQuestCount;
-    const size_t stored = list->size();
-    const std::string repaired = DataController::ValidateList(*list, count);
-    if (!repaired.empty())
-        Log::Error("LoadGame: stored \"" + key + "\" (" + std::to_string(stored) + " records) was repaired: " +
-                   repaired + "; the valid progress is kept");
-    member = std::move(*list);
+// Made on first use: the parts are added during start-up.
+std::vector<SaveGameController::SavedText>& savedTexts() {
+    static std::vector<SaveGameController::SavedText> parts;
+    return parts;
+}
+std::vector<std::function<void()>>& dayChangeHooks() {
+    static std::vector<std::function<void()>> hooks;
+    return hooks;
 }
 }  // namespace
 
@@ -249,9 +233,18 @@ void SaveGameController::LoadGame() {
             }
         } else if (auto* a = std::get_if<std::span<int>>(&f.member)) {
             LoadIntArray(f.key, *a, f.range);
-        } else if (auto* l = std::get_if<MissionList*>(&f.member)) {
-            LoadMissionList(f.key, **l);
         }
+    }
+    for (const SavedText& t : savedTexts())
+        if (PlayerPrefs::HasKey(t.key)) t.load(PlayerPrefs::GetString(t.key));
+    // A step between the tutorial's phases has no screen that would show it
+    // (no hand would ever appear and the tutorial would never end): it is
+    // read as the phase it had reached.
+    const int phase = GameManager::TutorialPhaseAtOrBelow(GameManager::Tutorial);
+    if (phase != GameManager::Tutorial) {
+        Log::Error("LoadGame: stored \"Tutorial\" " + std::to_string(GameManager::Tutorial) +
+                   " is not a tutorial phase; read as " + std::to_string(phase));
+        GameManager::Tutorial = phase;
     }
 }
 
@@ -264,10 +257,9 @@ bool SaveGameController::SaveGame() {
             PlayerPrefs::SetString(f.key, **s);
         } else if (auto* a = std::get_if<std::span<int>>(&f.member)) {
             PlayerPrefs::SetString(f.key, EncodeIntArray(*a));
-        } else if (auto* l = std::get_if<MissionList*>(&f.member)) {
-            PlayerPrefs::SetString(f.key, JsonHelper::ToJson(**l, /*prettyPrint=*/true));
         }
     }
+    for (const SavedText& t : savedTexts()) PlayerPrefs::SetString(t.key, t.save());
     if (!PlayerPrefs::CommitBatch()) {
         Log::Error("SaveGame: the stored settings could not be written; progress since the last save is not stored");
         return false;
@@ -292,7 +284,7 @@ bool SaveGameController::ApplyDayChange() {
         }
     }
     GameManager::_saveDay = today;
-    DataController::ResetDaily();
+    for (const auto& hook : dayChangeHooks()) hook();
     return true;
 }
 
@@ -329,11 +321,21 @@ bool SaveGameController::DecodeIntArray(const std::string& text, std::vector<int
     return true;
 }
 
-const std::vector<std::string>& SaveGameController::SavedKeys() {
-    static const std::vector<std::string> keys = [] {
-        std::vector<std::string> k;
-        for (const SavedField& f : Fields()) k.push_back(f.key);
-        return k;
-    }();
-    return keys;
+std::vector<std::string> SaveGameController::SavedKeys() {
+    std::vector<std::string> k;
+    for (const SavedField& f : Fields()) k.push_back(f.key);
+    for (const SavedText& t : savedTexts()) k.push_back(t.key);
+    return k;
 }
+
+void SaveGameController::AddSavedText(SavedText part) {
+    auto& parts = savedTexts();
+    for (SavedText& p : parts)
+        if (p.key == part.key) {
+            p = std::move(part);
+            return;
+        }
+    parts.push_back(std::move(part));
+}
+
+void SaveGameController::AddDayChangeHook(std::function<void()> fn) { dayChangeHooks().push_back(std::move(fn)); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,7 +45,19 @@ public:
     static bool DecodeIntArray(const std::string& text, std::vector<int>& out, std::string* error = nullptr);
 
     // The saved keys in the order they are written and read.
-    static const std::vector<std::string>& SavedKeys();
+    static std::vector<std::string> SavedKeys();
+
+    // A saved key whose member lives in a layer above the game state (the
+    // mission lists): written as text after the state's own keys, in the
+    // order added, and handed back to `load` when the key is stored.
+    struct SavedText {
+        std::string key;
+        std::function<std::string()> save;
+        std::function<void(const std::string& stored)> load;
+    };
+    static void AddSavedText(SavedText part);
+    // Runs when ApplyDayChange fires, after the daily reward moved on.
+    static void AddDayChangeHook(std::function<void()> fn);
 
     void Awake() override;
     void OnDestroy() override;

@@ -16,7 +16,7 @@
 #include "platform/core/Time.h"
 #include "platform/physics/Physics2D.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/text/Localization.h"
 #include "state/GameManager.h"
 

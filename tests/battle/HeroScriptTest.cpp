@@ -10,7 +10,10 @@ using HeroScriptTest = GameScriptFixture;
 
 TEST_F(HeroScriptTest, TheFirstStageIsWonWithTheStickAndTheButtons) {
     std::ostringstream s;
-    s << "set GameManager.stage 0\n"
+    // A player past the first battle's lessons: no hand, no held spawner, and
+    // still too early for the support plane.
+    s << "set GameManager.Tutorial 1\n"
+         "set GameManager.stage 0\n"
          "scene GamePlay\n"
          "wait 1\n"
          "press btnAtk\n";
@@ -47,12 +50,12 @@ TEST_F(HeroScriptTest, ButtonCommandsRefuseBadInput) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line);
-        Result r = Run(std::string("set GameManager.stage 0\nscene GamePlay\nwait 0.5\n") + c.line + "\n");
+        Result r = Run(std::string("set GameManager.Tutorial 1\nset GameManager.stage 0\nscene GamePlay\nwait 0.5\n") + c.line + "\n");
         EXPECT_NE(r.status, 0);
         EXPECT_NE(r.out.find(c.error), std::string::npos) << r.out;
     }
     // A press on the attack button reaches the hero.
-    Result ok = Run("set GameManager.stage 0\nscene GamePlay\nwait 0.5\npress btnAtk\nexpect PlayerController.isAttack true\n");
+    Result ok = Run("set GameManager.Tutorial 1\nset GameManager.stage 0\nscene GamePlay\nwait 0.5\npress btnAtk\nexpect PlayerController.isAttack true\n");
     EXPECT_EQ(ok.status, 0) << ok.out;
 }
 }  // namespace

@@ -288,6 +288,10 @@ TEST_F(ResultWindowTest, EveryWayOutSetsWhereTheGameGoesNext) {
         EXPECT_EQ(GameManager::indexMain, c.indexMain);
         EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
         EXPECT_EQ(SceneManager::ActiveSceneName(), ResultWindowTemplates::SceneAfterBattle());
+        // With the start-up scenes registered (another test of this program
+        // may have done so) the way out is the loading screen, not a battle.
+        if (ResultWindowTemplates::SceneAfterBattle() != "GamePlay") continue;
+        ASSERT_NE(director(), nullptr);
         EXPECT_EQ(director()->crrStage, c.stageAfter) << "a fresh battle for the stage";
     }
 }

@@ -15,7 +15,7 @@
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
 #include "screens/ScreensRegistry.h"

@@ -48,7 +48,7 @@ TEST_F(MainControllerTest, DailyRewardOpensByItselfOncePerRunAfterTheTutorial) {
         Load("Main");
         EXPECT_EQ(GameManager::countDailyReward, 0) << tut;
     }
-    GameManager::Tutorial = 7;
+    GameManager::Tutorial = 10;  // the first phase after 6 other than 11
     Load("Main");
     EXPECT_EQ(GameManager::countDailyReward, 1);
     EXPECT_EQ(windows(), 1);

@@ -15,7 +15,9 @@ TEST_F(ScreensScriptTest, AKeyReboundOnTheSettingsScreenJumpsInTheNextBattleAfte
         "frames 3\n"
         "expect SystemSetting.textBindMessage \"Jump is now on H.\"\n");
     ASSERT_EQ(bind.status, 0) << bind.out;
+    // Past the first battle's lessons, so the jump is the player's own.
     Result battle = Run(
+        "set GameManager.Tutorial 1\n"
         "set GameManager.stage 0\n"
         "scene GamePlay\n"
         "wait 1\n"

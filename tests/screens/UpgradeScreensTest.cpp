@@ -212,6 +212,14 @@ TEST_F(UpgradeScreens, RequestsOutsideTheRulesAreDropped) {
 }
 
 TEST_F(UpgradeScreens, TutorialHighlightsDoNothingWithoutAHandAndGiveTheControlBackAfterwards) {
+    // Other tests of this program may have made the hand already, and the
+    // hook is the flow's: start without either, and give the hook back.
+    Resources::UnregisterTemplate("Tutorial");
+    auto flowHook = ScreenTutorial::bindHand;
+    struct Restore {
+        decltype(flowHook)& saved;
+        ~Restore() { ScreenTutorial::bindHand = saved; }
+    } restore{flowHook};
     GameManager::Tutorial = 2;
     SystemWeapon* s = Open<SystemWeapon>("UIMain/systemWeapon");
     ASSERT_NE(s, nullptr);

@@ -29,8 +29,13 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json" };
 function serve(dir) {
   const server = http.createServer((req, res) => {
-    const url = new URL(req.url, "http://127.0.0.1");
-    const rel = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, "");
+    let rel;
+    try {
+      rel = path.normalize(decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname));
+    } catch {
+      res.writeHead(400).end("bad address");
+      return;
+    }
     const file = path.join(dir, rel === "/" ? "bladeguard.html" : rel);
     if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end("not found");
@@ -144,20 +149,63 @@ async function main() {
       assert(Math.abs(box.x * 2 + box.width - PHONE.viewport.width) <= 2, "canvas is not centred");
     });
 
+    await check("the start screen shows, and a tap on its button goes on into the game", async () => {
+      // The start-up chain ends on the menu; its button is what a player taps.
+      await page.waitForFunction(() => /btnStart/.test(Module.bgConsole("tree")), null, { timeout: LOAD_TIMEOUT });
+      await frames(page, 30);
+      await page.screenshot({ path: path.join(shotDir, "start.png") });
+      const p = await gamePoint(page, 640, 546);
+      await page.touchscreen.tap(p.x, p.y);
+      await page.waitForFunction(() => !/UIMenu/.test(Module.bgConsole("tree")), null, { timeout: 30000 });
+      await frames(page, 30);
+      await page.screenshot({ path: path.join(shotDir, "after-start.png") });
+    });
+
     await check("the battle draws: sky, trees, health bar and buttons", async () => {
+      // A player past the guided first battle, which hides the pause button
+      // and dims the field while the hand points.
+      await consoleCmd(page, "set GameManager.Tutorial 20");
+      await consoleCmd(page, "scene GamePlay");
       await frames(page, 30);
       const scene = await consoleCmd(page, "get GameManager.totalCoin");  // the state is reachable
       assert(/=\s*\d+/.test(scene), "no game state");
-      const [sky, tree, pause, healthBar, attack] = await probe(page,
-        [[600, 230], [520, 390], [1195, 75], [300, 45], [1200, 640]], path.join(shotDir, "battle.png"));
+      // The fixed controls at their places, and the scene judged over a grid
+      // so that enemies walking through a probe do not matter.
+      const grid = [];
+      for (let gy = 0; gy < 9; ++gy) for (let gx = 0; gx < 16; ++gx) grid.push([40 + gx * 80, 40 + gy * 80]);
+      const colours = await probe(page, [[1195, 75], [300, 45], [1200, 640], ...grid], path.join(shotDir, "battle.png"));
+      const [pause, healthBar, attack] = colours;
+      const cells = colours.slice(3);
       const blue = ([r, g, b]) => b > r + 30 && b > 120;
-      assert(blue(sky), `sky is ${sky}`);
-      assert(tree[1] > tree[0] + 40 && tree[1] > tree[2] + 40, `tree is ${tree}`);
+      const green = ([r, g, b]) => g > r + 40 && g > b + 40;
+      const share = (pred, rows) => {
+        const picked = cells.filter((c, i) => rows.includes(Math.floor(i / 16)));
+        return picked.filter(pred).length / picked.length;
+      };
+      assert(share(blue, [0, 1, 2, 3]) > 0.3, `little sky in the upper half (${share(blue, [0, 1, 2, 3]).toFixed(2)})`);
+      assert(share(green, [3, 4, 5, 6, 7]) > 0.15, `little green in the middle (${share(green, [3, 4, 5, 6, 7]).toFixed(2)})`);
       assert(blue(pause), `pause button is ${pause}`);
       assert(healthBar[0] > 180 && healthBar[1] < 140 && healthBar[2] < 140, `health bar is ${healthBar}`);
       assert(Math.max(...attack) < 110, `attack button is ${attack}`);
     });
 
+    // Figures, not checks: frames the battle ran per second of real time.
+    {
+      const f0 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
+      const t0 = Date.now();
+      await page.waitForTimeout(4000);
+      const f1 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
+      const fps = ((f1 - f0) * 1000) / (Date.now() - t0);
+      console.log(`info  frames per second at ${PHONE.viewport.width}x${PHONE.viewport.height}: ${fps.toFixed(1)}`);
+      // And the game's own cost of a frame, run back to back without waiting
+      // for the screen (the console's wait runs whole frames, drawing each).
+      const ms = await page.evaluate(() => {
+        const t = performance.now();
+        Module.bgConsole("wait 5");
+        return (performance.now() - t) / 300;
+      });
+      console.log(`info  one battle frame back to back: ${ms.toFixed(2)} ms (${(1000 / ms).toFixed(0)} frames per second)`);
+    }
     await check("a tap on the pause button pauses the battle", async () => {
       assert((await consoleCmd(page, "get Time.timeScale")).endsWith("= 1"), "battle was not running");
       const p = await gamePoint(page, 1217, 58);
@@ -223,23 +271,6 @@ async function main() {
       assert(pageErrors.length === 0, pageErrors.join("; "));
     });
 
-    // A figure, not a check: frames the game ran per second of real time.
-    {
-      const f0 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
-      const t0 = Date.now();
-      await page.waitForTimeout(4000);
-      const f1 = Number((await consoleCmd(page, "get Time.frameCount")).split("=").pop());
-      const fps = ((f1 - f0) * 1000) / (Date.now() - t0);
-      console.log(`info  frames per second at ${PHONE.viewport.width}x${PHONE.viewport.height}: ${fps.toFixed(1)}`);
-      // And the game's own cost of a frame, run back to back without waiting
-      // for the screen (the console's wait runs whole frames, drawing each).
-      const ms = await page.evaluate(() => {
-        const t = performance.now();
-        Module.bgConsole("wait 5");
-        return (performance.now() - t) / 300;
-      });
-      console.log(`info  one battle frame back to back: ${ms.toFixed(2)} ms (${(1000 / ms).toFixed(0)} frames per second)`);
-    }
     await context.close();
 
     await check("held upright, a phone is asked to turn sideways", async () => {

@@ -14,7 +14,7 @@
 #include "platform/core/Time.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/SortingLayers.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/WorldText.h"

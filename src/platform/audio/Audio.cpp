@@ -16,6 +16,7 @@
 #include <nlohmann/json.hpp>
 #include "platform/core/Log.h"
 #include "platform/core/SceneTree.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Time.h"
 
 namespace fs = std::filesystem;
@@ -236,11 +237,8 @@ void RenderSideBySide(const std::vector<AudioClip*>& clips) {
     auto work = [&] {
         for (size_t i = next++; i < todo.size(); i = next++) todo[i]->Data();
     };
-#ifdef BLADEGUARD_WEB
-    unsigned threads = 1;  // the browser build has no threads
-#else
-    unsigned threads = std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8);
-#endif
+    unsigned threads =
+        Threads::Available() ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8) : 1;
     threads = std::min<unsigned>(threads, static_cast<unsigned>(todo.size()));
     std::vector<std::thread> pool;
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);

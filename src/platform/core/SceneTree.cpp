@@ -21,6 +21,10 @@ struct State {
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     int buildDepth = 0;
+    size_t lastPassSize = 0;  // components seen by the last pass, to size the next one
+    // Set when a component may be waiting for its Start (one was added, or
+    // something was switched on); the start pass skips its walk otherwise.
+    bool startsPending = true;
     std::vector<Ref<Component>> pendingWake;
     std::vector<Ref<GameObject>> destroyQueue;
     std::vector<Ref<Component>> componentDestroyQueue;
@@ -90,6 +94,7 @@ void SceneTree::Reset() {
     s.delayed.clear();
     s.pendingScene.reset();
     s.buildDepth = 0;
+    s.startsPending = true;
     // Objects go without callbacks: a reset is the end of a run or a test.
     s.active = std::make_unique<Scene>("");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -123,17 +128,20 @@ void SceneTree::EndBuild(GameObject*) {
 }
 
 void SceneTree::OnComponentAttached(Component* c) {
+    S().startsPending = true;
     if (Building()) S().pendingWake.push_back(c);
     else Wake(c);
 }
 
 void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
+    S().startsPending = true;
     bool now = obj->activeInHierarchy();
     if (now == wasActive) return;
     PropagateActive(obj, now);
 }
 
 void SceneTree::OnEnabledChanged(Component* c, bool) {
+    S().startsPending = true;
     if (!c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     if (c->enabled() && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -295,18 +303,28 @@ void SceneTree::LoadNow(const std::string& name, const std::function<void()>& bu
 }
 
 void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool activeOnly) {
-    std::vector<Ref<Component>> list;
-    std::function<void(GameObject*)> visit = [&](GameObject* g) {
-        if (g->IsPendingDestroy()) return;
-        if (activeOnly && !g->activeSelf()) return;
+    // Components are freed only at the end-of-frame flush (destroying marks
+    // them, scene loads wait for the flush), so plain pointers gathered here
+    // stay valid for the whole pass; one destroyed meanwhile reads as pending.
+    // Handles would cost two atomic updates per component and pass.
+    std::vector<Component*> list;
+    list.reserve(S().lastPassSize);
+    std::vector<GameObject*> stack;
+    const std::vector<GameObject*> roots = AllRoots();
+    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->IsPendingDestroy()) continue;
+        if (activeOnly && !g->activeSelf()) continue;
         for (auto& c : g->components())
-            if (c->awoken_ && !c->IsPendingDestroy() && (!activeOnly || c->enabled())) list.emplace_back(c.get());
-        for (auto& ch : g->children()) visit(ch.get());
-    };
-    for (GameObject* r : AllRoots()) visit(r);
-    for (auto& r : list) {
-        Component* c = r.get();
-        if (!c || c->IsPendingDestroy()) continue;
+            if (c->awoken_ && !c->IsPendingDestroy() && (!activeOnly || c->enabled())) list.push_back(c.get());
+        const auto& children = g->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+    }
+    S().lastPassSize = list.size();
+    for (Component* c : list) {
+        if (c->IsPendingDestroy() || c->IsDestroyed()) continue;
         if (activeOnly && !c->isActiveAndEnabled()) continue;
         fn(c);
     }
@@ -314,6 +332,8 @@ void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool
 
 void SceneTree::RunStarts() {
     // Everything made before this pass gets its Start before any Update.
+    if (!S().startsPending) return;
+    S().startsPending = false;
     std::vector<Ref<Component>> list;
     ForEachComponent([&](Component* c) { if (!c->started_) list.emplace_back(c); });
     for (auto& r : list) {

@@ -11,6 +11,19 @@
 #include "platform/render/Display.h"
 
 namespace {
+// The display hands its input events here.
+class InputFromDisplay : public DisplayInput {
+public:
+    void HandleEvent(const SDL_Event& e) override { Input::HandleEvent(e); }
+    void ReleaseAll() override { Input::ReleaseAll(); }
+    void Reset() override { Input::Reset(); }
+    void CloseDevices() override { Input::CloseDevices(); }
+};
+InputFromDisplay g_fromDisplay;
+[[maybe_unused]] const bool g_installed = (Display::SetInput(&g_fromDisplay), true);
+}  // namespace
+
+namespace {
 struct InjectedKey {
     int code;
     float remaining;

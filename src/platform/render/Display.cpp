@@ -2,9 +2,9 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <string>
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/input/Input.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
@@ -27,6 +27,10 @@ struct State {
     std::function<void()> frameDrawer;
     bool stale = false;
 };
+DisplayInput*& input() {
+    static DisplayInput* in = nullptr;
+    return in;
+}
 State& S() {
     static State s;
     return s;
@@ -44,6 +48,25 @@ void refreshSize() {
 }
 
 void drawIfStale();
+
+// The name of the GL implementation when it is a rasteriser running on the
+// CPU (no GPU behind it), else empty. Only asked when nobody chose the
+// renderer through SDL_RENDER_DRIVER.
+std::string cpuRasteriser(SDL_Renderer* r) {
+    if (SDL_GetHint(SDL_HINT_RENDER_DRIVER)) return "";
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !info.name || std::string(info.name).rfind("opengl", 0) != 0) return "";
+    using GetString = const unsigned char* (*)(unsigned int);
+    auto getString = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+    if (!getString) return "";
+    constexpr unsigned int kGlRenderer = 0x1F01;
+    const unsigned char* name = getString(kGlRenderer);
+    if (!name) return "";
+    const std::string n = reinterpret_cast<const char*>(name);
+    for (const char* cpu : {"llvmpipe", "softpipe", "Software Rasterizer", "swrast"})
+        if (n.find(cpu) != std::string::npos) return n;
+    return "";
+}
 
 void releaseDeviceResources() {
     // Textures belong to the renderer; drop every cached one before it goes.
@@ -91,7 +114,7 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_MAXIMIZED: s.minimised = false; break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             s.focusLost = true;
-            Input::ReleaseAll();
+            if (DisplayInput* in = input()) in->ReleaseAll();
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: s.focusLost = false; break;
 #ifdef BLADEGUARD_WEB
@@ -106,6 +129,8 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
     setAppPaused(s.minimised || s.focusLost);
 }
 }  // namespace
+
+void Display::SetInput(DisplayInput* in) { input() = in; }
 
 bool Display::Init(const DisplayOptions& o) {
     State& s = S();
@@ -159,6 +184,16 @@ bool Display::Init(const DisplayOptions& o) {
         if (!s.renderer) {
             Log::Debug(std::string("display: no accelerated renderer (") + SDL_GetError() + "), drawing in software");
             s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        } else if (std::string rasteriser = cpuRasteriser(s.renderer); !rasteriser.empty()) {
+            // GL emulated on the CPU draws this game several times slower
+            // than SDL's own software renderer, whose blits the picture cache
+            // is shaped for; a renderer the user asked for by name stays.
+            Log::Debug("display: GL runs on the CPU (" + rasteriser + "), drawing with the software renderer instead");
+            SDL_DestroyRenderer(s.renderer);
+            // The window's pixels go straight to the X server too, not
+            // through another GL texture.
+            if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+            s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!s.renderer) {
             Log::Error(std::string("display: cannot make a renderer: ") + SDL_GetError());
@@ -172,7 +207,7 @@ bool Display::Init(const DisplayOptions& o) {
         refreshSize();
     }
     s.open = true;
-    Input::Reset();
+    if (DisplayInput* in = input()) in->Reset();
     return true;
 }
 
@@ -186,7 +221,7 @@ void Display::Shutdown() {
     s.renderer = nullptr;
     s.target = nullptr;
     s.window = nullptr;
-    Input::CloseDevices();
+    if (DisplayInput* in = input()) in->CloseDevices();
     SDL_QuitSubSystem(s.sdlFlags);
     s.open = false;
     s.width = 1280;
@@ -240,10 +275,10 @@ void Display::PumpEvents() {
                     ToggleFullscreen();
                     break;  // the toggle is the window's, not a game key
                 }
-                Input::HandleEvent(e);
+                if (DisplayInput* in = input()) in->HandleEvent(e);
                 break;
             default:
-                Input::HandleEvent(e);
+                if (DisplayInput* in = input()) in->HandleEvent(e);
                 break;
         }
     }

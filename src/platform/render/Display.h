@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/render/DisplayInput.h"
 #include <functional>
 #include <string>
 #include "platform/core/Math.h"
@@ -25,6 +26,8 @@ struct DisplayOptions {
 class Display {
 public:
     static bool Init(const DisplayOptions& options);
+    // The input layer that receives the window's input events.
+    static void SetInput(DisplayInput* input);
     static void Shutdown();
     static bool IsOpen();
     static bool IsHeadless();

@@ -50,12 +50,12 @@ struct PictureData {
 };
 
 namespace {
-constexpr long kUnusedFrames = 600;  // a texture not drawn for 600 drawn frames goes
+constexpr long kUnusedFrames = 180;  // a texture not drawn for 180 drawn frames goes
 constexpr int64_t kExactKey = int64_t{1} << 41;
 constexpr int kSteadyFrames = 8;
 // Rasterised pictures may hold this much; beyond it the least recently drawn
 // textures go, never one drawn in the current frame.
-constexpr size_t kDefaultBudget = size_t{64} << 20;
+constexpr size_t kDefaultBudget = size_t{32} << 20;
 
 struct CacheState {
     std::unordered_map<std::string, std::shared_ptr<PictureData>> byPath;
@@ -397,7 +397,7 @@ void PictureCache::EndFrame(bool drew) {
             where.first->textures.erase(it);
         }
     }
-    if (!drew || now % 60 != 0) return;
+    if (!drew || now % 30 != 0) return;
     forEach([now](PictureData& d) {
         for (auto it = d.textures.begin(); it != d.textures.end();) {
             if (now - it->second.lastUsed > kUnusedFrames) {

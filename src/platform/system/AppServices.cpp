@@ -202,3 +202,17 @@ void AppServices::ClearHistory() {
     S().urls.clear();
     S().alerts.clear();
 }
+
+std::string AppServices::UserDataFolder() {
+    char* p = SDL_GetPrefPath("Bladeguard", "Bladeguard");
+    if (!p) return "";
+    std::string dir = p;
+    SDL_free(p);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+double AppServices::MonotonicSeconds() {
+    static const double freq = static_cast<double>(SDL_GetPerformanceFrequency());
+    return static_cast<double>(SDL_GetPerformanceCounter()) / freq;
+}

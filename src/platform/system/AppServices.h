@@ -26,6 +26,11 @@ public:
     static std::string ApplicationIdentifier();  // the package identifier
     static std::string ApplicationVersion();
     static std::string PlatformKind();           // "Linux" on this build
+    // The user's folder for this game's stored data, made if missing,
+    // without the trailing slash; empty when the system offers none.
+    static std::string UserDataFolder();
+    // Seconds on a steady high-resolution clock, for real frame times.
+    static double MonotonicSeconds();
 
     // A stored setting (default: reachable) so that "no internet" can be
     // tried from the console; this desktop build has no way to lose it.

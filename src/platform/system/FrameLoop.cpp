@@ -13,7 +13,6 @@ struct BrowserLoop {
     std::function<bool()> frame;
     std::function<void()> finish;
     uint64_t flushedRevision = 0;
-    bool ended = false;
 };
 
 // The data folder is an in-memory copy of the browser's storage; the page
@@ -26,10 +25,9 @@ void FlushStorage() {
 
 void Step(void* arg) {
     auto* loop = static_cast<BrowserLoop*>(arg);
-    if (loop->ended) return;
     const bool more = loop->frame();
     if (!more) {
-        loop->ended = true;
+        // Nothing calls Step again: the loop and the visibility hook go first.
         emscripten_cancel_main_loop();
         emscripten_set_visibilitychange_callback(nullptr, false, nullptr);
         loop->finish();

@@ -21,8 +21,17 @@ bool Button::Press() {
     Ref<Button> self(this);
     if (auto& h = soundHook()) h(*this);
     if (!self) return true;
-    onClick.Invoke();
+    if (IsHeld()) onClick.InvokeRuntimeOnly();
+    else onClick.Invoke();
     return true;
+}
+
+bool Button::IsHeld() const {
+    const GameObject* holder = heldBy.get();
+    if (!holder || holder->IsPendingDestroy()) return false;
+    for (const GameObject* g = gameObject->parent(); g; g = g->parent())
+        if (g == holder) return true;
+    return false;
 }
 
 void Button::OnPointerDown(PointerEventData&) {

@@ -30,6 +30,13 @@ public:
     // Scale while held (1 = none); 0.95 reads as a push.
     float pressedScale = 1.f;
     int hotkey = -1;
+    // An overlay that has lifted this button into itself (a pointing hand
+    // over one control): while the button sits anywhere under that object,
+    // a tap runs only the listeners added at run time, not the button's own
+    // wiring, so the overlay decides what the tap does. Once the button is
+    // moved out, or the overlay is gone, it is an ordinary button again.
+    Ref<GameObject> heldBy;
+    bool IsHeld() const;
 
     // Called before the listeners of every click of every button.
     static void SetClickSound(std::function<void(Button&)> hook);

@@ -53,6 +53,16 @@ public:
             if (e->alive && e->fn) e->fn(args...);
     }
 
+    // Only the run-time listeners, in the order added (a control whose own
+    // wiring is set aside for a while, e.g. while an overlay holds it).
+    void InvokeRuntimeOnly(Args... args) const {
+        std::vector<std::shared_ptr<Entry>> snapshot;
+        for (auto& e : entries_)
+            if (!e->persistent) snapshot.push_back(e);
+        for (auto& e : snapshot)
+            if (e->alive && e->fn) e->fn(args...);
+    }
+
     int ListenerCount() const { return static_cast<int>(entries_.size()); }
     int RuntimeListenerCount() const {
         return static_cast<int>(std::count_if(entries_.begin(), entries_.end(), [](auto& e) { return !e->persistent; }));

@@ -11,7 +11,7 @@
 #include "platform/core/SceneTree.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"

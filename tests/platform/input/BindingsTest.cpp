@@ -4,7 +4,7 @@
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
-#include "platform/input/InputHelpOverlay.h"
+#include "platform/ui/InputHelpOverlay.h"
 #include "platform/render/HeadlessFixture.h"
 #include "platform/storage/PlayerPrefs.h"
 

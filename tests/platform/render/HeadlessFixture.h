@@ -4,7 +4,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 
 // One engine and an off-screen display per test, with the render module's
 // hooks installed; frames are driven by hand at 1/60 s.

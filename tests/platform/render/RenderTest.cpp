@@ -9,7 +9,7 @@
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/RenderQueue.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SortingLayers.h"
@@ -217,7 +217,7 @@ TEST_F(RenderTest, ASteadySizeGetsItsOwnTextureAndAChangingOneDoesNotRasteriseEv
     PictureCache::EndFrame(true);
     EXPECT_EQ(PictureCache::TextureCount(), 1);
     EXPECT_EQ(box.TextureFor(97.4f, 61.2f), now);
-    PictureCache::SetTextureBudget(size_t{64} << 20);
+    PictureCache::SetTextureBudget(size_t{32} << 20);
     PictureCache::SetArtRoot("");
     PictureCache::Clear();
 }

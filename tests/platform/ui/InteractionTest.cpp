@@ -2,7 +2,7 @@
 #include "platform/camera/Camera.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
-#include "platform/input/TouchInput.h"
+#include "platform/ui/TouchInput.h"
 #include "platform/render/HeadlessFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

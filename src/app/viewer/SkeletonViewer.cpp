@@ -1,4 +1,4 @@
-#include "platform/anim/SkeletonViewer.h"
+#include "app/viewer/SkeletonViewer.h"
 #include <algorithm>
 #include <cstdio>
 #include "platform/anim/SkeletonAnimation.h"

@@ -1,4 +1,4 @@
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include <algorithm>
 #include <vector>
 #include "platform/camera/Camera.h"
@@ -6,7 +6,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
-#include "platform/input/TouchInput.h"
+#include "platform/ui/TouchInput.h"
 #include "platform/render/DebugDraw.h"
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"

@@ -1,4 +1,4 @@
-#include "platform/input/TouchInput.h"
+#include "platform/ui/TouchInput.h"
 #include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <map>

@@ -1,9 +1,9 @@
-#include "platform/input/InputHelpOverlay.h"
+#include "platform/ui/InputHelpOverlay.h"
 #include <algorithm>
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
 #include "platform/text/Localization.h"

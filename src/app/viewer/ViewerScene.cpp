@@ -1,6 +1,6 @@
-#include "platform/anim/ViewerScene.h"
+#include "app/viewer/ViewerScene.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/SkeletonViewer.h"
+#include "app/viewer/SkeletonViewer.h"
 #include "platform/camera/Camera.h"
 #include "platform/core/SceneManager.h"
 #include "platform/render/SpriteRenderer.h"

@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
-#include "AnimFixtures.h"
+#include "platform/anim/AnimFixtures.h"
 #include "platform/anim/SkeletonAnimation.h"
-#include "platform/anim/SkeletonViewer.h"
-#include "platform/anim/ViewerScene.h"
+#include "app/viewer/SkeletonViewer.h"
+#include "app/viewer/ViewerScene.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
-#include "platform/render/RenderModule.h"
+#include "platform/ui/RenderModule.h"
 
 namespace {
 class ViewerTest : public ::testing::Test {
