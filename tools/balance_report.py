@@ -37,7 +37,7 @@ def by_stage(rows):
 
 
 def markdown(stages):
-    out = ["| stage | tries | result | stars | time (s) | health left | coins | gems | upgrades bought after |",
+    out = ["| stage | tries | result | stars | time (s) | health left | coins | gems | upgrades bought before |",
            "|---:|---:|---|---:|---:|---:|---:|---:|---|"]
     for stage, s in stages.items():
         last = s["tries"][-1]
@@ -53,7 +53,7 @@ def svg(stages):
     W, H = 1200, 760
     left, right = 70, 30
     panels = [("tries (red: lost, green: won)", 30, 200), ("battle time of the deciding try (s)", 250, 200),
-              ("hero health left at the win (%) and upgrades bought after (bars)", 500, 200)]
+              ("hero health left at the win (%) and upgrades bought on the way (bars)", 500, 200)]
     xs = list(stages.keys())
     n = max(75, max(xs) if xs else 1)
     step = (W - left - right) / n

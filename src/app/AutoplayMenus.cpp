@@ -1,5 +1,6 @@
 #include "app/AutoplayMenus.h"
 #include <algorithm>
+#include <cstdint>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
 #include "app/ControlTouch.h"
@@ -22,8 +23,8 @@ constexpr int kMostClaims = 40;
 const char* kDismiss[] = {"btnCollect", "btnClose", "btnCloseTier", "btnBack", "btnExit", "btnCancel", "comingSoon"};
 
 template <class A>
-long mix(long h, const A& values) {
-    for (int v : values) h = h * 131 + v;
+uint64_t mix(uint64_t h, const A& values) {
+    for (int v : values) h = h * 131 + static_cast<uint64_t>(v);
     return h;
 }
 }  // namespace
@@ -35,7 +36,7 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
     auto page = [](const char* tab, const char* next, const char* equipped) {
         const int weight = std::string(tab) == "btnSword" ? 3 : 1;
         return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
-                                 {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight}};
+                                 {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
     };
     std::vector<Step> weapon;
     for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
@@ -45,7 +46,7 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
-        {"hero", "btnHero", {{S::Spend, "btnUpgrade", 3}}},
+        {"hero", "btnHero", {{S::Spend, "btnUpgrade", 3, true}}},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
         {"skill", "btnUnit",
@@ -81,22 +82,26 @@ int AutoplayMenus::SpendStepsFrom(int errand, int step) {
 void AutoplayMenus::Reset() {
     const int upgrades = upgrades_;
     const int stop = stopAtStage;
+    const int visits = visits_ + 1;
     *this = AutoplayMenus{};
     upgrades_ = upgrades;
+    visits_ = visits;
     stopAtStage = stop;
     wait_ = kSettle;
 }
 
-long AutoplayMenus::Fingerprint() {
-    long h = GameManager::totalCoin * 7L + GameManager::totalGem;
+uint64_t AutoplayMenus::Fingerprint() {
+    // Unsigned, so the mixing wraps instead of overflowing.
+    auto u = [](int v) { return static_cast<uint64_t>(v); };
+    uint64_t h = u(GameManager::totalCoin) * 7 + u(GameManager::totalGem);
     h = mix(h, GameManager::levelHero);
     h = mix(h, GameManager::levelWeapon);
     h = mix(h, GameManager::levelSkill);
     h = mix(h, GameManager::levelTierHero);
     h = mix(h, GameManager::expTierHero);
-    h = h * 131 + GameManager::levelMaster;
-    h = h * 131 + GameManager::idSword * 5 + GameManager::idGun;
-    return h * 131 + GameManager::idWings;
+    h = h * 131 + u(GameManager::levelMaster);
+    h = h * 131 + u(GameManager::idSword * 5 + GameManager::idGun);
+    return h * 131 + u(GameManager::idWings);
 }
 
 void AutoplayMenus::Update(const std::string& scene, AutoplayFingers& fingers, BalanceLog& log) {
@@ -133,6 +138,12 @@ bool AutoplayMenus::CloseWindow(GameObject* w, AutoplayFingers& fingers) {
 }
 
 void AutoplayMenus::NextStep() {
+    if (leading_) {
+        leadDone_ = true;
+        // A leader with nothing to tap is at the top (or missing): it needs no saving.
+        leadBought_ = leadBought_ || leadTaps_ == 0;
+        leading_ = false;
+    }
     ++step_;
     retries_ = 0;
     stepClaims_ = 0;
@@ -218,9 +229,15 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             return;
         }
         doing_ = "upgrading on the " + e.what + " screen";
-        if (!spendOpen_) {  // every upgrade control gets an equal share of the coins on hand
+        if (!spendOpen_) {
             spendOpen_ = true;
-            budget_ = static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_));
+            leading_ = s.lead && leadSeen_++ == visits_ % 2;
+            leadTaps_ = 0;
+            // The leader may spend everything; the others share what is left
+            // once it has bought, and wait while it saves up.
+            if (leading_) budget_ = GameManager::totalCoin;
+            else if (!leadDone_ || !leadBought_) budget_ = 0;
+            else budget_ = static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_));
             spent_ = 0;
         }
         // Spending: did the last tap buy anything?
@@ -231,6 +248,7 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
                 return;
             }
             ++upgrades_;
+            leadBought_ = leadBought_ || leading_;
             log.AddUpgrade(e.what);
             spent_ += coinsAtTap_ - GameManager::totalCoin;
             // Gems below the unit's price are kept for the battle.
@@ -258,6 +276,7 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
         }
         retries_ = 0;
         tapped_ = true;
+        ++leadTaps_;
         wait_ = kSettle;
         return;
     }
@@ -277,10 +296,17 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
     const auto& rows = log.Battles();
     for (auto it = rows.rbegin(); it != rows.rend() && it->result != "won"; ++it) losses += it->stage == newest + 1;
     if (losses < kLossesBeforeFarming) return newest;
-    // (A won bonus stage is closed: its button is greyed out.)
+    // The nearest stage behind that is no boss fight and whose last try was
+    // won. (A won bonus stage is closed: its button is greyed out.)
+    auto lastTryWon = [&rows](int stage) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            if (it->stage == stage + 1) return it->result == "won";
+        return true;
+    };
     for (int s = newest - 1; s >= 0; --s)
         if (Button* b = ControlTouch::Find("btnStage" + std::to_string(s));
-            b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0)
+            b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && (s + 1) % 5 != 0 &&
+            lastTryWon(s))
             return s;
     return newest;
 }

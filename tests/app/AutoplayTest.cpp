@@ -33,12 +33,13 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     ASSERT_EQ(log.rfind("stage,attempt,result,stars,seconds,health_left,coins,gems,heap_mb,upgrades\n", 0), 0u) << log;
     EXPECT_NE(log.find("\n1,1,won,"), std::string::npos) << log;
     EXPECT_NE(log.find("\n2,"), std::string::npos) << log;
-    // The 22000 coins of a new player buy something on the first hub visit.
+    // The 22000 coins of a new player buy something on the first hub visit,
+    // which the first battle's row carries.
     std::istringstream rows(log);
     std::string line, firstWin;
     std::getline(rows, line);
     std::getline(rows, firstWin);
-    EXPECT_NE(firstWin.substr(firstWin.rfind(',') + 1), "") << "nothing bought after the first win: " << firstWin;
+    EXPECT_NE(firstWin.substr(firstWin.rfind(',') + 1), "") << "nothing bought before the first battle: " << firstWin;
 }
 
 TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
@@ -63,9 +64,9 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
     }
 }
 
-TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtAfter) {
+TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtBefore) {
     BalanceLog log;
-    log.AddUpgrade("hero");  // nothing played yet: nowhere to book it
+    log.AddUpgrade("hero");  // the first hub visit, before any battle
     BalanceLog::Battle lost;
     lost.stage = 18;
     lost.result = "lost";
@@ -85,9 +86,11 @@ TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtAfter) {
     won.gems = -5;
     won.upgrades.clear();
     log.Add(won);
+    log.AddUpgrade("skill");  // after the last battle: waits for the next one
     EXPECT_EQ(log.Csv(),
               "stage,attempt,result,stars,seconds,health_left,coins,gems,heap_mb,upgrades\n"
-              "18,1,lost,0,33.2,0.000,48,0,0.0,hero 2; weapon 1\n"
-              "18,2,won,3,33.2,0.500,48,-5,0.0,\n");
+              "18,1,lost,0,33.2,0.000,48,0,0.0,hero 1\n"
+              "18,2,won,3,33.2,0.500,48,-5,0.0,hero 2; weapon 1\n");
+    EXPECT_EQ(log.Pending().at("skill"), 1);
 }
 }  // namespace
