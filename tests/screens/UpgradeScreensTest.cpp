@@ -46,6 +46,8 @@ protected:
     }
     void TearDown() override {
         ScreenTutorial::bindHand = nullptr;
+        // A stand-in hand registered by a test goes with it.
+        Resources::UnregisterTemplate("Tutorial");
         engine.reset();
         Log::SetQuiet(false);
     }
