@@ -1,5 +1,6 @@
 #include "app/Autoplay.h"
 #include "platform/core/ConsoleClass.h"
+#include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
 
 namespace {
@@ -42,6 +43,11 @@ void Autoplay::Update() {
     if (Interrupted()) return;
     if (scene == "GamePlay") battle_.Update(fingers_, log);
     else menus_.Update(scene, fingers_, log);
+    if (!reportPath.empty() && log.Battles().size() != reported_) {
+        reported_ = log.Battles().size();
+        std::string error;
+        if (!log.WriteCsv(reportPath, error)) Log::Error("autoplay: " + error);
+    }
 }
 
 bool Autoplay::Interrupted() {

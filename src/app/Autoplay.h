@@ -27,6 +27,7 @@ public:
 
     BalanceLog log;
     std::string scene;  // the scene it last acted in
+    std::string reportPath;  // rewritten after every battle when set
     int battles() const { return battle_.Won() + battle_.Lost(); }
     int won() const { return battle_.Won(); }
     int lost() const { return battle_.Lost(); }
@@ -44,6 +45,7 @@ public:
 private:
     bool Interrupted();
     int interruptWait_ = 0;
+    size_t reported_ = 0;
     AutoplayFingers fingers_;
     AutoplayBattle battle_;
     AutoplayMenus menus_;

@@ -4,9 +4,11 @@
 #include "app/Autoplay.h"
 #include "app/Console.h"
 #include "platform/core/Engine.h"
+#include "platform/core/Log.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
+#include "platform/system/MemoryUsage.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -25,7 +27,7 @@ std::string status(const Autoplay* a) {
 
 std::string rowText(const BalanceLog::Battle& b) {
     char line[256];
-    std::snprintf(line, sizeof line, "stage %d try %d: %s, %d stars, %.1f s, health %.0f%%, +%d coins, +%d gems, heap %.1f MB",
+    std::snprintf(line, sizeof line, "stage %d try %d: %s, %d stars, %.1f s, health %.0f%%, %+d coins, %+d gems, heap %.1f MB",
                   b.stage, b.attempt, b.result.c_str(), b.stars, b.seconds, b.healthLeft * 100.f, b.coins, b.gems,
                   b.heapMB);
     return line;
@@ -34,7 +36,17 @@ std::string rowText(const BalanceLog::Battle& b) {
 
 void AutoplayCommands::Register() {
     Autoplay::RegisterConsoleFields();
-    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE — plays the game by itself (until: SECONDS of game time allowed per stage won)",
+    Console::Register("memory", "memory — live heap, resident and peak resident memory of the game, in MB", [](Console::Context& c) {
+        if (!c.args.empty()) { c.error = "usage: memory"; return false; }
+        char line[160];
+        const double mb = 1024.0 * 1024.0;
+        std::snprintf(line, sizeof line, "heap %.1f MB, resident %.1f MB, peak resident %.1f MB",
+                      static_cast<double>(MemoryUsage::HeapBytes()) / mb, static_cast<double>(MemoryUsage::ResidentBytes()) / mb,
+                      static_cast<double>(MemoryUsage::PeakResidentBytes()) / mb);
+        c.Print(line);
+        return true;
+    });
+    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE — plays the game by itself (until: SECONDS of game time allowed per stage won; report: the battle log as CSV, kept up to date after every battle)",
                       [](Console::Context& c) {
         if (c.args.empty()) { c.error = kUsage; return false; }
         const std::string& what = c.args[0];
@@ -53,7 +65,12 @@ void AutoplayCommands::Register() {
         if (what == "report" && c.args.size() == 2) {
             Autoplay* a = Autoplay::Instance();
             if (!a) { c.error = "autoplay is off: nothing was played"; return false; }
-            return a->log.WriteCsv(ValueText::Unquote(c.args[1]), c.error);
+            // Written now and again after every battle, so a run that stops
+            // early still leaves its whole log.
+            const std::string path = ValueText::Unquote(c.args[1]);
+            if (!a->log.WriteCsv(path, c.error)) return false;
+            a->reportPath = path;
+            return true;
         }
         if (what == "until" && (c.args.size() == 2 || c.args.size() == 3)) {
             int target = 0;
@@ -87,9 +104,11 @@ void AutoplayCommands::Register() {
                 if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
                 e->Frames(1);
                 if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
-                for (; printed < a->log.Battles().size(); ++printed) c.Print(rowText(a->log.Battles()[printed]));
+                // Each battle as it is decided, so a long run shows its progress.
+                for (; printed < a->log.Battles().size(); ++printed) Log::Debug(rowText(a->log.Battles()[printed]));
             }
             a->StopAt(75);
+            c.Print(status(a));
             return true;
         }
         c.error = kUsage;

@@ -98,11 +98,14 @@ void AutoplayFingers::MoveThumb() {
 
 void AutoplayFingers::Swipe(Vector2 from, Vector2 to) {
     if (!swipe_.empty() || swipeDown_) return;
-    constexpr int kSteps = 8;
+    // Slowly, and resting at the end before lifting, so the view does not
+    // fly on past the place wanted.
+    constexpr int kSteps = 16, kRest = 10;
     for (int i = 0; i <= kSteps; ++i) {
         const float t = static_cast<float>(i) / kSteps;
         swipe_.push_back({from.x + (to.x - from.x) * t, from.y + (to.y - from.y) * t});
     }
+    for (int i = 0; i < kRest; ++i) swipe_.push_back(to);
 }
 
 void AutoplayFingers::BeginFrame() {

@@ -1,59 +1,107 @@
 #include "app/AutoplayMenus.h"
 #include <algorithm>
+#include <cstdint>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
 #include "app/ControlTouch.h"
 #include "flow/WindowStage.h"
 #include "platform/core/GameObject.h"
+#include "platform/render/Display.h"
 #include "platform/ui/Button.h"
 #include "state/GameManager.h"
 
 namespace {
 // Frames after a tap before the next one: windows slide in over 0.25 s.
 constexpr int kSettle = 24;
+// Tries at a covered or greyed-out upgrade control before moving on.
+constexpr int kRetries = 5;
+// Losses at the newest stage before a round on an easier one for coins.
+constexpr int kLossesBeforeFarming = 2;
+// Claims on one screen in one visit at most.
+constexpr int kMostClaims = 40;
 // Windows that open by themselves on the hub and how a player shuts them.
-const char* kDismiss[] = {"btnCollect", "btnClose", "btnBack", "btnExit", "btnCancel", "comingSoon"};
+const char* kDismiss[] = {"btnCollect", "btnClose", "btnCloseTier", "btnBack", "btnExit", "btnCancel", "comingSoon"};
 
 template <class A>
-long mix(long h, const A& values) {
-    for (int v : values) h = h * 131 + v;
+uint64_t mix(uint64_t h, const A& values) {
+    for (int v : values) h = h * 131 + static_cast<uint64_t>(v);
     return h;
 }
 }  // namespace
 
 std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
     using S = Step;
+    // A weapon page: look at the next weapon, unlock and equip it when the
+    // pieces allow, then upgrade whichever is equipped.
+    auto page = [](const char* tab, const char* next, const char* equipped) {
+        const int weight = std::string(tab) == "btnSword" ? 3 : 1;
+        return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
+                                 {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
+    };
+    std::vector<Step> weapon;
+    for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
+                    page("btnWing", "@nextWing", "@wing")})
+        weapon.insert(weapon.end(), p.begin(), p.end());
     return {
-        {"hero", "btnHero", {{S::Spend, "btnUpgrade"}, {S::Spend, "btnUpgradeTier"}}},
-        {"weapon", "btnWp",
-         {{S::TapIfThere, "btnSword"}, {S::TapIfThere, "btnUnlock"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade"},
-          {S::TapIfThere, "btnGun"}, {S::TapIfThere, "btnUnlock"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade"},
-          {S::TapIfThere, "btnWing"}, {S::TapIfThere, "btnUnlock"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade"}}},
+        {"missions", "btnQuest",
+         {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
+        {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
+        {"hero", "btnHero", {{S::Spend, "btnUpgrade", 3, true}}},
+        {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
+        {"weapon", "btnWp", weapon},
         {"skill", "btnUnit",
          {{S::TapIfThere, "btnSkill1"}, {S::Spend, "btnUpgrade"}, {S::TapIfThere, "btnSkill2"}, {S::Spend, "btnUpgrade"}}},
         {"master", "btnMaster", {{S::Spend, "btnUpgrade"}}},
     };
 }
 
+std::string AutoplayMenus::Resolve(const std::string& control) {
+    // Weapon slots are "btnWeapon" + weapon index: swords 0..4, guns 5..9, wings 10..12.
+    const int sword = GameManager::idSword, gun = 5 + GameManager::idGun, wing = 10 + GameManager::idWings;
+    int w = -1;
+    if (control == "@sword") w = sword;
+    else if (control == "@nextSword") w = sword < 4 ? sword + 1 : -1;
+    else if (control == "@gun") w = gun;
+    else if (control == "@nextGun") w = gun < 9 ? gun + 1 : -1;
+    else if (control == "@wing") w = GameManager::idWings >= 0 ? wing : -1;
+    else if (control == "@nextWing") w = wing < 12 ? wing + 1 : -1;
+    else return control;
+    return w < 0 ? std::string() : "btnWeapon" + std::to_string(w);
+}
+
+int AutoplayMenus::SpendStepsFrom(int errand, int step) {
+    const std::vector<Errand> errands = Errands();
+    int n = 0;
+    for (int e = errand; e < static_cast<int>(errands.size()); ++e)
+        for (int k = e == errand ? step : 0; k < static_cast<int>(errands[static_cast<size_t>(e)].steps.size()); ++k)
+            if (const Step& st = errands[static_cast<size_t>(e)].steps[static_cast<size_t>(k)]; st.kind == Step::Spend)
+                n += st.weight;
+    return std::max(1, n);
+}
+
 void AutoplayMenus::Reset() {
     const int upgrades = upgrades_;
     const int stop = stopAtStage;
+    const int visits = visits_ + 1;
     *this = AutoplayMenus{};
     upgrades_ = upgrades;
+    visits_ = visits;
     stopAtStage = stop;
     wait_ = kSettle;
 }
 
-long AutoplayMenus::Fingerprint() {
-    long h = GameManager::totalCoin * 7L + GameManager::totalGem;
+uint64_t AutoplayMenus::Fingerprint() {
+    // Unsigned, so the mixing wraps instead of overflowing.
+    auto u = [](int v) { return static_cast<uint64_t>(v); };
+    uint64_t h = u(GameManager::totalCoin) * 7 + u(GameManager::totalGem);
     h = mix(h, GameManager::levelHero);
     h = mix(h, GameManager::levelWeapon);
     h = mix(h, GameManager::levelSkill);
     h = mix(h, GameManager::levelTierHero);
     h = mix(h, GameManager::expTierHero);
-    h = h * 131 + GameManager::levelMaster;
-    h = h * 131 + GameManager::idSword * 5 + GameManager::idGun;
-    return h * 131 + GameManager::idWings;
+    h = h * 131 + u(GameManager::levelMaster);
+    h = h * 131 + u(GameManager::idSword * 5 + GameManager::idGun);
+    return h * 131 + u(GameManager::idWings);
 }
 
 void AutoplayMenus::Update(const std::string& scene, AutoplayFingers& fingers, BalanceLog& log) {
@@ -67,7 +115,7 @@ void AutoplayMenus::Update(const std::string& scene, AutoplayFingers& fingers, B
     } else if (scene == "Main") {
         Hub(fingers, log);
     } else if (scene == "SelectMap") {
-        Map(fingers);
+        Map(fingers, log);
     }
 }
 
@@ -77,7 +125,9 @@ GameObject* AutoplayMenus::TopWindow() const {
     for (const char* layer : {"pointMid2", "pointMid"})
         if (GameObject* p = hub->FindChild(layer))
             for (int i = p->childCount() - 1; i >= 0; --i)
-                if (GameObject* w = p->GetChild(i); w->activeInHierarchy()) return w;
+                // Toasts and celebrations pass by themselves; a window has controls.
+                if (GameObject* w = p->GetChild(i); w->activeInHierarchy() && w->GetComponentInChildren<Button>())
+                    return w;
     return nullptr;
 }
 
@@ -85,6 +135,19 @@ bool AutoplayMenus::CloseWindow(GameObject* w, AutoplayFingers& fingers) {
     for (const char* name : kDismiss)
         if (fingers.Tap(name, w)) return true;
     return false;
+}
+
+void AutoplayMenus::NextStep() {
+    if (leading_) {
+        leadDone_ = true;
+        // A leader with nothing to tap is at the top (or missing): it needs no saving.
+        leadBought_ = leadBought_ || leadTaps_ == 0;
+        leading_ = false;
+    }
+    ++step_;
+    retries_ = 0;
+    stepClaims_ = 0;
+    spendOpen_ = false;
 }
 
 void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
@@ -100,8 +163,7 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
         const Errand& e = errands[static_cast<size_t>(errand_)];
         if (step_ < 0) {
             doing_ = "opening the " + e.what + " screen";
-            budget_ = GameManager::totalCoin / static_cast<int>(errands.size() - static_cast<size_t>(errand_));
-            spent_ = 0;
+            spendOpen_ = false;
             tapped_ = false;
             if (fingers.Tap(e.opener)) {
                 step_ = 0;
@@ -128,39 +190,93 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             return;
         }
         const Step& s = e.steps[static_cast<size_t>(step_)];
-        if (s.kind != Step::Spend) {
-            if (fingers.Tap(s.control, window)) wait_ = kSettle;
-            ++step_;
+        const std::string control = Resolve(s.control);
+        if (s.kind == Step::Claim) {
+            // Every claimable row in turn (each named alike), until none is left.
+            doing_ = "claiming on the " + e.what + " screen";
+            if (++stepClaims_ > kMostClaims) {  // a reward that never runs out is not ours to chase
+                NextStep();
+                return;
+            }
+            bool any = false;
+            for (Button* b : window->GetComponentsInChildren<Button>())
+                if (b->gameObject->name == control && b->IsInteractable()) {
+                    if (fingers.Tap(b)) {
+                        wait_ = kSettle;
+                        ++claims_;
+                        return;
+                    }
+                    any = any || ControlTouch::Covered(b);
+                }
+            if (any && ++retries_ < kRetries) {
+                wait_ = kSettle;
+                return;
+            }
+            NextStep();
             return;
+        }
+        if (s.kind != Step::Spend) {
+            Button* b = control.empty() ? nullptr : ControlTouch::Find(control, window);
+            if (fingers.Tap(b)) {
+                wait_ = kSettle;
+            } else if (ControlTouch::Covered(b) && ++retries_ < kRetries) {
+                wait_ = kSettle;
+                return;
+            }
+            retries_ = 0;
+            ++step_;
+            spendOpen_ = false;
+            return;
+        }
+        doing_ = "upgrading on the " + e.what + " screen";
+        if (!spendOpen_) {
+            spendOpen_ = true;
+            leading_ = s.lead && leadSeen_++ == visits_ % 2;
+            leadTaps_ = 0;
+            // The leader may spend everything; the others share what is left
+            // once it has bought, and wait while it saves up.
+            if (leading_) budget_ = GameManager::totalCoin;
+            else if (!leadDone_ || !leadBought_) budget_ = 0;
+            else budget_ = static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_));
+            spent_ = 0;
         }
         // Spending: did the last tap buy anything?
         if (tapped_) {
             tapped_ = false;
             if (Fingerprint() == before_) {  // refused: too dear, or at the top
-                ++step_;
+                NextStep();
                 return;
             }
             ++upgrades_;
+            leadBought_ = leadBought_ || leading_;
             log.AddUpgrade(e.what);
             spent_ += coinsAtTap_ - GameManager::totalCoin;
             // Gems below the unit's price are kept for the battle.
             if (GameManager::totalGem < gemsAtTap_ && GameManager::totalGem <= AutoplayBattle::kUnitGems) {
-                ++step_;
+                NextStep();
                 return;
             }
         }
         if (spent_ >= budget_) {
-            ++step_;
+            NextStep();
             return;
         }
         before_ = Fingerprint();
         coinsAtTap_ = GameManager::totalCoin;
         gemsAtTap_ = GameManager::totalGem;
-        if (!fingers.Tap(s.control, window)) {
-            ++step_;
+        if (!fingers.Tap(control, window)) {
+            // The celebration of the last purchase covers the control for a
+            // moment; wait it out before deciding there is nothing to buy.
+            if (++retries_ < kRetries) {
+                wait_ = kSettle;
+                return;
+            }
+            NextStep();
             return;
         }
+        retries_ = 0;
         tapped_ = true;
+        ++leadTaps_;
         wait_ = kSettle;
         return;
     }
@@ -172,7 +288,30 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
     if (fingers.Tap("btnStart")) wait_ = kSettle;
 }
 
-void AutoplayMenus::Map(AutoplayFingers& fingers) {
+int AutoplayMenus::PickStage(const BalanceLog& log) {
+    const int newest = std::min(GameManager::key_stage, 74);
+    // Two losses in a row at the newest stage: earn coins on an easier one
+    // first, as a player would, then try again with what they bought.
+    int losses = 0;
+    const auto& rows = log.Battles();
+    for (auto it = rows.rbegin(); it != rows.rend() && it->result != "won"; ++it) losses += it->stage == newest + 1;
+    if (losses < kLossesBeforeFarming) return newest;
+    // The nearest stage behind that is no boss fight and whose last try was
+    // won. (A won bonus stage is closed: its button is greyed out.)
+    auto lastTryWon = [&rows](int stage) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
+            if (it->stage == stage + 1) return it->result == "won";
+        return true;
+    };
+    for (int s = newest - 1; s >= 0; --s)
+        if (Button* b = ControlTouch::Find("btnStage" + std::to_string(s));
+            b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && (s + 1) % 5 != 0 &&
+            lastTryWon(s))
+            return s;
+    return newest;
+}
+
+void AutoplayMenus::Map(AutoplayFingers& fingers, const BalanceLog& log) {
     if (fingers.Busy()) return;
     if (WindowStage* ws = FindObjectOfType<WindowStage>()) {
         GameObject* w = ws->gameObject;
@@ -190,20 +329,21 @@ void AutoplayMenus::Map(AutoplayFingers& fingers) {
         if (fingers.Tap("btnBack")) wait_ = kSettle;
         return;
     }
-    const int stage = std::min(GameManager::key_stage, 74);
+    if (mapStage_ < 0) mapStage_ = PickStage(log);
+    const int stage = mapStage_;
     doing_ = "opening stage " + std::to_string(stage + 1);
     Button* b = ControlTouch::Find("btnStage" + std::to_string(stage));
-    Vector2 at{-1, -1};
-    std::string why;
-    if (b && ControlTouch::Aim(b, at, why)) {
+    Vector2 at;
+    if (b && ControlTouch::Touchable(b)) {
         fingers.Tap(b);
         wait_ = kSettle;
         return;
     }
     // Off the visible part of the map: drag it the way a player would.
-    if (b && at.x >= 0 && ++stageTaps_ < 40) {
-        const float shift = std::clamp(at.x - 640.f, -500.f, 500.f);
-        fingers.Swipe({640.f + shift * 0.5f, 360.f}, {640.f - shift * 0.5f, 360.f});
+    if (b && ControlTouch::ScreenPoint(b, at) && ++stageTaps_ < 40) {
+        const float w = static_cast<float>(Display::Width()), y = static_cast<float>(Display::Height()) * 0.5f;
+        const float shift = std::clamp(at.x - w * 0.5f, -w * 0.4f, w * 0.4f);
+        fingers.Swipe({w * 0.5f + shift * 0.5f, y}, {w * 0.5f - shift * 0.5f, y});
         wait_ = kSettle;
     }
 }

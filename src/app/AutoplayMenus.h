@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 #include <vector>
 #include "app/BalanceLog.h"
@@ -9,10 +10,13 @@ class AutoplayFingers;
 // The autoplayer between battles: the start screens, the hub and the stage
 // map, all by tapping their controls. On each return to the hub it visits
 // the upgrade screens in turn (hero, weapons, skills, master) and spends by
-// one rule: each screen may spend an equal share of the coins on hand when
-// it opens, and gems only above the unit's call price. It taps a screen's
-// upgrade control until the share is spent or a tap buys nothing, then
-// closes it. Screens the build does not have yet (the hub's coming-soon
+// one rule: the hero's and the sword's upgrades take turns to lead a visit,
+// and the leader may spend all the coins on hand; every other upgrade
+// control may spend its share when its turn comes (the hero's and the
+// sword's three parts, every other one part), and gems only above the
+// unit's call price. It taps the control
+// until the share is spent or a tap buys nothing, then moves on. First it
+// claims what the missions and the daily reward have earned. Screens the build does not have yet (the hub's coming-soon
 // window) are closed at once. Then it opens the map, takes any star
 // milestone and starts the newest open stage (after a loss, the same one).
 class AutoplayMenus {
@@ -27,8 +31,10 @@ public:
 private:
     // One step of an upgrade screen's visit.
     struct Step {
-        enum Kind { Tap, TapIfThere, Spend } kind;
+        enum Kind { Tap, TapIfThere, Spend, Claim } kind;
         std::string control;
+        int weight = 1;  // a Spend step's part of the coins, against the others left
+        bool lead = false;  // may lead a visit: then it may spend all the coins
     };
     struct Errand {
         std::string what;       // name in the balance log
@@ -36,22 +42,40 @@ private:
         std::vector<Step> steps;
     };
     static std::vector<Errand> Errands();
+    // "@sword", "@nextGun" ...: the slot of the equipped or the next weapon
+    // ("" when there is none); any other name as it is.
+    static std::string Resolve(const std::string& control);
+    // Weight of the spending steps left from (errand, step) to the end of the visit.
+    static int SpendStepsFrom(int errand, int step);
+    void NextStep();
 
     void Hub(AutoplayFingers& fingers, BalanceLog& log);
-    void Map(AutoplayFingers& fingers);
+    void Map(AutoplayFingers& fingers, const BalanceLog& log);
+    // The stage to play next: the newest open one, or after losses there an
+    // easier one already won.
+    static int PickStage(const BalanceLog& log);
+    int mapStage_ = -1;
     GameObject* TopWindow() const;  // the newest window on the hub
     bool CloseWindow(GameObject* w, AutoplayFingers& fingers);
-    static long Fingerprint();      // changes whenever anything is bought
+    static uint64_t Fingerprint();  // changes whenever anything is bought
 
     int wait_ = 0;       // frames to let a window slide in before the next tap
     int errand_ = 0;     // next upgrade screen of this hub visit
     int step_ = -1;      // -1: the screen is not open yet
     int budget_ = 0;     // coins this screen may spend
     int spent_ = 0;
-    long before_ = 0;    // fingerprint before the last spending tap
+    uint64_t before_ = 0;  // fingerprint before the last spending tap
     bool tapped_ = false;
+    int retries_ = 0;
+    bool spendOpen_ = false;
     int coinsAtTap_ = 0, gemsAtTap_ = 0;
     int stageTaps_ = 0;
     std::string doing_;
     int upgrades_ = 0;
+    int visits_ = 0;   // hub visits, for whose turn it is to lead
+    int leadSeen_ = 0; // lead steps met so far this visit
+    bool leading_ = false, leadDone_ = false, leadBought_ = false;
+    int leadTaps_ = 0;
+    int claims_ = 0;
+    int stepClaims_ = 0;
 };

@@ -2,11 +2,13 @@
 #include <cstdio>
 #include <fstream>
 
-void BalanceLog::Add(const Battle& b) { battles_.push_back(b); }
-
-void BalanceLog::AddUpgrade(const std::string& what) {
-    if (!battles_.empty()) ++battles_.back().upgrades[what];
+void BalanceLog::Add(const Battle& b) {
+    battles_.push_back(b);
+    for (const auto& [what, n] : pending_) battles_.back().upgrades[what] += n;
+    pending_.clear();
 }
+
+void BalanceLog::AddUpgrade(const std::string& what) { ++pending_[what]; }
 
 int BalanceLog::AttemptsAt(int stage) const {
     int n = 0;

@@ -18,15 +18,19 @@ public:
         int coins = 0;          // earned: pickups and the win screen's pay
         int gems = 0;
         double heapMB = 0;      // live heap when the result window showed
-        std::map<std::string, int> upgrades;  // bought afterwards, by screen
+        std::map<std::string, int> upgrades;  // bought before it, by screen
     };
 
     void Add(const Battle& b);
-    // Counts one upgrade of `what` on the latest battle's row.
+    // Counts one upgrade of `what` towards the next battle's row.
     void AddUpgrade(const std::string& what);
+    const std::map<std::string, int>& Pending() const { return pending_; }
     int AttemptsAt(int stage) const;  // rows already written for the stage
     const std::vector<Battle>& Battles() const { return battles_; }
-    void Clear() { battles_.clear(); }
+    void Clear() {
+        battles_.clear();
+        pending_.clear();
+    }
 
     // Comma-separated, one header line and a row per battle.
     std::string Csv() const;
@@ -35,4 +39,5 @@ public:
 
 private:
     std::vector<Battle> battles_;
+    std::map<std::string, int> pending_;
 };

@@ -43,20 +43,25 @@ bool ControlTouch::Aim(Button* b, Vector2& screen, std::string& why) {
         why = name + " cannot be pressed now";
         return false;
     }
-    auto* rt = b->gameObject->GetComponent<RectTransform>();
-    Canvas* canvas = b->gameObject->GetComponentInParent<Canvas>();
-    if (!rt || !canvas) {
+    if (!ScreenPoint(b, screen)) {
         why = name + " is not on a display canvas";
         return false;
     }
-    Vector2 c[4];
-    rt->GetWorldCorners(c);
-    Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
-    screen = canvas->rootCanvas()->WorldToScreen().Apply(centre);
     if (!isAtOrBelow(UIEventSystem::RaycastTop(screen), b->gameObject)) {
         why = name + " is covered by another control";
         return false;
     }
+    return true;
+}
+
+bool ControlTouch::ScreenPoint(Button* b, Vector2& screen) {
+    auto* rt = b ? b->gameObject->GetComponent<RectTransform>() : nullptr;
+    Canvas* canvas = b ? b->gameObject->GetComponentInParent<Canvas>() : nullptr;
+    if (!rt || !canvas) return false;
+    Vector2 c[4];
+    rt->GetWorldCorners(c);
+    Vector2 centre{(c[0].x + c[2].x) * 0.5f, (c[0].y + c[2].y) * 0.5f};
+    screen = canvas->rootCanvas()->WorldToScreen().Apply(centre);
     return true;
 }
 
@@ -73,4 +78,10 @@ bool ControlTouch::Touchable(Button* b) {
     Vector2 at;
     std::string why;
     return Aim(b, at, why);
+}
+
+bool ControlTouch::Covered(Button* b) {
+    Vector2 at;
+    return b && b->isActiveAndEnabled() && b->IsInteractable() && ScreenPoint(b, at) &&
+           !isAtOrBelow(UIEventSystem::RaycastTop(at), b->gameObject);
 }

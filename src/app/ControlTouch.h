@@ -18,6 +18,11 @@ public:
     static bool Aim(Button* b, Vector2& screen, std::string& why);
     // Find and Aim together; the reason names the control.
     static bool Aim(const std::string& name, Vector2& screen, std::string& why, GameObject* scope = nullptr);
+    // The centre of `b` on the screen, touchable or not (false when it has
+    // no place on a display canvas).
+    static bool ScreenPoint(Button* b, Vector2& screen);
+    // Shown and pressable, but something lies over it (a celebration, a toast).
+    static bool Covered(Button* b);
     // True when `b` can be touched now.
     static bool Touchable(Button* b);
 };

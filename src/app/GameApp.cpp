@@ -183,7 +183,7 @@ int GameApp::Run(const CommandLine& options) {
     if (options.autoplay && display.headless && !options.script) {
         // The whole campaign, then the figures of every battle on the way.
         std::string out, err;
-        const bool ok = Console::Execute("autoplay until 75", out, err) && Console::Execute("autoplay status", out, err);
+        const bool ok = Console::Execute("autoplay until 75", out, err);
         std::cout << out;
         if (!ok) std::cerr << "bladeguard: " << err << "\n";
         app->Finish();

@@ -12,12 +12,9 @@
 #include "platform/render/Display.h"
 #include "platform/render/PictureCache.h"
 #include "platform/ui/RenderModule.h"
-#include "platform/core/Resources.h"
-#include "platform/ui/Canvas.h"
 #include "platform/ui/Joystick.h"
-#include "platform/ui/RectTransform.h"
-#include "platform/ui/UIFactory.h"
 #include "platform/ui/UIEventSystem.h"
+#include "screens/ScreenPreview.h"
 
 namespace {
 void printTree(GameObject* g, int depth, Console::Context& c) {
@@ -117,30 +114,9 @@ void ScreenCommands::Register() {
         c.Print(line);
         return true;
     });
-    Console::Register("open", "open TEMPLATE — makes an interface template (\"UIMain/systemShop\") on a screen canvas", [](Console::Context& c) {
+    Console::Register("open", "open TEMPLATE — opens a screen or window template (\"UIMain/systemShop\") on its own, handed its layers as the hub would", [](Console::Context& c) {
         if (c.args.size() != 1) { c.error = "usage: open TEMPLATE"; return false; }
-        const std::string path = ValueText::Unquote(c.args[0]);
-        if (!Resources::HasTemplate(path)) { c.error = "no template at " + path; return false; }
-        // Screens are laid out on a screen canvas; use the scene's if it has one.
-        GameObject* layer = nullptr;
-        for (Canvas* cv : FindObjectsOfType<Canvas>())
-            if (cv->isRootCanvas() && cv->renderMode == Canvas::RenderMode::ScreenSpaceOverlay) layer = cv->gameObject;
-        if (!layer) layer = UIFactory::CreateCanvas("OpenCanvas", 10)->gameObject;
-        GameObject* made = Instantiate(path, layer);
-        if (!made) { c.error = "template " + path + " made nothing"; return false; }
-        made->transform.localScale = {1, 1, 1};
-        if (auto* r = made->GetComponent<RectTransform>()) r->SetAnchoredPosition(r->anchoredPosition());
-        return true;
-    });
-    Console::Register("window", "window W H — resizes the window (or the off-screen display) to W x H pixels", [](Console::Context& c) {
-        int w = 0, h = 0;
-        if (c.args.size() != 2 || !ValueText::ParseInt(c.args[0], w) || !ValueText::ParseInt(c.args[1], h) || w < 64 ||
-            h < 64 || w > 7680 || h > 4320) {
-            c.error = "usage: window W H (64..7680 x 64..4320)";
-            return false;
-        }
-        Display::SetSize(w, h);
-        return true;
+        return ScreenPreview::Open(ValueText::Unquote(c.args[0]), c.error) != nullptr;
     });
     Console::Register("tree", "tree — prints the scene's objects with active flags and components", [](Console::Context& c) {
         for (GameObject* root : SceneTree::AllRoots()) printTree(root, 0, c);

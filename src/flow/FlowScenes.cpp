@@ -10,12 +10,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/HubWidgets.h"
+#include "platform/ui/UIStyle.h"
 #include "services/App.h"
 #include "state/GameManager.h"
 
 namespace {
-using W = HubWidgets;
 
 // The bar along the bottom of a loading screen: frame, fill and caption.
 Image* loadingBar(GameObject* parent) {
@@ -27,14 +26,14 @@ Image* loadingBar(GameObject* parent) {
     fill->fillMethod = Image::FillMethod::Horizontal;
     fill->fillAmount = 0;
     fill->raycastTarget = false;
-    W::Label(frame->gameObject, "textLoading", "UIText/Loading", 30, {0, 48}, {400, 44});
+    UIStyle::Label(frame->gameObject, "textLoading", "UIText/Loading", 30, {0, 48}, {400, 44});
     return fill;
 }
 
 void buildLoadingScreen(int type) {
     Canvas* canvas = UIFactory::CreateCanvas("UILoading", 5);
     GameObject* root = canvas->gameObject;
-    Image* bg = W::Backdrop(root, type == 0 ? "Loading/0" : "Menu/bgMenu");
+    Image* bg = UIStyle::Backdrop(root, type == 0 ? "Loading/0" : "Menu/bgMenu");
     GameObject* ctlGo = UIFactory::CreateRect("LoadingController", root)->gameObject;
     RectOf(ctlGo)->Stretch();
     auto* ctl = ctlGo->AddComponent<LoadingController>();
@@ -68,17 +67,16 @@ void FlowScenes::BuildLoading() { buildLoadingScreen(0); }
 void FlowScenes::BuildMenu() {
     Canvas* canvas = UIFactory::CreateCanvas("UIMenu", 5);
     GameObject* root = canvas->gameObject;
-    W::Backdrop(root, "Menu/bgMenu");
+    UIStyle::Backdrop(root, "Menu/bgMenu");
     Image* logo = UIFactory::CreateImage("Logo", root, "Menu/logo", {0, 110}, {720, 300});
     logo->raycastTarget = false;
     GameObject* ctlGo = UIFactory::CreateRect("MenuController", root)->gameObject;
     RectOf(ctlGo)->Stretch();
     auto* menu = ctlGo->AddComponent<MenuController>();
     Ref<MenuController> m(menu);
-    Button* start = W::TextButton(root, "btnStart", "UI/buttonGreen", "UIText/Menu_TapToStart", {0, -190}, {340, 110},
-                                  {0.5f, 0.5f}, [m] {
+    Button* start = UIStyle::LabelButton(root, "btnStart", "UI/buttonGreen", "UIText/Menu_TapToStart", {0, -190}, {340, 110}, 40, [m] {
                                       if (auto* c = m.get()) c->OnclickStart();
-                                  }, 40);
+                                  }, {0.5f, 0.5f});
     menu->btnStart = start->gameObject;
     // Test mode starts after the menu set the language, so its own wins.
     GameObject::Create("TestGame")->AddComponent<TestGame>();
@@ -87,12 +85,12 @@ void FlowScenes::BuildMenu() {
 void FlowScenes::BuildTestStart() {
     Canvas* canvas = UIFactory::CreateCanvas("UITestStart", 5);
     GameObject* root = canvas->gameObject;
-    W::Backdrop(root, "Menu/bgMenu");
+    UIStyle::Backdrop(root, "Menu/bgMenu");
     Image* panel = UIFactory::CreateImage("Panel", root, "UI/panel", {0, 0}, {700, 460});
     GameObject* p = panel->gameObject;
     auto* q = root->AddComponent<QuestionTest>();
     Ref<QuestionTest> self(q);
-    W::Label(p, "textTitle", "UIText/TestStart_Title", 40, {0, 150}, {600, 60}, {1, 0.88f, 0.4f, 1});
+    UIStyle::Label(p, "textTitle", "UIText/TestStart_Title", 40, {0, 150}, {600, 60}, {1, 0.88f, 0.4f, 1});
     // Two boxes, the mark sits in the one that is true.
     const char* terms[2] = {"UIText/TestStart_Normal", "UIText/TestStart_Test"};
     for (int i = 0; i < 2; ++i) {
@@ -103,7 +101,7 @@ void FlowScenes::BuildTestStart() {
             if (c && (GameManager::isTestGame ? 1 : 0) != i) c->OnclickBtnCheckBox();
         });
         q->posBox.push_back(box->gameObject);
-        Text* t = W::Label(p, "textBox" + std::to_string(i), terms[i], 30, {70, 50.f - 90.f * i}, {460, 50},
+        Text* t = UIStyle::Label(p, "textBox" + std::to_string(i), terms[i], 30, {70, 50.f - 90.f * i}, {460, 50},
                            {0.36f, 0.2f, 0.08f, 1});
         t->outline = false;
         t->alignment = TextAnchor::MiddleLeft;
@@ -111,7 +109,7 @@ void FlowScenes::BuildTestStart() {
     Image* tick = UIFactory::CreateImage("tick", p, "UI/tick", {0, 0}, {64, 64});
     tick->raycastTarget = false;
     q->tick = tick->gameObject;
-    W::TextButton(p, "btnStart", "UI/buttonGreen", "UIText/Menu_TapToStart", {0, -150}, {300, 96}, {0.5f, 0.5f}, [self] {
+    UIStyle::LabelButton(p, "btnStart", "UI/buttonGreen", "UIText/Menu_TapToStart", {0, -150}, {300, 96}, 34, [self] {
         if (auto* c = self.get()) c->OnclickStart();
-    });
+    }, {0.5f, 0.5f});
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
 #include "platform/ui/Image.h"
@@ -74,7 +74,7 @@ Routine LoadingController::LoadingProcess(std::string _name, Ref<Image> loadingB
 }
 
 void LoadingController::RegisterConsoleFields() {
-    Reflection::RegisterComponent<LoadingController>("LoadingController");
-    Reflection::Field("LoadingController", "type", &LoadingController::type);
-    Reflection::Field("LoadingController", "target", &LoadingController::target);
+    auto c = ConsoleClass<LoadingController>::Component();
+    CONSOLE_FIELD(c, type);
+    CONSOLE_FIELD(c, target);
 }

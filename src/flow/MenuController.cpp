@@ -1,7 +1,7 @@
 #include "flow/MenuController.h"
 #include "audio/AudioController.h"
 #include "missions/DataController.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Tweens.h"
 #include "platform/system/AppServices.h"
@@ -29,6 +29,6 @@ void MenuController::OnclickStart() {
 }
 
 void MenuController::RegisterConsoleFields() {
-    Reflection::RegisterComponent<MenuController>("MenuController");
-    Reflection::Method<MenuController>("MenuController", "OnclickStart", [](MenuController* m) { m->OnclickStart(); });
+    auto c = ConsoleClass<MenuController>::Component();
+    CONSOLE_METHOD(c, OnclickStart);
 }

@@ -1,6 +1,6 @@
 #include "flow/QuestionTest.h"
 #include "audio/AudioController.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/SceneManager.h"
 #include "platform/ui/RectTransform.h"
 #include "state/GameManager.h"
@@ -29,8 +29,7 @@ void QuestionTest::OnclickStart() {
 }
 
 void QuestionTest::RegisterConsoleFields() {
-    Reflection::RegisterComponent<QuestionTest>("QuestionTest");
-    Reflection::Method<QuestionTest>("QuestionTest", "OnclickBtnCheckBox",
-                                     [](QuestionTest* q) { q->OnclickBtnCheckBox(); });
-    Reflection::Method<QuestionTest>("QuestionTest", "OnclickStart", [](QuestionTest* q) { q->OnclickStart(); });
+    auto c = ConsoleClass<QuestionTest>::Component();
+    CONSOLE_METHOD(c, OnclickBtnCheckBox);
+    CONSOLE_METHOD(c, OnclickStart);
 }

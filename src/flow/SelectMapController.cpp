@@ -2,7 +2,7 @@
 #include <numeric>
 #include "audio/AudioController.h"
 #include "flow/WindowStage.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -149,20 +149,16 @@ void SelectMapController::ShowTutorial(Button* btn, GameObject* point) {
 }
 
 void SelectMapController::RegisterConsoleFields() {
-    const std::string cls = "SelectMapController";
-    Reflection::RegisterComponent<SelectMapController>(cls);
-    Reflection::Field(cls, "countStars", &SelectMapController::countStars);
-    Reflection::Field(cls, "textStars", &SelectMapController::textStars);
-    Reflection::Field(cls, "textReward", &SelectMapController::textReward);
-    Reflection::Field(cls, "tu", &SelectMapController::tu);
-    Reflection::StaticNode(cls, "scrollPosition", [] {
-        return MakeReadOnlyNode([] {
-            auto* m = FindObjectOfType<SelectMapController>(true);
-            ScrollRect* s = m ? m->scroll.get() : nullptr;
-            return s ? ValueText::FormatFloat(s->horizontalNormalizedPosition(), true) : std::string("none");
-        });
+    auto c = ConsoleClass<SelectMapController>::Component();
+    CONSOLE_FIELD(c, countStars);
+    CONSOLE_FIELD(c, textStars);
+    CONSOLE_FIELD(c, textReward);
+    CONSOLE_FIELD(c, tu);
+    c.Node("scrollPosition", [](SelectMapController* m) -> NodePtr {
+        Ref<ScrollRect> s = m->scroll;
+        return MakeReadOnlyNode(
+            [s] { return s ? ValueText::FormatFloat(s->horizontalNormalizedPosition(), true) : std::string("none"); });
     });
-    Reflection::Method<SelectMapController>(cls, "OnclickBack", [](SelectMapController* m) { m->OnclickBack(); });
-    Reflection::Method<SelectMapController>(cls, "OnclickReceiveBonus",
-                                            [](SelectMapController* m) { m->OnclickReceiveBonus(); });
+    CONSOLE_METHOD(c, OnclickBack);
+    CONSOLE_METHOD(c, OnclickReceiveBonus);
 }

@@ -14,10 +14,9 @@
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/HubWidgets.h"
+#include "platform/ui/UIStyle.h"
 
 namespace {
-using W = HubWidgets;
 
 GameObject* stageButton(GameObject* content, int id, SelectMapController* map) {
     const Vector2 at = SelectMapScene::StagePosition(id);
@@ -33,7 +32,7 @@ GameObject* stageButton(GameObject* content, int id, SelectMapController* map) {
     b->onClick.AddPersistentListener([self] {
         if (auto* s = self.get()) s->OnclickMySelf();
     });
-    Text* num = W::Label(b->gameObject, "textStage", "", 30, {0, 2}, {100, 44});
+    Text* num = UIStyle::Label(b->gameObject, "textStage", "", 30, {0, 2}, {100, 44});
     num->wrap = false;
     st->textStage = num;
     GameObject* stars = UIFactory::CreateRect("Stars", b->gameObject, {0, -66}, {130, 44})->gameObject;
@@ -71,7 +70,7 @@ GameObject* buildWindowStage() {
     Image* panel = UIFactory::CreateImage("board", root, "UI/panel", {-2000, 0}, {800, 540});
     GameObject* board = panel->gameObject;
     w->board = board;
-    w->textStage = W::Label(board, "textStage", "", 46, {0, 206}, {520, 64}, {1, 0.88f, 0.4f, 1});
+    w->textStage = UIStyle::Label(board, "textStage", "", 46, {0, 206}, {520, 64}, {1, 0.88f, 0.4f, 1});
     Button* close = UIFactory::CreateButton("btnBack", board, Picture::Load("UI/buttonClose"), "", {362, 222}, {80, 80});
     close->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickBack();
@@ -84,13 +83,13 @@ GameObject* buildWindowStage() {
     sk->skeletonScale = 115.f;
     w->skeletonHero = sk;
 
-    Text* rewardTitle = W::Label(board, "textReward", "UIText/SelectMap_Reward", 30, {130, 120}, {380, 44},
+    Text* rewardTitle = UIStyle::Label(board, "textReward", "UIText/SelectMap_Reward", 30, {130, 120}, {380, 44},
                                  {0.36f, 0.2f, 0.08f, 1});
     rewardTitle->outline = false;
     Image* coinBox = UIFactory::CreateImage("Coin", board, "UI/rewardSlot", {40, 30}, {150, 130});
     coinBox->raycastTarget = false;
     UIFactory::CreateImage("Icon", coinBox->gameObject, "UI/coin", {0, 12}, {72, 72})->raycastTarget = false;
-    w->TextNumberCoin = W::Label(coinBox->gameObject, "TextNumberCoin", "", 26, {0, -42}, {140, 36});
+    w->TextNumberCoin = UIStyle::Label(coinBox->gameObject, "TextNumberCoin", "", 26, {0, -42}, {140, 36});
 
     Image* dropBox = UIFactory::CreateImage("BonusStage", board, "UI/rewardSlot", {220, 30}, {150, 130});
     dropBox->raycastTarget = false;
@@ -99,13 +98,12 @@ GameObject* buildWindowStage() {
     // Pictures of drops come in different sizes; the box keeps them in bounds.
     dropIcon->preserveAspect = true;
     w->ImageBonus = dropIcon;
-    w->TextNumberBonus = W::Label(dropBox->gameObject, "TextNumberBonus", "", 26, {0, -42}, {140, 36});
+    w->TextNumberBonus = UIStyle::Label(dropBox->gameObject, "TextNumberBonus", "", 26, {0, -42}, {140, 36});
     w->BonusStage = dropBox->gameObject;
 
-    w->btnBattle = W::TextButton(board, "btnBattle", "UI/buttonGreen", "UIText/SelectMap_Battle", {130, -150},
-                                 {280, 100}, {0.5f, 0.5f}, [self] {
+    w->btnBattle = UIStyle::LabelButton(board, "btnBattle", "UI/buttonGreen", "UIText/SelectMap_Battle", {130, -150}, {280, 100}, 40, [self] {
                                      if (auto* x = self.get()) x->OnclickBattle();
-                                 }, 40);
+                                 }, {0.5f, 0.5f});
     return root;
 }
 
@@ -186,9 +184,9 @@ void SelectMapScene::Build() {
     Image* starBar = UIFactory::CreateImage("Stars", ctlGo, "UI/currencyBar", {255, -54}, {230, 56}, {0, 1});
     starBar->raycastTarget = false;
     UIFactory::CreateImage("Icon", starBar->gameObject, "UI/starOn", {-100, 2}, {64, 64})->raycastTarget = false;
-    map->textStars = W::Label(starBar->gameObject, "textStars", "", 28, {10, 1}, {150, 44});
-    map->textCoin = W::Counter(ctlGo, "Coin", "UI/coin", {-422, -54}, {1, 1}, call(&SelectMapController::OnclickAddShopCoin));
-    map->textGem = W::Counter(ctlGo, "Gem", "UI/gem", {-150, -54}, {1, 1}, call(&SelectMapController::OnclickAddShopGem));
+    map->textStars = UIStyle::Label(starBar->gameObject, "textStars", "", 28, {10, 1}, {150, 44});
+    map->textCoin = UIStyle::Counter(ctlGo, "Coin", "UI/coin", {-422, -54}, "btnAdd", call(&SelectMapController::OnclickAddShopCoin), {1, 1});
+    map->textGem = UIStyle::Counter(ctlGo, "Gem", "UI/gem", {-150, -54}, "btnAdd", call(&SelectMapController::OnclickAddShopGem), {1, 1});
 
     // ---- star milestone, bottom left --------------------------------------------
     Image* pill = UIFactory::CreateImage("Milestone", ctlGo, "UI/milestoneBar", {320, 62}, {560, 76}, {0, 0});
@@ -202,9 +200,9 @@ void SelectMapScene::Build() {
     chest->pressedScale = 0.94f;
     chest->onClick.AddPersistentListener(call(&SelectMapController::OnclickReceiveBonus));
     map->btnReceiveBonus = chest;
-    Text* reward = W::Label(pill->gameObject, "textReward", "", 24, {50, 0}, {420, 60});
+    Text* reward = UIStyle::Label(pill->gameObject, "textReward", "", 24, {50, 0}, {420, 60});
     reward->alignment = TextAnchor::MiddleLeft;
     map->textReward = reward;
 
-    map->pointMid = W::Layer(ctlGo, "pointMid");
+    map->pointMid = UIStyle::Layer(ctlGo, "pointMid");
 }

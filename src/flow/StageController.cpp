@@ -1,7 +1,7 @@
 #include "flow/StageController.h"
 #include "audio/AudioController.h"
 #include "flow/SelectMapController.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -76,11 +76,10 @@ void StageController::OnclickMySelf() {
 }
 
 void StageController::RegisterConsoleFields() {
-    const std::string cls = "StageController";
-    Reflection::RegisterComponent<StageController>(cls);
-    Reflection::Field(cls, "idStage", &StageController::idStage);
-    Reflection::Field(cls, "isBoss", &StageController::isBoss);
-    Reflection::Field(cls, "isBonus", &StageController::isBonus);
-    Reflection::Field(cls, "keyStage", &StageController::keyStage);
-    Reflection::Field(cls, "textStage", &StageController::textStage);
+    auto c = ConsoleClass<StageController>::Component();
+    CONSOLE_FIELD(c, idStage);
+    CONSOLE_FIELD(c, isBoss);
+    CONSOLE_FIELD(c, isBonus);
+    CONSOLE_FIELD(c, keyStage);
+    CONSOLE_FIELD(c, textStage);
 }

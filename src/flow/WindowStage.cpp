@@ -2,7 +2,7 @@
 #include "audio/AudioController.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/SceneManager.h"
 #include "platform/text/Localization.h"
 #include "platform/ui/Button.h"
@@ -91,21 +91,17 @@ void WindowStage::ShowTutorial(Button* btn) {
 }
 
 void WindowStage::RegisterConsoleFields() {
-    const std::string cls = "WindowStage";
-    Reflection::RegisterComponent<WindowStage>(cls);
-    Reflection::Field(cls, "crrStage", &WindowStage::crrStage);
-    Reflection::Field(cls, "TextNumberCoin", &WindowStage::TextNumberCoin);
-    Reflection::Field(cls, "TextNumberBonus", &WindowStage::TextNumberBonus);
-    Reflection::Field(cls, "textStage", &WindowStage::textStage);
-    Reflection::Field(cls, "BonusStage", &WindowStage::BonusStage);
-    Reflection::Field(cls, "tu", &WindowStage::tu);
-    Reflection::Method<WindowStage>(cls, "OnclickBattle", [](WindowStage* w) { w->OnclickBattle(); });
-    Reflection::Method<WindowStage>(cls, "OnclickBack", [](WindowStage* w) { w->OnclickBack(); });
-    Reflection::StaticNode(cls, "heroSkeleton", [] {
-        return MakeReadOnlyNode([] {
-            auto* w = FindObjectOfType<WindowStage>(true);
-            SkeletonGraphic* s = w ? w->skeletonHero.get() : nullptr;
-            return s ? ValueText::Quote(s->SkeletonDataPath()) : std::string("none");
-        });
+    auto c = ConsoleClass<WindowStage>::Component();
+    CONSOLE_FIELD(c, crrStage);
+    CONSOLE_FIELD(c, TextNumberCoin);
+    CONSOLE_FIELD(c, TextNumberBonus);
+    CONSOLE_FIELD(c, textStage);
+    CONSOLE_FIELD(c, BonusStage);
+    CONSOLE_FIELD(c, tu);
+    CONSOLE_METHOD(c, OnclickBattle);
+    CONSOLE_METHOD(c, OnclickBack);
+    c.Node("heroSkeleton", [](WindowStage* w) -> NodePtr {
+        Ref<SkeletonGraphic> s = w->skeletonHero;
+        return MakeReadOnlyNode([s] { return s ? ValueText::Quote(s->SkeletonDataPath()) : std::string("none"); });
     });
 }

@@ -1,7 +1,7 @@
 #include "missions/SystemQuest.h"
 #include "missions/DataController.h"
 #include "missions/QuestController.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/RectTransform.h"
@@ -105,10 +105,10 @@ void SystemQuest::LayoutRows() {
 }
 
 void SystemQuest::RegisterConsoleFields() {
-    Reflection::RegisterComponent<SystemQuest>("SystemQuest");
-    Reflection::Field("SystemQuest", "idPos", &SystemQuest::idPos);
-    Reflection::Method<SystemQuest>("SystemQuest", "OnclickClose", [](SystemQuest* s) { s->OnclickClose(); });
-    Reflection::RegisterComponent<QuestController>("QuestController");
-    Reflection::Field("QuestController", "idQuest", &QuestController::idQuest);
-    Reflection::Field("QuestController", "typeQuest", &QuestController::typeQuest);
+    auto c = ConsoleClass<SystemQuest>::Component();
+    CONSOLE_FIELD(c, idPos);
+    CONSOLE_METHOD(c, OnclickClose);
+    auto questController = ConsoleClass<QuestController>::Component();
+    CONSOLE_FIELD(questController, idQuest);
+    CONSOLE_FIELD(questController, typeQuest);
 }

@@ -1,5 +1,7 @@
 #include "screens/DailyReward.h"
+#include "screens/ScreenFields.h"
 #include <algorithm>
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/text/Localization.h"
@@ -24,14 +26,14 @@ const Reward kRewards[DailyReward::kDays] = {
 };
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("dailyReward");
+    GameObject* root = UIStyle::ScreenRoot("dailyReward", 0.6f)->gameObject;
     auto* d = root->AddComponent<DailyReward>();
-    RectTransform* board = ScreenParts::Board(root, {1120, 560}, {0, 0});
+    RectTransform* board = UIStyle::Board(root, {1120, 560}, {0, 0});
     GameObject* b = board->gameObject;
     d->board = board;
     Ref<DailyReward> self(d);
-    ScreenParts::Title(b, "UIText/Main_Button_DailyReward", {0, 226});
-    ScreenParts::Close(b, {520, 236})->onClick.AddPersistentListener([self] {
+    UIStyle::Title(b, "UIText/Main_Button_DailyReward", {0, 226});
+    UIStyle::Close(b, {520, 236})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
     for (int i = 0; i < DailyReward::kDays; ++i) {
@@ -42,22 +44,20 @@ GameObject* build() {
                                             {last ? 166.f : 128.f, 250});
         box->raycastTarget = false;
         d->boxBonus.push_back(box->gameObject);
-        d->textDay.push_back(ScreenParts::Label(box->gameObject, "textDay", {0, 96}, {120, 40}, 24,
-                                                last ? UIStyle::kGold : Color::white()));
-        ScreenParts::Icon(box->gameObject, "picture", kRewards[i].picture, {0, 14}, {96, 96});
-        Text* amount = ScreenParts::Label(box->gameObject, "amount", {0, -70}, {last ? 156.f : 120.f, 40}, 26, UIStyle::kGold);
+        d->textDay.push_back(UIStyle::Label(box->gameObject, "textDay", "", 24, {0, 96}, {120, 40}, last ? UIStyle::kGold : Color::white()));
+        UIStyle::Icon(box->gameObject, "picture", kRewards[i].picture, {0, 14}, {96, 96});
+        Text* amount = UIStyle::Label(box->gameObject, "amount", "", 26, {0, -70}, {last ? 156.f : 120.f, 40}, UIStyle::kGold);
         amount->text = kRewards[i].amount;
-        Image* shade = ScreenParts::Icon(box->gameObject, "Locked", "UI/lockShade", {0, 0}, {last ? 166.f : 128.f, 250});
+        Image* shade = UIStyle::Icon(box->gameObject, "Locked", "UI/lockShade", {0, 0}, {last ? 166.f : 128.f, 250});
         shade->preserveAspect = false;
-        ScreenParts::Icon(shade->gameObject, "lock", "UI/lock", {0, 14}, {64, 64});
+        UIStyle::Icon(shade->gameObject, "lock", "UI/lock", {0, 14}, {64, 64});
         d->Locked.push_back(shade->gameObject);
-        d->Ticked.push_back(ScreenParts::Icon(box->gameObject, "Ticked", "UI/dayCollected", {34, -20}, {76, 76})->gameObject);
+        d->Ticked.push_back(UIStyle::Icon(box->gameObject, "Ticked", "UI/dayCollected", {34, -20}, {76, 76})->gameObject);
     }
-    Image* selected = ScreenParts::Icon(b, "Selected", "UI/selectFrameShop", {0, 0}, {150, 270});
+    Image* selected = UIStyle::Icon(b, "Selected", "UI/selectFrameShop", {0, 0}, {150, 270});
     selected->preserveAspect = false;
     d->Selected = selected->gameObject;
-    d->btnCollect = ScreenParts::Action(b, "btnCollect", "UI/buttonGreen", "UIText/Main_Button_Collect", {0, -190},
-                                        {280, 84}, [self] { if (auto* x = self.get()) x->OnclickCollect(); }, 34);
+    d->btnCollect = UIStyle::LabelButton(b, "btnCollect", "UI/buttonGreen", "UIText/Main_Button_Collect", {0, -190}, {280, 84}, 34, [self] { if (auto* x = self.get()) x->OnclickCollect(); });
     return root;
 }
 }  // namespace
@@ -65,7 +65,7 @@ GameObject* build() {
 void DailyReward::Start() {
     if (RectTransform* r = board.get()) {
         r->gameObject->transform.localScale = {0.3f, 0.3f, 1};
-        ScreenParts::ScaleBoard(r, 1, kGrow);
+        UIStyle::ScaleBoard(r, 1, kGrow);
     }
     SetBoxBonus();
     SetSelected();
@@ -141,29 +141,24 @@ void DailyReward::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    ScreenParts::ScaleBoard(board.get(), 0.3f, kShrink, false, false, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::ScaleBoard(board.get(), 0.3f, kShrink, false, false, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void DailyReward::RegisterTemplates() { Resources::RegisterTemplate("UIMain/dailyReward", build); }
 
 void DailyReward::RegisterConsoleFields() {
-    const std::string c = "DailyReward";
-    Reflection::RegisterComponent<DailyReward>(c);
-    Reflection::Field(c, "idCollect", &DailyReward::idCollect);
-    ScreenParts::ShownField(c, "btnCollect", &DailyReward::btnCollect);
-    ScreenParts::ShownField(c, "Selected", &DailyReward::Selected);
-    Reflection::Class(c).members["selectedDay"] = [](void* self) {
-        auto* d = static_cast<DailyReward*>(self);
+    auto c = ConsoleClass<DailyReward>::Component();
+    CONSOLE_FIELD(c, idCollect);
+    c.Computed("btnCollect", ScreenFields::Shown(&DailyReward::btnCollect));
+    c.Computed("Selected", ScreenFields::Shown(&DailyReward::Selected));
+    c.Node("selectedDay", [](DailyReward* d) -> NodePtr {
         return MakeReadOnlyNode([d] {
             GameObject* m = d->Selected.get();
             for (int i = 0; m && i < static_cast<int>(d->boxBonus.size()); ++i)
                 if (m->parent() == d->boxBonus[i].get()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    Reflection::Method<DailyReward>(c, "OnclickCollect", [](DailyReward* d) { d->OnclickCollect(); });
-    Reflection::Method<DailyReward>(c, "OnclickClose", [](DailyReward* d) { d->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickCollect);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -1,5 +1,5 @@
 #include "screens/ItemSuccess.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Tweens.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
@@ -24,7 +24,7 @@ void ItemSuccess::Start() {
 }
 
 void ItemSuccess::RegisterConsoleFields() {
-    Reflection::RegisterComponent<ItemSuccess>("ItemSuccess");
-    Reflection::Field("ItemSuccess", "type", &ItemSuccess::type);
-    Reflection::Field("ItemSuccess", "increase", &ItemSuccess::increase);
+    auto c = ConsoleClass<ItemSuccess>::Component();
+    CONSOLE_FIELD(c, type);
+    CONSOLE_FIELD(c, increase);
 }

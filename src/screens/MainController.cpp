@@ -12,7 +12,7 @@
 #include "platform/core/LocalClock.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
@@ -23,44 +23,15 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "state/GameManager.h"
-// The screens hand-over: each screen's header is picked up as soon as it is
-// in the tree, so the hub passes its references the moment a screen lands.
-#if __has_include("screens/SystemHero.h")
 #include "screens/SystemHero.h"
-#define BG_HAS_SystemHero 1
-#endif
-#if __has_include("screens/SystemWeapon.h")
-#include "screens/SystemWeapon.h"
-#define BG_HAS_SystemWeapon 1
-#endif
-#if __has_include("screens/SystemSkill.h")
-#include "screens/SystemSkill.h"
-#define BG_HAS_SystemSkill 1
-#endif
-#if __has_include("screens/SystemMaster.h")
 #include "screens/SystemMaster.h"
-#define BG_HAS_SystemMaster 1
-#endif
-#if __has_include("screens/SystemUpgradeTier.h")
-#include "screens/SystemUpgradeTier.h"
-#define BG_HAS_SystemUpgradeTier 1
-#endif
-#if __has_include("screens/SystemShopPiece.h")
-#include "screens/SystemShopPiece.h"
-#define BG_HAS_SystemShopPiece 1
-#endif
-#if __has_include("screens/SystemWatchAds.h")
-#include "screens/SystemWatchAds.h"
-#define BG_HAS_SystemWatchAds 1
-#endif
-#if __has_include("screens/SystemPack.h")
 #include "screens/SystemPack.h"
-#define BG_HAS_SystemPack 1
-#endif
-#if __has_include("screens/SystemShop.h")
 #include "screens/SystemShop.h"
-#define BG_HAS_SystemShop 1
-#endif
+#include "screens/SystemShopPiece.h"
+#include "screens/SystemSkill.h"
+#include "screens/SystemUpgradeTier.h"
+#include "screens/SystemWatchAds.h"
+#include "screens/SystemWeapon.h"
 
 namespace {
 template <class T>
@@ -123,54 +94,44 @@ GameObject* MainController::MakeScreen(const std::string& path) {
 void MainController::OnclickHero() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemHero");
-#ifdef BG_HAS_SystemHero
     if (auto* screen = made->GetComponent<SystemHero>()) screen->SetMainAndPointParent(this, pointMid2.get());
-#endif
     SetChild(made);
 }
 
 void MainController::OnclickWeapon() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemWeapon");
-#ifdef BG_HAS_SystemWeapon
     if (auto* screen = made->GetComponent<SystemWeapon>()) {
         screen->pointParent = pointMid2.get();
         screen->_main = this;
     }
-#endif
     SetChild(made);
 }
 
 void MainController::OnclickSkill() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemSkill");
-#ifdef BG_HAS_SystemSkill
     if (auto* screen = made->GetComponent<SystemSkill>()) {
         screen->pointParent = pointMid2.get();
         screen->_main = this;
     }
-#endif
     SetChild(made);
 }
 
 void MainController::OnclickMaster() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemMaster");
-#ifdef BG_HAS_SystemMaster
     if (auto* screen = made->GetComponent<SystemMaster>()) {
         screen->pointParent = pointMid2.get();
         screen->_main = this;
     }
-#endif
     SetChild(made);
 }
 
 void MainController::OnclickUpgradeTier(int _idHr) {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemUpgradeTier");
-#ifdef BG_HAS_SystemUpgradeTier
     if (auto* screen = made->GetComponent<SystemUpgradeTier>()) screen->SetInfo(_idHr, pointMid2.get(), nullptr);
-#endif
     SetChild(made);
 }
 
@@ -184,21 +145,17 @@ void MainController::OnclickQuest() {
 void MainController::OnclickShopPiece() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemShopPiece");
-#ifdef BG_HAS_SystemShopPiece
     if (auto* screen = made->GetComponent<SystemShopPiece>()) screen->InitParam(this, pointMid2.get());
-#endif
     SetChild(made);
 }
 
 void MainController::OnclickGift() {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemWatchAds");
-#ifdef BG_HAS_SystemWatchAds
     if (auto* screen = made->GetComponent<SystemWatchAds>()) {
         screen->pointParent = pointMid2.get();
         screen->_main = this;
     }
-#endif
     SetChild(made);
 }
 
@@ -215,12 +172,10 @@ void MainController::OnclickEvent() {
 void MainController::OnclickPack(int idPack) {
     PlayButtonSound();
     GameObject* made = MakeScreen("UIMain/systemPack");
-#ifdef BG_HAS_SystemPack
     if (auto* screen = made->GetComponent<SystemPack>()) {
         screen->idPack = idPack;
         screen->_main = this;
     }
-#endif
     SetChild(made);
 }
 
@@ -241,12 +196,10 @@ void MainController::OnclickAddShopCoin() {
 
 void MainController::ShowShop(int idShop) {
     GameObject* made = MakeScreen("UIMain/systemShop");
-#ifdef BG_HAS_SystemShop
     if (auto* screen = made->GetComponent<SystemShop>()) {
         screen->InitParam(this, pointMid2.get());
         screen->idbtnShop = idShop;
     }
-#endif
     SetChildShop(made);
 }
 
@@ -456,21 +409,18 @@ GameObject* MainController::MakeComingSoon(const std::string& path) {
 }
 
 void MainController::RegisterConsoleFields() {
-    const std::string cls = "MainController";
-    Reflection::RegisterComponent<MainController>(cls);
-    Reflection::Field(cls, "textCoin", &MainController::textCoin);
-    Reflection::Field(cls, "textGem", &MainController::textGem);
-    Reflection::Field(cls, "selectHero", &MainController::selectHero);
-    Reflection::Field(cls, "pointRed", &MainController::pointRed);
-    Reflection::Field(cls, "btnGift", &MainController::btnGift);
-    Reflection::Field(cls, "btnAllPack", &MainController::btnAllPack);
-    Reflection::Field(cls, "DePlayer", &MainController::DePlayer);
-    Reflection::Field(cls, "tu", &MainController::tu);
-    Reflection::Field(cls, "socialAppLink", &MainController::socialAppLink);
-    Reflection::Field(cls, "socialWebLink", &MainController::socialWebLink);
-    auto method = [&](const char* name, void (MainController::*fn)()) {
-        Reflection::Method<MainController>(cls, name, [fn](MainController* m) { (m->*fn)(); });
-    };
+    auto c = ConsoleClass<MainController>::Component();
+    CONSOLE_FIELD(c, textCoin);
+    CONSOLE_FIELD(c, textGem);
+    CONSOLE_FIELD(c, selectHero);
+    CONSOLE_FIELD(c, pointRed);
+    CONSOLE_FIELD(c, btnGift);
+    CONSOLE_FIELD(c, btnAllPack);
+    CONSOLE_FIELD(c, DePlayer);
+    CONSOLE_FIELD(c, tu);
+    CONSOLE_FIELD(c, socialAppLink);
+    CONSOLE_FIELD(c, socialWebLink);
+    auto method = [&c](const char* name, void (MainController::*fn)()) { c.Method(name, fn); };
     method("OnclickHero", &MainController::OnclickHero);
     method("OnclickWeapon", &MainController::OnclickWeapon);
     method("OnclickSkill", &MainController::OnclickSkill);

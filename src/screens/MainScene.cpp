@@ -8,12 +8,11 @@
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/HubWidgets.h"
+#include "platform/ui/UIStyle.h"
 #include "screens/MainController.h"
 #include "state/GameManager.h"
 
 namespace {
-using W = HubWidgets;
 
 // A hero on the hub's stage: the figure in its equipment, dimmed with a lock
 // while the hero is not owned. Tapping it opens the hero screen.
@@ -49,7 +48,7 @@ void MainScene::Register() { SceneManager::RegisterScene("Main", [] { Build(); }
 void MainScene::Build() {
     Canvas* canvas = UIFactory::CreateCanvas("UIMain", 5);
     GameObject* root = canvas->gameObject;
-    W::Backdrop(root, "Main/bgMain");
+    UIStyle::Backdrop(root, "Main/bgMain");
 
     // The scene wakes once it is all built, so the hub's opening steps
     // find every part filled in below.
@@ -66,11 +65,11 @@ void MainScene::Build() {
     // ---- top bar: counters and the small buttons ---------------------------
     GameObject* top = UIFactory::CreateRect("UpperBar", hubGo, {0, 0}, {0, 110}, {0.5f, 1})->gameObject;
     RectOf(top)->Set({0, 1}, {1, 1}, {0.5f, 1}, {0, 0}, {0, 110});
-    hub->textCoin = W::Counter(top, "Coin", "UI/coin", {150, -52}, {0, 1}, call(&MainController::OnclickAddShopCoin));
-    hub->textGem = W::Counter(top, "Gem", "UI/gem", {422, -52}, {0, 1}, call(&MainController::OnclickAddShopGem));
-    W::IconButton(top, "btnSetting", "Main/iconSetting", "", {-58, -52}, 80, {1, 1}, call(&MainController::OnclickSetting));
-    W::IconButton(top, "btnRate", "Main/iconRate", "", {-148, -52}, 80, {1, 1}, call(&MainController::OnclickRate));
-    W::IconButton(top, "btnGiftCode", "Main/iconSocial", "", {-238, -52}, 80, {1, 1},
+    hub->textCoin = UIStyle::Counter(top, "Coin", "UI/coin", {150, -52}, "btnAdd", call(&MainController::OnclickAddShopCoin), {0, 1});
+    hub->textGem = UIStyle::Counter(top, "Gem", "UI/gem", {422, -52}, "btnAdd", call(&MainController::OnclickAddShopGem), {0, 1});
+    UIStyle::IconButton(top, "btnSetting", "Main/iconSetting", "", {-58, -52}, 80, {1, 1}, call(&MainController::OnclickSetting));
+    UIStyle::IconButton(top, "btnRate", "Main/iconRate", "", {-148, -52}, 80, {1, 1}, call(&MainController::OnclickRate));
+    UIStyle::IconButton(top, "btnGiftCode", "Main/iconSocial", "", {-238, -52}, 80, {1, 1},
                   call(&MainController::OnclickGiftCode));
 
     // ---- hero stage ---------------------------------------------------------
@@ -86,23 +85,23 @@ void MainScene::Build() {
 
     // ---- left column ------------------------------------------------------
     GameObject* left = UIFactory::CreateRect("LeftColumn", hubGo, {80, 10}, {140, 480}, {0, 0.5f})->gameObject;
-    Button* quest = W::IconButton(left, "btnQuest", "Main/iconQuest", "UIText/Main_Button_Quest", {0, 180}, 92, {0.5f, 0.5f},
+    Button* quest = UIStyle::IconButton(left, "btnQuest", "Main/iconQuest", "UIText/Main_Button_Quest", {0, 180}, 92, {0.5f, 0.5f},
                                   call(&MainController::OnclickQuest));
     Image* red = UIFactory::CreateImage("pointRed", quest->gameObject, "UI/redDot", {34, 34}, {30, 30});
     red->raycastTarget = false;
     hub->pointRed = red->gameObject;
-    W::IconButton(left, "btnEvent", "Main/iconDaily", "UIText/Main_Button_DailyReward", {0, 60}, 92, {0.5f, 0.5f},
+    UIStyle::IconButton(left, "btnEvent", "Main/iconDaily", "UIText/Main_Button_DailyReward", {0, 60}, 92, {0.5f, 0.5f},
                   call(&MainController::OnclickEvent));
-    W::IconButton(left, "btnShopPiece", "Main/iconShopPiece", "UIText/Main_Button_ShopPiece", {0, -60}, 92, {0.5f, 0.5f},
+    UIStyle::IconButton(left, "btnShopPiece", "Main/iconShopPiece", "UIText/Main_Button_ShopPiece", {0, -60}, 92, {0.5f, 0.5f},
                   call(&MainController::OnclickShopPiece));
-    Button* gift = W::IconButton(left, "btnGift", "Main/iconGift", "UIText/Main_Button_Gift", {0, -180}, 92, {0.5f, 0.5f},
+    Button* gift = UIStyle::IconButton(left, "btnGift", "Main/iconGift", "UIText/Main_Button_Gift", {0, -180}, 92, {0.5f, 0.5f},
                                  call(&MainController::OnclickGift));
     hub->btnGift = gift->gameObject;
 
     // ---- right column: the pack offers ---------------------------------------
     GameObject* right = UIFactory::CreateRect("PackColumn", hubGo, {-80, 70}, {140, 360}, {1, 0.5f})->gameObject;
     for (int i = 0; i < 5; ++i) {
-        Button* pack = W::IconButton(right, "btnPack" + std::to_string(i), "Main/iconPack" + std::to_string(i),
+        Button* pack = UIStyle::IconButton(right, "btnPack" + std::to_string(i), "Main/iconPack" + std::to_string(i),
                                      "UIText/Main_Button_Pack", {0, 120}, 96, {0.5f, 0.5f}, [h, i] {
                                          if (auto* m = h.get()) m->OnclickPack(i);
                                      });
@@ -117,23 +116,22 @@ void MainScene::Build() {
     Image* strip = UIFactory::CreateImage("Strip", bottom, "Main/bottomStrip", {0, 0}, {0, 0});
     RectOf(strip->gameObject)->Stretch(0, 0, 0, 24);
     strip->raycastTarget = false;
-    hub->btnHero = W::IconButton(bottom, "btnHero", "Main/iconHero", "UIText/Main_Button_Hero", {90, 78}, 100, {0, 0},
+    hub->btnHero = UIStyle::IconButton(bottom, "btnHero", "Main/iconHero", "UIText/Main_Button_Hero", {90, 78}, 100, {0, 0},
                                  call(&MainController::OnclickHero));
-    hub->btnWp = W::IconButton(bottom, "btnWp", "Main/iconWeapon", "UIText/Main_Button_Weapon", {215, 78}, 100, {0, 0},
+    hub->btnWp = UIStyle::IconButton(bottom, "btnWp", "Main/iconWeapon", "UIText/Main_Button_Weapon", {215, 78}, 100, {0, 0},
                                call(&MainController::OnclickWeapon));
-    hub->btnUnit = W::IconButton(bottom, "btnUnit", "Main/iconSkill", "UIText/Main_Button_Skill", {340, 78}, 100, {0, 0},
+    hub->btnUnit = UIStyle::IconButton(bottom, "btnUnit", "Main/iconSkill", "UIText/Main_Button_Skill", {340, 78}, 100, {0, 0},
                                  call(&MainController::OnclickSkill));
-    W::IconButton(bottom, "btnMaster", "Main/iconMaster", "UIText/Main_Button_Master", {465, 78}, 100, {0, 0},
+    UIStyle::IconButton(bottom, "btnMaster", "Main/iconMaster", "UIText/Main_Button_Master", {465, 78}, 100, {0, 0},
                   call(&MainController::OnclickMaster));
-    W::IconButton(bottom, "btnUpgradeTier", "Main/iconTier", "UIText/Main_UI_Tier", {590, 78}, 100, {0, 0}, [h] {
+    UIStyle::IconButton(bottom, "btnUpgradeTier", "Main/iconTier", "UIText/Main_UI_Tier", {590, 78}, 100, {0, 0}, [h] {
         if (auto* m = h.get()) m->OnclickUpgradeTier(GameManager::idHero);
     });
-    W::IconButton(bottom, "btnShop", "Main/iconShop", "UIText/Main_Button_Shop", {715, 78}, 100, {0, 0},
+    UIStyle::IconButton(bottom, "btnShop", "Main/iconShop", "UIText/Main_Button_Shop", {715, 78}, 100, {0, 0},
                   call(&MainController::OnclickShop));
-    hub->btnStart = W::TextButton(bottom, "btnStart", "UI/buttonGreen", "UIText/Main_Button_Play", {-185, 80}, {300, 110},
-                                  {1, 0}, call(&MainController::OnclickStart), 44);
+    hub->btnStart = UIStyle::LabelButton(bottom, "btnStart", "UI/buttonGreen", "UIText/Main_Button_Play", {-185, 80}, {300, 110}, 44, call(&MainController::OnclickStart), {1, 0});
 
     // ---- window layers: screens, then the shop and notices above them -------
-    hub->pointMid = W::Layer(hubGo, "pointMid");
-    hub->pointMid2 = W::Layer(hubGo, "pointMid2");
+    hub->pointMid = UIStyle::Layer(hubGo, "pointMid");
+    hub->pointMid2 = UIStyle::Layer(hubGo, "pointMid2");
 }

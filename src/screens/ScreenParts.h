@@ -1,8 +1,10 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/ui/UIStyle.h"
 
 class Button;
 class Image;
@@ -10,76 +12,37 @@ class RectTransform;
 class Text;
 class MainController;
 
-// The pieces the shop and upgrade screens are built from, so they all share
-// one look: a shade over the hub, a board that slides or grows, the coin and
-// gem counters with their add buttons, titles and the close button, and the
-// button sound every handler starts with.
+// What the screens do alike beyond their look (the look and the pieces they
+// are built from are UIStyle's): the button sound every handler starts
+// with, the tutorial's highlight, repairing a damaged stored value and
+// opening the shop from a counter's plus button.
+class SkeletonGraphic;
+
 namespace ScreenParts {
-// A full-screen root object named `name` with a shade that keeps taps from
-// reaching the hub below.
-GameObject* Root(const std::string& name, float shade = 0.6f);
-// The board (the panel that moves in and out) under `root`.
-RectTransform* Board(GameObject* root, Vector2 size, Vector2 position = {0, 0},
-                     const std::string& picture = "UI/panel");
-// A caption in outlined bold type showing `term`.
-Text* Title(GameObject* parent, const std::string& term, Vector2 pos, Vector2 size = {500, 70}, int fontSize = 44);
-// A plain label (`text` may be empty), outlined, in colour `c`.
-Text* Label(GameObject* parent, const std::string& name, Vector2 pos, Vector2 size, int fontSize,
-            Color c = Color::white());
-// An icon picture that catches no taps.
-Image* Icon(GameObject* parent, const std::string& name, const std::string& picture, Vector2 pos, Vector2 size);
-// A round close button "btnClose" (or `name`).
-Button* Close(GameObject* parent, Vector2 pos, const std::string& name = "btnClose");
-// The coin and gem counters with "+" buttons named btnAddShopCoin and
-// btnAddShopGem; fills the two label pointers.
-void Currencies(GameObject* parent, Vector2 pos, Text*& textCoin, Text*& textGem, std::function<void()> addCoin,
-                std::function<void()> addGem);
-// The labelled picture button of the shared look, with `onClick` wired.
-Button* Action(GameObject* parent, const std::string& name, const std::string& picture, const std::string& term,
-               Vector2 pos, Vector2 size, std::function<void()> onClick, int fontSize = 30);
+// Figure size on the upgrade screens: skeleton units to canvas units.
+inline constexpr float kFigureScale = 120.f;
 
 // Plays the button sound (when the sound controller is there).
 void SoundBtnAll();
-// Slides the board's anchored x to `x` over `seconds` (linear unless told).
-void SlideBoard(RectTransform* board, float x, float seconds, std::function<void()> done = {});
-// Scales the board to `to` over `seconds`; real time when asked.
-void ScaleBoard(RectTransform* board, float to, float seconds, bool outBack = false, bool realTime = false,
-                std::function<void()> done = {});
-// Gives an image its picture at the picture's natural size.
-void ShowSprite(Image* img, const std::string& picture);
+// The pedestal and an interface figure standing on it, feet at `feet`.
+SkeletonGraphic* Figure(GameObject* parent, Vector2 feet);
+
+// Shows or hides the referenced object or component's object, if it lives.
+template <class T>
+void Show(const Ref<T>& ref, bool on) {
+    if (T* t = ref.get()) {
+        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
+        else t->gameObject->SetActive(on);
+    }
+}
+// Plain words on a label (whatever term it showed before), or a term.
+void SetText(const Ref<Text>& ref, const std::string& s);
+void SetTerm(const Ref<Text>& ref, const std::string& term);
+// What a screen's close runs once its board has gone: the screen goes.
+std::function<void()> DestroyWhenDone(GameObject* screen);
 }  // namespace ScreenParts
 
-#include "platform/core/Reflection.h"
-#include "platform/ui/Text.h"
-#include "platform/ui/UIStyle.h"
-
 namespace ScreenParts {
-// Console views of a screen's labels and switches: a label reads as the text
-// the player sees, an object as whether it is shown.
-template <class T>
-void TextField(const std::string& cls, const std::string& field, Ref<Text> T::*member) {
-    Reflection::Class(cls).members[field] = [member](void* self) {
-        Ref<Text>* r = &(static_cast<T*>(self)->*member);
-        return MakeReadOnlyNode([r] {
-            Text* t = r->get();
-            return t ? ValueText::Quote(t->DisplayText()) : std::string("none");
-        });
-    };
-}
-template <class T, class U>
-void ShownField(const std::string& cls, const std::string& field, Ref<U> T::*member) {
-    Reflection::Class(cls).members[field] = [member](void* self) {
-        Ref<U>* r = &(static_cast<T*>(self)->*member);
-        return MakeReadOnlyNode([r] {
-            U* u = r->get();
-            GameObject* g = nullptr;
-            if constexpr (std::is_base_of_v<GameObject, U>) g = u;
-            else g = u ? u->gameObject : nullptr;
-            return std::string(g && g->activeSelf() ? "true" : "false");
-        });
-    };
-}
-
 // The tutorial's highlight: the hand from the "Tutorial" template under
 // `layer`, at the control's place, with the control drawn inside it and a
 // tap on it running `onTap`. Returns the hand, or nullptr when the build has
@@ -104,21 +67,4 @@ int Repaired(int& value, int lo, int hi, const std::string& what);
 // The add-gems (idShop 0) and add-coins (1) buttons: through the hub, or,
 // for a screen opened without one, straight over `self`'s own layer.
 void OpenShop(MainController* main, GameObject* self, int idShop);
-}  // namespace ScreenParts
-
-namespace ScreenParts {
-// A console operation with one whole-number argument ("call X.Op 2").
-template <class T>
-void IntMethod(const std::string& cls, const std::string& name, std::function<void(T*, int)> fn) {
-    Reflection::Class(cls).methods[name] = [fn, name](void* self, const std::vector<std::string>& args, std::string&,
-                                                     std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v)) {
-            error = name + " needs one whole number";
-            return false;
-        }
-        fn(static_cast<T*>(self), v);
-        return true;
-    };
-}
 }  // namespace ScreenParts

@@ -1,6 +1,6 @@
 #include "screens/ScreenPreview.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Canvas.h"
@@ -35,21 +35,21 @@ void place(GameObject* child, GameObject* parent) {
     child->SetParent(parent);
     child->transform.localPosition = {0, 0, 0};
     child->transform.localScale = {1, 1, 1};
-    RectOf(child)->SetAnchoredPosition({0, 0});
+    if (RectTransform* r = RectOf(child)) r->SetAnchoredPosition({0, 0});
     child->SetActive(true);
 }
 }  // namespace
 
 GameObject* ScreenPreview::Open(const std::string& path, std::string& error) {
-    if (path.rfind("UIMain/", 0) != 0 || !Resources::HasTemplate(path)) {
-        error = "no screen template at " + path;
+    if (!Resources::HasTemplate(path)) {
+        error = "no template at " + path;
         return nullptr;
     }
     GameObject* mid = layer("pointMid");
     GameObject* top = layer("pointMid2");
     GameObject* made = Instantiate(path);
     if (!made) {
-        error = "the template at " + path + " made nothing";
+        error = "template " + path + " made nothing";
         return nullptr;
     }
     if (auto* hero = made->GetComponent<SystemHero>()) hero->SetMainAndPointParent(nullptr, top);
@@ -70,37 +70,24 @@ std::vector<T*> live() {
 }  // namespace
 
 void ScreenPreview::RegisterConsoleFields() {
+    auto c = ConsoleClass<ScreenPreview>::Static("ScreenPreview");
     // What a screen has on show right now: the notice types, in the order
     // they appeared, and the celebration's bursts and rising labels.
-    Reflection::StaticNode("ScreenPreview", "notices", [] {
-        return MakeReadOnlyNode([] {
-            std::string out = "[";
-            bool first = true;
-            for (Notification* n : live<Notification>()) {
-                out += (first ? "" : ", ") + std::to_string(n->typeNotifice);
-                first = false;
-            }
-            return out + "]";
-        });
-    });
-    Reflection::StaticNode("ScreenPreview", "bursts", [] {
-        return MakeReadOnlyNode([] {
-            int n = 0;
-            for (GameObject* root : SceneTree::AllRoots())
-                for (RectTransform* r : root->GetComponentsInChildren<RectTransform>(true))
-                    if (r->gameObject->name == "effUpgrade" && !r->gameObject->IsPendingDestroy()) ++n;
-            return std::to_string(n);
-        });
-    });
-    Reflection::StaticNode("ScreenPreview", "labels", [] {
-        return MakeReadOnlyNode([] { return std::to_string(live<ItemSuccess>().size()); });
-    });
-    Reflection::StaticMethod("ScreenPreview", "Open", [](void*, const std::vector<std::string>& args, std::string&,
-                                                         std::string& error) {
-        if (args.size() != 1) {
-            error = "usage: call ScreenPreview.Open UIMain/PATH";
-            return false;
+    c.StaticComputed("notices", [] {
+        std::string out = "[";
+        bool first = true;
+        for (Notification* n : live<Notification>()) {
+            out += (first ? "" : ", ") + std::to_string(n->typeNotifice);
+            first = false;
         }
-        return Open(ValueText::Unquote(args[0]), error) != nullptr;
+        return out + "]";
     });
+    c.StaticComputed("bursts", [] {
+        int n = 0;
+        for (GameObject* root : SceneTree::AllRoots())
+            for (RectTransform* r : root->GetComponentsInChildren<RectTransform>(true))
+                if (r->gameObject->name == "effUpgrade" && !r->gameObject->IsPendingDestroy()) ++n;
+        return std::to_string(n);
+    });
+    c.StaticComputed("labels", [] { return std::to_string(live<ItemSuccess>().size()); });
 }

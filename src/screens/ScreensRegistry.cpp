@@ -12,7 +12,6 @@
 #include "screens/SystemUpgradeTier.h"
 #include "screens/SystemWeapon.h"
 #include "screens/UISkillEffect.h"
-#include "screens/SkillPreviewEffect.h"
 #include "screens/SystemMaster.h"
 #include "screens/SystemPack.h"
 #include "screens/SystemSetting.h"
@@ -31,7 +30,6 @@ void RegisterScreens() {
     SystemHero::RegisterTemplates();
     SystemUpgradeTier::RegisterTemplates();
     SystemWeapon::RegisterTemplates();
-    SkillPreviewEffect::RegisterTemplates();
     SystemSkill::RegisterTemplates();
     SystemMaster::RegisterTemplates();
     SystemShop::RegisterTemplates();

@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
 #include "platform/text/Localization.h"
@@ -14,11 +14,11 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 #include "screens/MainController.h"
 #include "screens/ScreenFields.h"
 #include "screens/ScreenTutorial.h"
 #include "screens/SystemUpgradeTier.h"
-#include "screens/UpgradeScreenParts.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -40,31 +40,6 @@ constexpr float kSlide = 0.25f;
 constexpr float kOffscreen = -2000.f;
 constexpr int kMaxLevel = 20;
 
-template <class T>
-void show(const Ref<T>& ref, bool on) {
-    if (T* t = ref.get()) {
-        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
-        else t->gameObject->SetActive(on);
-    }
-}
-
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
-
-void setTerm(const Ref<Text>& ref, const std::string& term) {
-    if (Text* t = ref.get()) t->term = term;
-}
-
-void setSpriteNative(const Ref<Image>& ref, const std::string& picture) {
-    if (Image* img = ref.get()) {
-        img->SetSprite(picture);
-        img->SetNativeSize();
-    }
-}
 }  // namespace
 
 // ---- hand-over and opening -------------------------------------------------------
@@ -75,7 +50,7 @@ void SystemHero::SetMainAndPointParent(MainController* _mainA, GameObject* _poin
 }
 
 void SystemHero::Start() {
-    UpgradeScreenParts::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemHero>(this)] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemHero>(this)] {
         if (SystemHero* s = self.get()) s->ProgressTutorial();
     });
     idHr = std::clamp(GameManager::idHero, 0, 2);
@@ -85,8 +60,8 @@ void SystemHero::Start() {
 }
 
 void SystemHero::Update() {
-    setText(textCoin, std::to_string(GameManager::totalCoin));
-    setText(textGem, std::to_string(GameManager::totalGem));
+    ScreenParts::SetText(textCoin, std::to_string(GameManager::totalCoin));
+    ScreenParts::SetText(textGem, std::to_string(GameManager::totalGem));
 }
 
 void SystemHero::OnDestroy() { UnregisterFigureHandlers(); }
@@ -101,7 +76,7 @@ void SystemHero::OnclickAllHeroes(int idHero) {
     PlayButtonSound();
     if (idHero < 0 || idHero > 2) return;
     idHr = idHero;
-    setTerm(textNameHero, "HeroandUnit/Name_VezoRaduv_" + std::to_string(idHr));
+    ScreenParts::SetTerm(textNameHero, "HeroandUnit/Name_VezoRaduv_" + std::to_string(idHr));
     for (int i = 0; i < static_cast<int>(ImgSkill.size()) && i < 2; ++i)
         if (Image* img = ImgSkill[i].get()) img->SetSprite("IconSkill/" + std::to_string(i + 2 * idHr));
     if (GameObject* mark = SelectHero.get(); mark && idHr < static_cast<int>(allbtn.size()) && allbtn[idHr]) {
@@ -130,57 +105,57 @@ void SystemHero::ShowFigure() {
 void SystemHero::SetInfoPlayer() {
     const int L = GameManager::levelHero[static_cast<size_t>(idHr)];
     for (int i = 1; i <= 2; ++i)
-        if (i - 1 < static_cast<int>(LockHero.size())) show(LockHero[i - 1], GameManager::levelHero[i] < 1);
-    show(btnPick, L > 0 && idHr != GameManager::idHero);
+        if (i - 1 < static_cast<int>(LockHero.size())) ScreenParts::Show(LockHero[i - 1], GameManager::levelHero[i] < 1);
+    ScreenParts::Show(btnPick, L > 0 && idHr != GameManager::idHero);
 
     const auto& info = GameManager::infoPlayer[static_cast<size_t>(idHr)];
     const auto& inc = GameManager::IncreaseinfoPlayer[static_cast<size_t>(idHr)];
     const auto& maxInfo = maxinfoPlayer[static_cast<size_t>(idHr)];
     auto setStat = [&](int i, int value, float fill) {
-        if (i < static_cast<int>(textInfoCurrent.size())) setText(textInfoCurrent[i], std::to_string(value));
+        if (i < static_cast<int>(textInfoCurrent.size())) ScreenParts::SetText(textInfoCurrent[i], std::to_string(value));
         if (i < static_cast<int>(clipStat.size()))
             if (Image* bar = clipStat[i].get()) bar->fillAmount = fill;
     };
     if (L >= kMaxLevel) {
-        setText(textLevel, "Lv.20");
+        ScreenParts::SetText(textLevel, "Lv.20");
         for (int i = 0; i < 3; ++i) setStat(i, maxInfo[i], 1.f);
-        show(btnUpgrade, false);
+        ScreenParts::Show(btnUpgrade, false);
     } else if (L >= 1) {
-        setText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
-        setTerm(textUpgrade, "UIText/Main_Button_Upgrade");
+        ScreenParts::SetText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
+        ScreenParts::SetTerm(textUpgrade, "UIText/Main_Button_Upgrade");
         for (int i = 0; i < 3; ++i) {
             const int v = info[i] + inc[i] * (L - 1);
             setStat(i, v, static_cast<float>(v) / static_cast<float>(maxInfo[i]));
         }
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][static_cast<size_t>(L)]));
-        setSpriteNative(ImgPrice, spritePrice[L > 9 ? 1 : 0]);
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][static_cast<size_t>(L)]));
+        UIStyle::ShowSprite(ImgPrice.get(), spritePrice[L > 9 ? 1 : 0]);
     } else {
-        setText(textLevel, "Lv.1");
-        setTerm(textUpgrade, "UIText/Main_Button_Unlock");
+        ScreenParts::SetText(textLevel, "Lv.1");
+        ScreenParts::SetTerm(textUpgrade, "UIText/Main_Button_Unlock");
         for (int i = 0; i < 3; ++i) setStat(i, info[i], static_cast<float>(info[i]) / static_cast<float>(maxInfo[i]));
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][0]));
-        setSpriteNative(ImgPrice, spritePrice[1]);
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][0]));
+        UIStyle::ShowSprite(ImgPrice.get(), spritePrice[1]);
     }
 }
 
 void SystemHero::SetInfoTier() {
     const int T = GameManager::levelTierHero[static_cast<size_t>(idHr)];
     const int E = GameManager::expTierHero[static_cast<size_t>(idHr)];
-    setSpriteNative(ImgBook, spriteBook[static_cast<size_t>(idHr)]);
+    UIStyle::ShowSprite(ImgBook.get(), spriteBook[static_cast<size_t>(idHr)]);
     if (T > 3) {
-        show(btnUpgradeTier, false);
+        ScreenParts::Show(btnUpgradeTier, false);
         // The last tier has no target; show what is left over, as the tier
         // dialog does, rather than the figures of the hero shown before.
-        setText(textExpTier, std::to_string(E));
+        ScreenParts::SetText(textExpTier, std::to_string(E));
         return;
     }
     const int N = GameManager::expMaxTierHero[static_cast<size_t>(idHr)][static_cast<size_t>(std::max(T, 0))];
-    show(btnUpgradeTier, true);
-    if (GameManager::levelHero[static_cast<size_t>(idHr)] == 0) setTerm(textUpgradeTier, "UIText/Main_Button_Unlock");
-    else setTerm(textUpgradeTier, E < N ? "UIText/Main_Button_Learn" : "UIText/Main_Button_Awake");
-    setText(textExpTier, std::to_string(E) + "/" + std::to_string(N));
+    ScreenParts::Show(btnUpgradeTier, true);
+    if (GameManager::levelHero[static_cast<size_t>(idHr)] == 0) ScreenParts::SetTerm(textUpgradeTier, "UIText/Main_Button_Unlock");
+    else ScreenParts::SetTerm(textUpgradeTier, E < N ? "UIText/Main_Button_Learn" : "UIText/Main_Button_Awake");
+    ScreenParts::SetText(textExpTier, std::to_string(E) + "/" + std::to_string(N));
 }
 
 // ---- buying --------------------------------------------------------------------------
@@ -221,7 +196,7 @@ void SystemHero::OnclickPickHero() {
     // Only an owned hero can fight.
     if (GameManager::levelHero[static_cast<size_t>(idHr)] < 1) return;
     GameManager::idHero = idHr;
-    show(btnPick, false);
+    ScreenParts::Show(btnPick, false);
     if (MainController* m = _main.get()) m->SetPickHero();
 }
 
@@ -345,7 +320,7 @@ void SystemHero::CloseThen(bool tutorial) {
         }
         Destroy(s->gameObject);
     };
-    if (board) UpgradeScreenParts::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
+    if (board) UIStyle::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
     else finish();
 }
 
@@ -381,18 +356,18 @@ Button* pictureButton(GameObject* parent, const std::string& name, const std::st
 }
 
 GameObject* buildHeroScreen() {
-    using namespace UpgradeScreenParts;
-    RectTransform* root = ScreenRoot("systemHero");
+    RectTransform* root = UIStyle::ScreenRoot("systemHero");
     auto* s = root->gameObject->AddComponent<SystemHero>();
-    RectTransform* boardRect = Board(root->gameObject, "UIText/Main_Button_Hero");
+    RectTransform* boardRect = UIStyle::Board(root->gameObject, {1240, 680}, {0, 0}, "UI/boardScreen");
+    UIStyle::PlateTitle(boardRect->gameObject, "UIText/Main_Button_Hero", {0, 295}, {340, 50}, 34);
     boardRect->SetAnchoredPosition({kOffscreen, 0});
     GameObject* b = boardRect->gameObject;
     s->board = boardRect;
 
     Button* plusCoin = nullptr;
     Button* plusGem = nullptr;
-    s->textCoin = Counter(b, "UI/coin", {-430, 296}, "btnAddCoin", &plusCoin);
-    s->textGem = Counter(b, "UI/gem", {330, 296}, "btnAddGem", &plusGem);
+    s->textCoin = UIStyle::Counter(b, "btnAddCoinCounter", "UI/coin", {-430, 296}, "btnAddCoin", {}, {0.5f, 0.5f}, &plusCoin);
+    s->textGem = UIStyle::Counter(b, "btnAddGemCounter", "UI/gem", {330, 296}, "btnAddGem", {}, {0.5f, 0.5f}, &plusGem);
     Ref<SystemHero> self(s);
     plusCoin->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopCoin(); });
     plusGem->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopGem(); });
@@ -419,7 +394,7 @@ GameObject* buildHeroScreen() {
     s->SelectHero = Ref<GameObject>(select->gameObject);
 
     // The figure's name and skills.
-    s->textNameHero = Label(b, "textNameHero", "", 36, {-190, 215}, {380, 54}, UIStyle::kGold);
+    s->textNameHero = UIStyle::Label(b, "textNameHero", "", 36, {-190, 215}, {380, 54}, UIStyle::kGold);
     for (int i = 0; i < 2; ++i) {
         Button* skill = pictureButton(b, i == 0 ? "btnSkill1" : "btnSkill2", "UI/slot", {-260 + i * 140.f, -248},
                                       {96, 96});
@@ -432,13 +407,13 @@ GameObject* buildHeroScreen() {
     }
 
     // Level, stats and the buttons on the right.
-    s->textLevel = Label(b, "textLevel", "", 40, {330, 205}, {440, 56}, UIStyle::kGold);
+    s->textLevel = UIStyle::Label(b, "textLevel", "", 40, {330, 205}, {440, 56}, UIStyle::kGold);
     const char* icons[3] = {"UI/statHealth", "UI/statDamage", "UI/statArmor"};
     const char* fills[3] = {"UI/barFillRed", "UI/barFillGreen", "UI/barFillBlue"};
     const char* names[3] = {"statHealth", "statDamage", "statArmor"};
     for (int i = 0; i < 3; ++i) {
         Image* fill = nullptr;
-        s->textInfoCurrent.push_back(StatRow(b, names[i], icons[i], fills[i], {330, 125 - i * 70.f}, 280, &fill));
+        s->textInfoCurrent.push_back(UIStyle::StatRow(b, names[i], icons[i], fills[i], {330, 125 - i * 70.f}, 280, &fill));
         s->clipStat.push_back(fill);
     }
 
@@ -452,7 +427,7 @@ GameObject* buildHeroScreen() {
     priceIcon->raycastTarget = false;
     priceIcon->gameObject->transform.localScale = {0.55f, 0.55f, 1};
     s->ImgPrice = priceIcon;
-    Text* priceText = Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
+    Text* priceText = UIStyle::Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
     priceText->alignment = TextAnchor::MiddleLeft;
     s->textPrice = priceText;
     up->onClick.AddPersistentListener([self] { if (self) self->OnclickUgrade(); });
@@ -468,9 +443,9 @@ GameObject* buildHeroScreen() {
     book->raycastTarget = false;
     book->gameObject->transform.localScale = {0.8f, 0.8f, 1};
     s->ImgBook = book;
-    Text* tierWord = Label(b, "TierCaption", "", 22, {250, -212}, {180, 30}, {0.8f, 0.76f, 1, 1});
+    Text* tierWord = UIStyle::Label(b, "TierCaption", "", 22, {250, -212}, {180, 30}, {0.8f, 0.76f, 1, 1});
     tierWord->term = "UIText/Main_UI_Tier";
-    s->textExpTier = Label(b, "textExpTier", "", 26, {250, -246}, {200, 36}, Color::white());
+    s->textExpTier = UIStyle::Label(b, "textExpTier", "", 26, {250, -246}, {200, 36}, Color::white());
     Button* tier = UIStyle::LabelButton(b, "btnUpgradeTier", "UI/buttonOrange", "UIText/Main_Button_Learn",
                                         {460, -232}, {200, 84}, 30);
     s->textUpgradeTier = tier->gameObject->FindChild("Text")->GetComponent<Text>();
@@ -481,7 +456,7 @@ GameObject* buildHeroScreen() {
     // window keeps them inside the board.
     RectTransform* view = UIFactory::CreateRect("FigureView", b, {0, -22}, {1176, 536});
     view->gameObject->AddComponent<RectMask2D>();
-    s->skeletonHero = Figure(view->gameObject, {-190, -128});
+    s->skeletonHero = ScreenParts::Figure(view->gameObject, {-190, -128});
 
     GameObject* celebration = Instantiate("UIMain/upgradeSuccess", b);
     if (celebration) {
@@ -495,58 +470,52 @@ GameObject* buildHeroScreen() {
 void SystemHero::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemHero", buildHeroScreen); }
 
 void SystemHero::RegisterConsoleFields() {
-    const char* cls = "SystemHero";
-    Reflection::RegisterComponent<SystemHero>(cls);
-    Reflection::Field(cls, "idHr", &SystemHero::idHr);
-    Reflection::Field(cls, "isSKill", &SystemHero::isSKill);
-    Reflection::Field(cls, "SDA", &SystemHero::SDA);
-    Reflection::Field(cls, "pointParent", &SystemHero::pointParent);
-    ScreenFields::Label<SystemHero>(cls, "textNameHero", &SystemHero::textNameHero);
-    ScreenFields::Label<SystemHero>(cls, "textLevel", &SystemHero::textLevel);
-    ScreenFields::Label<SystemHero>(cls, "textPrice", &SystemHero::textPrice);
-    ScreenFields::Label<SystemHero>(cls, "textUpgrade", &SystemHero::textUpgrade);
-    ScreenFields::Label<SystemHero>(cls, "textUpgradeTier", &SystemHero::textUpgradeTier);
-    ScreenFields::Label<SystemHero>(cls, "textExpTier", &SystemHero::textExpTier);
-    ScreenFields::Label<SystemHero>(cls, "textCoin", &SystemHero::textCoin);
-    ScreenFields::Label<SystemHero>(cls, "textGem", &SystemHero::textGem);
-    ScreenFields::Labels<SystemHero>(cls, "textInfoCurrent", &SystemHero::textInfoCurrent);
-    ScreenFields::Fills<SystemHero>(cls, "clipStat", &SystemHero::clipStat);
-    ScreenFields::Picture<SystemHero>(cls, "ImgPrice", &SystemHero::ImgPrice);
-    ScreenFields::Picture<SystemHero>(cls, "ImgBook", &SystemHero::ImgBook);
-    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeShown", &SystemHero::btnUpgrade);
-    ScreenFields::Shown<SystemHero>(cls, "btnPickShown", &SystemHero::btnPick);
-    ScreenFields::Shown<SystemHero>(cls, "btnUpgradeTierShown", &SystemHero::btnUpgradeTier);
-    Reflection::Class(cls).members["animation"] = [](void* self) -> NodePtr {
-        Ref<SkeletonGraphic> f = static_cast<SystemHero*>(self)->skeletonHero;
+    auto c = ConsoleClass<SystemHero>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, isSKill);
+    CONSOLE_FIELD(c, SDA);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textNameHero", ScreenFields::Label(&SystemHero::textNameHero));
+    c.Computed("textLevel", ScreenFields::Label(&SystemHero::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemHero::textPrice));
+    c.Computed("textUpgrade", ScreenFields::Label(&SystemHero::textUpgrade));
+    c.Computed("textUpgradeTier", ScreenFields::Label(&SystemHero::textUpgradeTier));
+    c.Computed("textExpTier", ScreenFields::Label(&SystemHero::textExpTier));
+    c.Computed("textCoin", ScreenFields::Label(&SystemHero::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemHero::textGem));
+    c.Computed("textInfoCurrent", ScreenFields::Labels(&SystemHero::textInfoCurrent));
+    c.Computed("clipStat", ScreenFields::Fills(&SystemHero::clipStat));
+    c.Computed("ImgPrice", ScreenFields::Picture(&SystemHero::ImgPrice));
+    c.Computed("ImgBook", ScreenFields::Picture(&SystemHero::ImgBook));
+    c.Computed("btnUpgradeShown", ScreenFields::Shown(&SystemHero::btnUpgrade));
+    c.Computed("btnPickShown", ScreenFields::Shown(&SystemHero::btnPick));
+    c.Computed("btnUpgradeTierShown", ScreenFields::Shown(&SystemHero::btnUpgradeTier));
+    c.Node("animation", [](SystemHero* self) -> NodePtr {
+        Ref<SkeletonGraphic> f = self->skeletonHero;
         return MakeReadOnlyNode([f] { return ValueText::Quote(f ? f->CurrentAnimation(0) : std::string()); });
-    };
-    Reflection::Class(cls).members["locks"] = [](void* self) -> NodePtr {
-        std::vector<Ref<GameObject>> locks = static_cast<SystemHero*>(self)->LockHero;
+    });
+    c.Node("locks", [](SystemHero* self) -> NodePtr {
+        std::vector<Ref<GameObject>> locks = self->LockHero;
         return MakeReadOnlyNode([locks] {
             std::string out = "[";
             for (size_t i = 0; i < locks.size(); ++i)
                 out += std::string(i ? ", " : "") + (locks[i] && locks[i]->activeSelf() ? "true" : "false");
             return out + "]";
         });
-    };
-    Reflection::Method<SystemHero>(cls, "SetInfoPlayer", [](SystemHero* s) { s->SetInfoPlayer(); });
-    Reflection::Method<SystemHero>(cls, "SetInfoTier", [](SystemHero* s) { s->SetInfoTier(); });
-    Reflection::Method<SystemHero>(cls, "OnclickUgrade", [](SystemHero* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemHero>(cls, "OnclickPickHero", [](SystemHero* s) { s->OnclickPickHero(); });
-    Reflection::Method<SystemHero>(cls, "OnclickUpgradeTier", [](SystemHero* s) { s->OnclickUpgradeTier(); });
-    Reflection::Method<SystemHero>(cls, "OnclickSkill1", [](SystemHero* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemHero>(cls, "OnclickSKill2", [](SystemHero* s) { s->OnclickSKill2(); });
-    Reflection::Method<SystemHero>(cls, "OnclickClose", [](SystemHero* s) { s->OnclickClose(); });
-    Reflection::Method<SystemHero>(cls, "OnclickCloseTut", [](SystemHero* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemHero>(cls, "AfterTutorialUpgrade", [](SystemHero* s) { s->AfterTutorialUpgrade(); });
-    Reflection::Class(cls).methods["OnclickAllHeroes"] = [](void* self, const std::vector<std::string>& args,
-                                                            std::string&, std::string& error) {
-        int id = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], id) || id < 0 || id > 2) {
-            error = "usage: call SystemHero.OnclickAllHeroes HERO (0 to 2)";
-            return false;
-        }
-        static_cast<SystemHero*>(self)->OnclickAllHeroes(id);
-        return true;
-    };
+    });
+    CONSOLE_METHOD(c, SetInfoPlayer);
+    CONSOLE_METHOD(c, SetInfoTier);
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickPickHero);
+    CONSOLE_METHOD(c, OnclickUpgradeTier);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickSKill2);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    c.Method("OnclickAllHeroes", [](SystemHero* s, int id) {
+        if (id < 0 || id > 2) return std::string("usage: call SystemHero.OnclickAllHeroes HERO (0 to 2)");
+        s->OnclickAllHeroes(id);
+        return std::string();
+    });
 }

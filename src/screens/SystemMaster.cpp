@@ -1,4 +1,6 @@
 #include "screens/SystemMaster.h"
+#include "screens/ScreenFields.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -8,7 +10,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/MainController.h"
-#include "screens/SkillPreviewEffect.h"
+#include "screens/UISkillEffect.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -21,20 +23,20 @@ const char* const kStatIcon[3] = {"UI/statHealth", "UI/statDamage", "UI/statArmo
 const char* const kStatTerm[3] = {"UIText/Main_UI_Health", "UIText/Main_UI_Damage", "UIText/Main_UI_Armor"};
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemMaster");
+    GameObject* root = UIStyle::ScreenRoot("systemMaster", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemMaster>();
-    RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
+    RectTransform* board = UIStyle::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemMaster> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_Master", {-380, 292}, {420, 70});
+    UIStyle::Title(b, "UIText/Main_Button_Master", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
-    ScreenParts::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+    UIStyle::Currencies(
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
-    ScreenParts::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
+    UIStyle::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
 
@@ -49,33 +51,33 @@ GameObject* build() {
     s->skeletonHero = figure;
     for (int i = 0; i < 3; ++i) {
         const float x = -170.f + 170.f * i;
-        Image* hero = ScreenParts::Icon(stage->gameObject, "hero" + std::to_string(i), "Portrait/Hero" + std::to_string(i),
+        Image* hero = UIStyle::Icon(stage->gameObject, "hero" + std::to_string(i), "Portrait/Hero" + std::to_string(i),
                                         {x, 196}, {92, 92});
         Button* sk = UIFactory::CreateButton("btnSkill" + std::to_string(i + 1), stage->gameObject,
                                              Picture::Load("IconSkill/Master"), "", {x, -208}, {96, 96});
         sk->pressedScale = 0.94f;
-        Text* n = ScreenParts::Label(sk->gameObject, "number", {30, -30}, {40, 40}, 28, UIStyle::kGold);
+        Text* n = UIStyle::Label(sk->gameObject, "number", "", 28, {30, -30}, {40, 40}, UIStyle::kGold);
         n->text = std::to_string(i + 1);
         if (i == 0) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSkill1(); });
         if (i == 1) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSKill2(); });
         if (i == 2) sk->onClick.AddPersistentListener([self] { if (auto* m = self.get()) m->OnclickSKill3(); });
         if (i > 0) {
-            s->LockHero.push_back(ScreenParts::Icon(hero->gameObject, "LockHero", "UI/lock", {0, 0}, {54, 54})->gameObject);
-            s->LockSkill.push_back(ScreenParts::Icon(sk->gameObject, "LockSkill", "UI/lock", {0, 0}, {54, 54})->gameObject);
+            s->LockHero.push_back(UIStyle::Icon(hero->gameObject, "LockHero", "UI/lock", {0, 0}, {54, 54})->gameObject);
+            s->LockSkill.push_back(UIStyle::Icon(sk->gameObject, "LockSkill", "UI/lock", {0, 0}, {54, 54})->gameObject);
         }
     }
 
     // Level and the three stats.
     Image* info = UIFactory::CreateImage("masterInfo", b, "UI/panelDark", {290, -40}, {560, 520});
     info->raycastTarget = false;
-    s->textLevel = ScreenParts::Label(info->gameObject, "textLevel", {0, 204}, {500, 60}, 40, UIStyle::kGold);
+    s->textLevel = UIStyle::Label(info->gameObject, "textLevel", "", 40, {0, 204}, {500, 60}, UIStyle::kGold);
     for (int i = 0; i < 3; ++i) {
         const float y = 110.f - 88.f * i;
-        ScreenParts::Icon(info->gameObject, "statIcon" + std::to_string(i), kStatIcon[i], {-226, y}, {54, 54});
-        Text* cap = ScreenParts::Label(info->gameObject, "statName" + std::to_string(i), {-110, y + 14}, {160, 36}, 24);
+        UIStyle::Icon(info->gameObject, "statIcon" + std::to_string(i), kStatIcon[i], {-226, y}, {54, 54});
+        Text* cap = UIStyle::Label(info->gameObject, "statName" + std::to_string(i), "", 24, {-110, y + 14}, {160, 36});
         cap->term = kStatTerm[i];
         cap->alignment = TextAnchor::MiddleLeft;
-        Text* v = ScreenParts::Label(info->gameObject, "textInfoCurrent" + std::to_string(i), {160, y + 14}, {180, 36}, 28);
+        Text* v = UIStyle::Label(info->gameObject, "textInfoCurrent" + std::to_string(i), "", 28, {160, y + 14}, {180, 36});
         v->alignment = TextAnchor::MiddleRight;
         s->textInfoCurrent.push_back(v);
         Image* frame = UIFactory::CreateImage("barFrame" + std::to_string(i), info->gameObject, "UI/barFrame",
@@ -93,10 +95,10 @@ GameObject* build() {
     up->pressedScale = 0.95f;
     up->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickUgrade(); });
     s->btnUpgrade = up;
-    Text* label = ScreenParts::Label(up->gameObject, "textUpgrade", {0, 22}, {270, 44}, 32);
+    Text* label = UIStyle::Label(up->gameObject, "textUpgrade", "", 32, {0, 22}, {270, 44});
     label->term = "UIText/Main_Button_Upgrade";
-    s->ImgPrice = ScreenParts::Icon(up->gameObject, "ImgPrice", "UI/coin", {-70, -24}, {40, 40});
-    s->textPrice = ScreenParts::Label(up->gameObject, "textPrice", {26, -24}, {170, 40}, 30, UIStyle::kGold);
+    s->ImgPrice = UIStyle::Icon(up->gameObject, "ImgPrice", "UI/coin", {-70, -24}, {40, 40});
+    s->textPrice = UIStyle::Label(up->gameObject, "textPrice", "", 30, {26, -24}, {170, 40}, UIStyle::kGold);
 
     if (GameObject* cheer = Instantiate("UIMain/upgradeSuccess", b)) s->_upgradeSuccess = cheer->GetComponent<UpgradeSuccess>();
     return root;
@@ -104,7 +106,7 @@ GameObject* build() {
 }  // namespace
 
 void SystemMaster::Start() {
-    ScreenParts::SlideBoard(board.get(), 0, kSlide);
+    UIStyle::SlideBoard(board.get(), 0, kSlide);
     Ref<SystemMaster> self(this);
     if (SkeletonGraphic* fig = skeletonHero.get(); fig && !listening_) {
         listening_ = true;
@@ -119,7 +121,7 @@ void SystemMaster::Start() {
             if (!s) return;
             const char* name = anim == "skill1" ? "Skill1_Master" : anim == "skill2" ? "Skill2_Master"
                              : anim == "skill3" ? "Skill3_Master" : nullptr;
-            if (name) SkillPreviewEffect::Make(name, s->skeletonHero.get(), {0, 0});
+            if (name) UISkillEffect::Make(name, s->skeletonHero.get(), {0, 0});
         });
     }
     SetInfoPlayer();
@@ -196,40 +198,33 @@ void SystemMaster::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    ScreenParts::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemMaster::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemMaster", build); }
 
 void SystemMaster::RegisterConsoleFields() {
-    const std::string c = "SystemMaster";
-    Reflection::RegisterComponent<SystemMaster>(c);
-    Reflection::Field(c, "isSKill", &SystemMaster::isSKill);
-    ScreenParts::TextField(c, "textLevel", &SystemMaster::textLevel);
-    ScreenParts::TextField(c, "textPrice", &SystemMaster::textPrice);
-    ScreenParts::TextField(c, "textCoin", &SystemMaster::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemMaster::textGem);
-    ScreenParts::ShownField(c, "btnUpgrade", &SystemMaster::btnUpgrade);
-    Reflection::Class(c).members["textInfoCurrent"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    auto c = ConsoleClass<SystemMaster>::Component();
+    CONSOLE_FIELD(c, isSKill);
+    c.Computed("textLevel", ScreenFields::Label(&SystemMaster::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemMaster::textPrice));
+    c.Computed("textCoin", ScreenFields::Label(&SystemMaster::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemMaster::textGem));
+    c.Computed("btnUpgrade", ScreenFields::Shown(&SystemMaster::btnUpgrade));
+    c.Node("textInfoCurrent", [](SystemMaster* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->textInfoCurrent.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Text* t = s->textInfoCurrent[i].get(); return ValueText::Quote(t ? t->text : ""); });
         });
-    };
-    Reflection::Class(c).members["bar"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    });
+    c.Node("bar", [](SystemMaster* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->clipStat.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Image* b = s->clipStat[i].get(); return ValueText::FormatFloat(b ? b->fillAmount : 0, true); });
         });
-    };
-    Reflection::Class(c).members["priceIcon"] = [](void* self) {
-        auto* s = static_cast<SystemMaster*>(self);
+    });
+    c.Node("priceIcon", [](SystemMaster* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->ImgPrice.get(); return ValueText::Quote(i ? i->sprite.path() : ""); });
-    };
-    Reflection::Method<SystemMaster>(c, "OnclickUgrade", [](SystemMaster* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemMaster>(c, "OnclickSkill1", [](SystemMaster* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemMaster>(c, "OnclickClose", [](SystemMaster* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickClose);
 }

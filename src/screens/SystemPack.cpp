@@ -1,5 +1,6 @@
 #include "screens/SystemPack.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -35,29 +36,28 @@ PackLook look(int id) {
 }
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemPack");
+    GameObject* root = UIStyle::ScreenRoot("systemPack", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemPack>();
-    RectTransform* board = ScreenParts::Board(root, {660, 520}, {0, 0});
+    RectTransform* board = UIStyle::Board(root, {660, 520}, {0, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemPack> self(s);
-    ScreenParts::Close(b, {300, 230})->onClick.AddPersistentListener([self] {
+    UIStyle::Close(b, {300, 230})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
     for (int id = 0; id < SystemPack::kPacks; ++id) {
         RectTransform* page = UIFactory::CreateRect("pack" + std::to_string(id), b, {0, 0}, {640, 500});
         GameObject* p = page->gameObject;
         const PackLook l = look(id);
-        ScreenParts::Title(p, l.title, {0, 200}, {520, 64}, 42);
-        Image* glow = ScreenParts::Icon(p, "glow", "UI/offerGlow", {0, 60}, {300, 300});
-        for (auto& [pic, at] : l.pictures) ScreenParts::Icon(glow->gameObject, "picture", pic, at, {150, 150});
+        UIStyle::Title(p, l.title, {0, 200}, {520, 64}, 42);
+        Image* glow = UIStyle::Icon(p, "glow", "UI/offerGlow", {0, 60}, {300, 300});
+        for (auto& [pic, at] : l.pictures) UIStyle::Icon(glow->gameObject, "picture", pic, at, {150, 150});
         auto* values = p->AddComponent<SetValuePack>();
         values->idPack = id;
-        values->textDesOne = ScreenParts::Label(p, "textDesOne", {0, -96}, {560, 44}, 30, UIStyle::kGold);
-        Text* two = ScreenParts::Label(p, "textDesTwo", {0, -146}, {560, 64}, 28, UIStyle::kGold);
+        values->textDesOne = UIStyle::Label(p, "textDesOne", "", 30, {0, -96}, {560, 44}, UIStyle::kGold);
+        Text* two = UIStyle::Label(p, "textDesTwo", "", 28, {0, -146}, {560, 64}, UIStyle::kGold);
         values->textDesTwo = two;
-        Button* take = ScreenParts::Action(p, "btnBuyPack" + std::to_string(id), "UI/buttonGreen", "UIText/Main_Button_Buy",
-                                           {0, -212}, {240, 72}, [self, id] {
+        Button* take = UIStyle::LabelButton(p, "btnBuyPack" + std::to_string(id), "UI/buttonGreen", "UIText/Main_Button_Buy", {0, -212}, {240, 72}, 30, [self, id] {
                                                SystemPack* x = self.get();
                                                if (!x) return;
                                                switch (id) {
@@ -84,7 +84,7 @@ void SystemPack::Start() {
     }
     if (RectTransform* r = board.get()) {
         r->gameObject->transform.localScale = {0.3f, 0.3f, 1};
-        ScreenParts::ScaleBoard(r, 1.1f, kGrow);
+        UIStyle::ScaleBoard(r, 1.1f, kGrow);
     }
     for (int i = 0; i < static_cast<int>(allPack.size()); ++i)
         if (GameObject* p = allPack[i].get()) p->SetActive(i == idPack);
@@ -168,36 +168,30 @@ void SystemPack::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    ScreenParts::ScaleBoard(board.get(), 0.3f, kShrink, false, false, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::ScaleBoard(board.get(), 0.3f, kShrink, false, false, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemPack::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemPack", build); }
 
 void SystemPack::RegisterConsoleFields() {
-    const std::string c = "SystemPack";
-    Reflection::RegisterComponent<SystemPack>(c);
-    Reflection::Field(c, "idPack", &SystemPack::idPack);
-    Reflection::Class(c).members["takeShown"] = [](void* self) {
-        auto* s = static_cast<SystemPack*>(self);
+    auto c = ConsoleClass<SystemPack>::Component();
+    CONSOLE_FIELD(c, idPack);
+    c.Node("takeShown", [](SystemPack* s) -> NodePtr {
         return MakeReadOnlyNode([s] {
             if (s->idPack < 0 || s->idPack >= static_cast<int>(s->btnBuyPack.size())) return std::string("false");
             Button* b = s->btnBuyPack[s->idPack].get();
             return std::string(b && b->gameObject->activeSelf() ? "true" : "false");
         });
-    };
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackGem", [](SystemPack* s) { s->OnclickBuyPackGem(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackGold", [](SystemPack* s) { s->OnclickBuyPackGold(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackHp", [](SystemPack* s) { s->OnclickBuyPackHp(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackWing", [](SystemPack* s) { s->OnclickBuyPackWing(); });
-    Reflection::Method<SystemPack>(c, "OnclickBuyPackHero3", [](SystemPack* s) { s->OnclickBuyPackHero3(); });
-    Reflection::Method<SystemPack>(c, "OnclickClose", [](SystemPack* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickBuyPackGem);
+    CONSOLE_METHOD(c, OnclickBuyPackGold);
+    CONSOLE_METHOD(c, OnclickBuyPackHp);
+    CONSOLE_METHOD(c, OnclickBuyPackWing);
+    CONSOLE_METHOD(c, OnclickBuyPackHero3);
+    CONSOLE_METHOD(c, OnclickClose);
     // The shown page's two lines.
     for (int line = 0; line < 2; ++line)
-        Reflection::Class(c).members[line == 0 ? "textDesOne" : "textDesTwo"] = [line](void* self) {
-            auto* s = static_cast<SystemPack*>(self);
+        c.Node(line == 0 ? "textDesOne" : "textDesTwo", [line](SystemPack* s) -> NodePtr {
             return MakeReadOnlyNode([s, line] {
                 if (s->idPack < 0 || s->idPack >= static_cast<int>(s->allPack.size()) || !s->allPack[s->idPack])
                     return std::string("none");
@@ -205,5 +199,5 @@ void SystemPack::RegisterConsoleFields() {
                 Text* t = v ? (line == 0 ? v->textDesOne.get() : v->textDesTwo.get()) : nullptr;
                 return t ? ValueText::Quote(t->text) : std::string("none");
             });
-        };
+        });
 }

@@ -1,4 +1,6 @@
 #include "screens/SystemSetting.h"
+#include "screens/ScreenFields.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/input/Gamepad.h"
 #include "platform/input/Input.h"
@@ -26,7 +28,7 @@ std::string joined(const std::vector<std::string>& names) {
 }
 
 Text* caption(GameObject* parent, const std::string& term, Vector2 pos, float width = 300) {
-    Text* t = ScreenParts::Label(parent, "caption", pos, {width, 48}, 30);
+    Text* t = UIStyle::Label(parent, "caption", "", 30, pos, {width, 48});
     t->term = term;
     t->alignment = TextAnchor::MiddleLeft;
     return t;
@@ -43,7 +45,7 @@ Button* smallButton(GameObject* parent, const std::string& name, const std::stri
                     std::function<void()> onClick) {
     Button* b = UIFactory::CreateButton(name, parent, Picture::Load("UI/buttonBlue"), "", pos, {60, 56});
     b->pressedScale = 0.9f;
-    Text* t = ScreenParts::Label(b->gameObject, "Text", {0, 2}, {50, 50}, 36);
+    Text* t = UIStyle::Label(b->gameObject, "Text", "", 36, {0, 2}, {50, 50});
     t->text = label;
     b->onClick.AddPersistentListener(std::move(onClick));
     return b;
@@ -60,67 +62,66 @@ void volumeRow(GameObject* page, const std::string& key, const std::string& term
     fill->raycastTarget = false;
     bar = fill;
     smallButton(page, "btn" + key + "Up", "+", {290, y}, [change] { change(1); });
-    value = ScreenParts::Label(page, "text" + key, {360, y}, {70, 44}, 28, UIStyle::kGold);
+    value = UIStyle::Label(page, "text" + key, "", 28, {392, y}, {104, 44}, UIStyle::kGold);
 }
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemSetting");
+    GameObject* root = UIStyle::ScreenRoot("systemSetting", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemSetting>();
-    RectTransform* board = ScreenParts::Board(root, {1040, 660}, {0, 0});
+    RectTransform* board = UIStyle::Board(root, {1040, 660}, {0, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemSetting> self(s);
     auto with = [self](auto fn) {
         return [self, fn] { if (SystemSetting* x = self.get()) fn(x); };
     };
-    ScreenParts::Close(b, {486, 296})->onClick.AddPersistentListener(with([](SystemSetting* x) { x->OnclickClose(); }));
+    UIStyle::Close(b, {486, 296})->onClick.AddPersistentListener(with([](SystemSetting* x) { x->OnclickClose(); }));
 
     // Main page.
     RectTransform* main = UIFactory::CreateRect("pageMain", b, {0, 0}, {1000, 620});
     GameObject* m = main->gameObject;
     s->pageMain = m;
-    ScreenParts::Title(m, "UIText/Main_Button_Setting", {0, 272});
-    caption(m, "UIText/Main_UI_Sound", {-250, 180});
-    Button* sound = UIFactory::CreateButton("btnSound", m, Picture::Load("UI/soundOn"), "", {60, 180}, {84, 84});
+    UIStyle::Title(m, "UIText/Main_Button_Setting", {0, 272});
+    caption(m, "UIText/Main_UI_Sound", {-250, 192});
+    Button* sound = UIFactory::CreateButton("btnSound", m, Picture::Load("UI/soundOn"), "", {60, 192}, {84, 84});
     sound->pressedScale = 0.92f;
     sound->onClick.AddPersistentListener(with([](SystemSetting* x) { x->OnclickSound(); }));
     s->btnSound = sound->gameObject->GetComponent<Image>();
-    volumeRow(m, "Music", "UIText/Setting_Music", 96, s->barMusic, s->textMusic, [self](int d) {
+    volumeRow(m, "Music", "UIText/Setting_Music", 108, s->barMusic, s->textMusic, [self](int d) {
         if (SystemSetting* x = self.get()) x->OnclickMusic(d);
     });
-    volumeRow(m, "Effects", "UIText/Setting_Effects", 24, s->barEffects, s->textEffects, [self](int d) {
+    volumeRow(m, "Effects", "UIText/Setting_Effects", 36, s->barEffects, s->textEffects, [self](int d) {
         if (SystemSetting* x = self.get()) x->OnclickEffects(d);
     });
-    caption(m, "UIText/Setting_Language", {-250, -48});
+    caption(m, "UIText/Setting_Language", {-250, -36});
     const char* langs[2] = {Localization::English, Localization::Vietnamese};
     for (int i = 0; i < 2; ++i) {
         const std::string lang = langs[i];
         Button* lb = UIFactory::CreateButton("btnLang" + lang, m, Picture::Load("UI/buttonGrey"), "",
-                                             {70.f + 200.f * i, -48}, {190, 60});
+                                             {70.f + 200.f * i, -36}, {190, 60});
         lb->pressedScale = 0.95f;
         lb->onClick.AddPersistentListener([self, lang] { if (SystemSetting* x = self.get()) x->OnclickLanguage(lang); });
         Image* on = UIFactory::CreateImage("on", lb->gameObject, "UI/buttonBlue", {0, 0}, {190, 60});
         on->raycastTarget = false;
         s->langOn[i] = on->gameObject;
-        Text* t = ScreenParts::Label(lb->gameObject, "Text", {0, 2}, {170, 48}, 28);
+        Text* t = UIStyle::Label(lb->gameObject, "Text", "", 28, {0, 2}, {170, 48});
         t->term = "UIText/Setting_Lang" + lang;
     }
-    caption(m, "UIText/Setting_Fullscreen", {-250, -120});
-    s->btnFullscreen = switchButton(m, "btnFullscreen", {70, -120}, with([](SystemSetting* x) { x->OnclickFullscreen(); }));
-    caption(m, "UIText/Setting_PauseFocus", {-250, -190}, 300);
-    s->btnPauseFocus = switchButton(m, "btnPauseFocus", {70, -190}, with([](SystemSetting* x) { x->OnclickPauseFocus(); }));
-    ScreenParts::Action(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -256}, {300, 72},
-                        with([](SystemSetting* x) { x->OnclickControls(true); }));
+    caption(m, "UIText/Setting_Fullscreen", {-250, -100});
+    s->btnFullscreen = switchButton(m, "btnFullscreen", {70, -100}, with([](SystemSetting* x) { x->OnclickFullscreen(); }));
+    caption(m, "UIText/Setting_PauseFocus", {-250, -164}, 300);
+    s->btnPauseFocus = switchButton(m, "btnPauseFocus", {70, -164}, with([](SystemSetting* x) { x->OnclickPauseFocus(); }));
+    UIStyle::LabelButton(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -232}, {300, 60}, 30, with([](SystemSetting* x) { x->OnclickControls(true); }));
 
     // Controls page.
     RectTransform* controls = UIFactory::CreateRect("pageControls", b, {0, 0}, {1000, 620});
     GameObject* c = controls->gameObject;
     s->pageControls = c;
-    ScreenParts::Title(c, "UIText/Setting_Controls", {0, 272});
+    UIStyle::Title(c, "UIText/Setting_Controls", {0, 272});
     for (int col = 0; col < 2; ++col) {
-        Text* k = ScreenParts::Label(c, "headKeys", {-230.f + 500.f * col, 214}, {140, 36}, 22, UIStyle::kGold);
+        Text* k = UIStyle::Label(c, "headKeys", "", 22, {-230.f + 500.f * col, 214}, {140, 36}, UIStyle::kGold);
         k->term = "UIText/Setting_Keyboard";
-        Text* p = ScreenParts::Label(c, "headPad", {-85.f + 500.f * col, 214}, {120, 36}, 22, UIStyle::kGold);
+        Text* p = UIStyle::Label(c, "headPad", "", 22, {-85.f + 500.f * col, 214}, {120, 36}, UIStyle::kGold);
         p->term = "UIText/Setting_Gamepad";
     }
     const auto actions = InputBindings::AllActions();
@@ -134,17 +135,15 @@ GameObject* build() {
         Button* kb = UIFactory::CreateButton("btnKey_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 250, y}, {140, 54});
         kb->pressedScale = 0.95f;
         kb->onClick.AddPersistentListener([self, a] { if (SystemSetting* x2 = self.get()) x2->OnclickBindKey(a); });
-        s->textKey.push_back(ScreenParts::Label(kb->gameObject, "Text", {0, 2}, {128, 44}, 22));
+        s->textKey.push_back(UIStyle::Label(kb->gameObject, "Text", "", 22, {0, 2}, {128, 44}));
         Button* pb = UIFactory::CreateButton("btnPad_" + an, c, Picture::Load("UI/buttonGrey"), "", {x + 395, y}, {120, 54});
         pb->pressedScale = 0.95f;
         pb->onClick.AddPersistentListener([self, a] { if (SystemSetting* x2 = self.get()) x2->OnclickBindPad(a); });
-        s->textPad.push_back(ScreenParts::Label(pb->gameObject, "Text", {0, 2}, {108, 44}, 22));
+        s->textPad.push_back(UIStyle::Label(pb->gameObject, "Text", "", 22, {0, 2}, {108, 44}));
     }
-    s->textBindMessage = ScreenParts::Label(c, "textBindMessage", {0, -222}, {940, 44}, 26);
-    ScreenParts::Action(c, "btnResetBindings", "UI/buttonOrange", "UIText/Setting_Reset", {-170, -268}, {300, 66},
-                        with([](SystemSetting* x) { x->OnclickResetBindings(); }), 26);
-    ScreenParts::Action(c, "btnBack", "UI/buttonBlue", "UIText/Setting_Back", {170, -268}, {300, 66},
-                        with([](SystemSetting* x) { x->OnclickControls(false); }), 26);
+    s->textBindMessage = UIStyle::Label(c, "textBindMessage", "", 26, {0, -222}, {940, 44});
+    UIStyle::LabelButton(c, "btnResetBindings", "UI/buttonOrange", "UIText/Setting_Reset", {-170, -268}, {300, 66}, 26, with([](SystemSetting* x) { x->OnclickResetBindings(); }));
+    UIStyle::LabelButton(c, "btnBack", "UI/buttonBlue", "UIText/Setting_Back", {170, -268}, {300, 66}, 26, with([](SystemSetting* x) { x->OnclickControls(false); }));
     c->SetActive(false);
     return root;
 }
@@ -154,7 +153,7 @@ void SystemSetting::Start() {
     if (RectTransform* r = board.get()) {
         r->gameObject->transform.localScale = {0.1f, 0.1f, 1};
         // Unscaled, so the dialog opens even while the game's time stands still.
-        ScreenParts::ScaleBoard(r, 1, kOpen, true, true);
+        UIStyle::ScaleBoard(r, 1, kOpen, true, true);
     }
     SetBtnSound();
     SetInfo();
@@ -162,7 +161,7 @@ void SystemSetting::Start() {
 
 void SystemSetting::SetBtnSound() {
     const int on = ScreenParts::Repaired(GameManager::key_sound, 0, 1, "key_sound");
-    ScreenParts::ShowSprite(btnSound.get(), spriteBtnSound[on]);
+    UIStyle::ShowSprite(btnSound.get(), spriteBtnSound[on]);
 }
 
 void SystemSetting::OnclickSound() {
@@ -180,7 +179,7 @@ void SystemSetting::OnclickClose() {
     Ref<GameObject> self(gameObject);
     // Real time as well: a dialog that opens while time stands still must
     // also be able to close then.
-    ScreenParts::ScaleBoard(board.get(), 0.1f, kOpen, false, true, [self] {
+    UIStyle::ScaleBoard(board.get(), 0.1f, kOpen, false, true, [self] {
         if (GameObject* g = self.get()) Destroy(g);
     });
 }
@@ -355,8 +354,8 @@ void SystemSetting::SetInfo() {
     const std::string lang = GameSettings::Language();
     if (langOn[0]) langOn[0]->SetActive(lang == Localization::English);
     if (langOn[1]) langOn[1]->SetActive(lang == Localization::Vietnamese);
-    ScreenParts::ShowSprite(btnFullscreen.get(), spriteSwitch[GameSettings::Fullscreen() ? 1 : 0]);
-    ScreenParts::ShowSprite(btnPauseFocus.get(), spriteSwitch[GameSettings::PauseOnFocusLoss() ? 1 : 0]);
+    UIStyle::ShowSprite(btnFullscreen.get(), spriteSwitch[GameSettings::Fullscreen() ? 1 : 0]);
+    UIStyle::ShowSprite(btnPauseFocus.get(), spriteSwitch[GameSettings::PauseOnFocusLoss() ? 1 : 0]);
     const auto actions = InputBindings::AllActions();
     for (int i = 0; i < static_cast<int>(actions.size()); ++i) {
         const auto& bind = InputBindings::Get(actions[i]);
@@ -370,19 +369,17 @@ void SystemSetting::SetInfo() {
 void SystemSetting::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemSetting", build); }
 
 void SystemSetting::RegisterConsoleFields() {
-    const std::string c = "SystemSetting";
-    Reflection::RegisterComponent<SystemSetting>(c);
-    Reflection::Field(c, "waitingAction", &SystemSetting::waitingAction);
-    Reflection::Field(c, "waitingPad", &SystemSetting::waitingPad);
-    ScreenParts::TextField(c, "textBindMessage", &SystemSetting::textBindMessage);
-    ScreenParts::TextField(c, "textMusic", &SystemSetting::textMusic);
-    ScreenParts::TextField(c, "textEffects", &SystemSetting::textEffects);
-    Reflection::Class(c).members["soundSprite"] = [](void* self) {
-        auto* s = static_cast<SystemSetting*>(self);
+    auto c = ConsoleClass<SystemSetting>::Component();
+    CONSOLE_FIELD(c, waitingAction);
+    CONSOLE_FIELD(c, waitingPad);
+    c.Computed("textBindMessage", ScreenFields::Label(&SystemSetting::textBindMessage));
+    c.Computed("textMusic", ScreenFields::Label(&SystemSetting::textMusic));
+    c.Computed("textEffects", ScreenFields::Label(&SystemSetting::textEffects));
+    c.Node("soundSprite", [](SystemSetting* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->btnSound.get(); return ValueText::Quote(i ? i->sprite.path() : ""); });
-    };
-    Reflection::Method<SystemSetting>(c, "OnclickSound", [](SystemSetting* s) { s->OnclickSound(); });
-    Reflection::Method<SystemSetting>(c, "OnclickClose", [](SystemSetting* s) { s->OnclickClose(); });
-    Reflection::Method<SystemSetting>(c, "OnclickResetBindings", [](SystemSetting* s) { s->OnclickResetBindings(); });
+    });
+    CONSOLE_METHOD(c, OnclickSound);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickResetBindings);
     GameSettings::RegisterConsoleFields();
 }

@@ -1,5 +1,7 @@
 #include "screens/SystemShop.h"
+#include "screens/ScreenFields.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/ui/Button.h"
@@ -23,40 +25,40 @@ Button* card(GameObject* page, const std::string& name, Vector2 pos, const std::
              int gemPrice) {
     Image* c = UIFactory::CreateImage(name, page, "UI/panelDark", pos, {200, 330});
     c->raycastTarget = false;
-    Image* glow = ScreenParts::Icon(c->gameObject, "glow", "UI/offerGlow", {0, 56}, {170, 170});
-    ScreenParts::Icon(glow->gameObject, "picture", picture, {0, 0}, {120, 120});
-    Text* t = ScreenParts::Label(c->gameObject, "amount", {0, -54}, {184, 46}, 32, UIStyle::kGold);
+    Image* glow = UIStyle::Icon(c->gameObject, "glow", "UI/offerGlow", {0, 56}, {170, 170});
+    UIStyle::Icon(glow->gameObject, "picture", picture, {0, 0}, {120, 120});
+    Text* t = UIStyle::Label(c->gameObject, "amount", "", 32, {0, -54}, {184, 46}, UIStyle::kGold);
     t->text = amount;
     Button* buy = UIFactory::CreateButton("btn" + name, c->gameObject, Picture::Load("UI/buttonGreen"), "", {0, -122},
                                           {170, 66});
     buy->pressedScale = 0.94f;
     if (gemPrice > 0) {
-        ScreenParts::Icon(buy->gameObject, "gem", "UI/gem", {-42, 2}, {40, 40});
-        Text* p = ScreenParts::Label(buy->gameObject, "price", {18, 2}, {90, 44}, 30);
+        UIStyle::Icon(buy->gameObject, "gem", "UI/gem", {-42, 2}, {40, 40});
+        Text* p = UIStyle::Label(buy->gameObject, "price", "", 30, {18, 2}, {90, 44});
         p->text = std::to_string(gemPrice);
     } else {
-        Text* p = ScreenParts::Label(buy->gameObject, "Text", {0, 2}, {150, 48}, 30);
+        Text* p = UIStyle::Label(buy->gameObject, "Text", "", 30, {0, 2}, {150, 48});
         p->term = "UIText/Main_Button_Buy";
     }
     return buy;
 }
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemShop");
+    GameObject* root = UIStyle::ScreenRoot("systemShop", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemShop>();
-    RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
+    RectTransform* board = UIStyle::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemShop> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_Shop", {-380, 292}, {420, 70});
+    UIStyle::Title(b, "UIText/Main_Button_Shop", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     // Inside the shop the add buttons switch tabs.
-    ScreenParts::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
+    UIStyle::Currencies(
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
         [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(0); });
     s->textCoin = coin;
     s->textGem = gem;
-    ScreenParts::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
+    UIStyle::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
 
@@ -71,7 +73,7 @@ GameObject* build() {
         Image* off = UIFactory::CreateImage("btnOFF", tab->gameObject, "UI/buttonGrey", {0, 0}, {270, 76});
         off->raycastTarget = false;
         s->btnOFF.push_back(off->gameObject);
-        Text* t = ScreenParts::Label(tab->gameObject, "Text", {0, 2}, {240, 56}, 30);
+        Text* t = UIStyle::Label(tab->gameObject, "Text", "", 30, {0, 2}, {240, 56});
         t->term = kTabTerm[i];
         RectTransform* page = UIFactory::CreateRect("page" + std::to_string(i), b, {0, -90}, {1160, 420});
         s->allShop.push_back(page->gameObject);
@@ -91,9 +93,9 @@ GameObject* build() {
         Button* buy = card(s->allShop[2].get(), "BuySupport" + std::to_string(i), {-110.f + 220.f * i, 0},
                            i == 0 ? "UI/potionHealth" : "UI/potionMana", "x1", SystemShop::priceItemSupport[i]);
         buy->onClick.AddPersistentListener([self, i] { if (auto* x = self.get()) x->OnclickBuySupport(i); });
-        Text* name = ScreenParts::Label(buy->gameObject->parent(), "name", {0, 142}, {190, 36}, 24);
+        Text* name = UIStyle::Label(buy->gameObject->parent(), "name", "", 24, {0, 142}, {190, 36});
         name->term = i == 0 ? "UIText/Shop_HealthPotion" : "UIText/Shop_ManaPotion";
-        s->textHeld.push_back(ScreenParts::Label(buy->gameObject->parent(), "held", {0, -10}, {190, 30}, 20));
+        s->textHeld.push_back(UIStyle::Label(buy->gameObject->parent(), "held", "", 20, {0, -10}, {190, 30}));
     }
     return root;
 }
@@ -120,7 +122,7 @@ SystemShop* SystemShop::Open(MainController* main, GameObject* layer, int idShop
 }
 
 void SystemShop::Start() {
-    ScreenParts::SlideBoard(board.get(), 0, kSlide);
+    UIStyle::SlideBoard(board.get(), 0, kSlide);
     OnclickbtnAllShop(idbtnShop);
 }
 
@@ -183,23 +185,19 @@ void SystemShop::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    ScreenParts::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShop::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShop", build); }
 
 void SystemShop::RegisterConsoleFields() {
-    const std::string c = "SystemShop";
-    Reflection::RegisterComponent<SystemShop>(c);
-    Reflection::Field(c, "idbtnShop", &SystemShop::idbtnShop);
-    ScreenParts::TextField(c, "textCoin", &SystemShop::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemShop::textGem);
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickbtnAllShop", [](SystemShop* s, int i) { s->OnclickbtnAllShop(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuyGem", [](SystemShop* s, int i) { s->OnclickBuyGem(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuyCoin", [](SystemShop* s, int i) { s->OnclickBuyCoin(i); });
-    ScreenParts::IntMethod<SystemShop>(c, "OnclickBuySupport", [](SystemShop* s, int i) { s->OnclickBuySupport(i); });
-    Reflection::Method<SystemShop>(c, "OnclickClose", [](SystemShop* s) { s->OnclickClose(); });
+    auto c = ConsoleClass<SystemShop>::Component();
+    CONSOLE_FIELD(c, idbtnShop);
+    c.Computed("textCoin", ScreenFields::Label(&SystemShop::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemShop::textGem));
+    CONSOLE_METHOD(c, OnclickbtnAllShop);
+    CONSOLE_METHOD(c, OnclickBuyGem);
+    CONSOLE_METHOD(c, OnclickBuyCoin);
+    CONSOLE_METHOD(c, OnclickBuySupport);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -1,7 +1,9 @@
 #include "screens/SystemShopPiece.h"
+#include "screens/ScreenFields.h"
 #include <algorithm>
 #include <charconv>
 #include <set>
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/Resources.h"
@@ -22,56 +24,56 @@ constexpr int kHour = 3600;
 constexpr const char* kTimer = "RunTimeSingle";
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemShopPiece");
+    GameObject* root = UIStyle::ScreenRoot("systemShopPiece", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemShopPiece>();
-    RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
+    RectTransform* board = UIStyle::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
     Ref<SystemShopPiece> self(s);
-    ScreenParts::Title(b, "UIText/Main_Button_ShopPiece", {-380, 292}, {420, 70});
+    UIStyle::Title(b, "UIText/Main_Button_ShopPiece", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
-    ScreenParts::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+    UIStyle::Currencies(
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
-    ScreenParts::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
+    UIStyle::Close(b, {566, 296})->onClick.AddPersistentListener([self] {
         if (auto* x = self.get()) x->OnclickClose();
     });
 
     Image* bar = UIFactory::CreateImage("refreshBar", b, "UI/panelDark", {0, 196}, {760, 84});
     bar->raycastTarget = false;
-    Text* next = ScreenParts::Label(bar->gameObject, "captionNextRefresh", {-200, 0}, {300, 50}, 28);
+    Text* next = UIStyle::Label(bar->gameObject, "captionNextRefresh", "", 28, {-200, 0}, {300, 50});
     next->term = "UIText/Main_UI_NextRefresh";
     next->alignment = TextAnchor::MiddleRight;
-    s->textTimeRefresh = ScreenParts::Label(bar->gameObject, "textTimeRefresh", {26, 0}, {110, 50}, 34, UIStyle::kGold);
+    s->textTimeRefresh = UIStyle::Label(bar->gameObject, "textTimeRefresh", "", 34, {26, 0}, {110, 50}, UIStyle::kGold);
     Button* refresh = UIFactory::CreateButton("btnRefresh", bar->gameObject, Picture::Load("UI/buttonOrange"), "",
                                               {230, 0}, {260, 68});
     refresh->pressedScale = 0.94f;
     refresh->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickRefreshShop(); });
-    Text* rt = ScreenParts::Label(refresh->gameObject, "Text", {-30, 2}, {170, 50}, 28);
+    Text* rt = UIStyle::Label(refresh->gameObject, "Text", "", 28, {-30, 2}, {170, 50});
     rt->term = "UIText/Main_Button_Refresh";
-    ScreenParts::Icon(refresh->gameObject, "gem", "UI/gem", {72, 2}, {36, 36});
-    Text* rp = ScreenParts::Label(refresh->gameObject, "price", {106, 2}, {40, 40}, 26);
+    UIStyle::Icon(refresh->gameObject, "gem", "UI/gem", {72, 2}, {36, 36});
+    Text* rp = UIStyle::Label(refresh->gameObject, "price", "", 26, {106, 2}, {40, 40});
     rp->text = std::to_string(SystemShopPiece::kRefreshPrice);
 
     for (int i = 0; i < SystemShopPiece::kSlots; ++i) {
         const Vector2 at{-460.f + 184.f * i, -90};
         Image* c = UIFactory::CreateImage("slot" + std::to_string(i), b, "UI/panelDark", at, {172, 360});
         c->raycastTarget = false;
-        Image* glow = ScreenParts::Icon(c->gameObject, "glow", "UI/offerGlow", {0, 74}, {160, 160});
-        s->ImagePiece.push_back(ScreenParts::Icon(glow->gameObject, "ImagePiece", "IconWeapon/icon_weapon_1", {0, 0}, {128, 128}));
-        ScreenParts::Icon(c->gameObject, "pieceBadge", "UI/pieceBadge", {52, 20}, {48, 48});
-        Text* pieces = ScreenParts::Label(c->gameObject, "caption", {0, -40}, {160, 40}, 24);
+        Image* glow = UIStyle::Icon(c->gameObject, "glow", "UI/offerGlow", {0, 74}, {160, 160});
+        s->ImagePiece.push_back(UIStyle::Icon(glow->gameObject, "ImagePiece", "IconWeapon/icon_weapon_1", {0, 0}, {128, 128}));
+        UIStyle::Icon(c->gameObject, "pieceBadge", "UI/pieceBadge", {52, 20}, {48, 48});
+        Text* pieces = UIStyle::Label(c->gameObject, "caption", "", 24, {0, -40}, {160, 40});
         pieces->term = "UIText/Main_UI_Pieces";
-        Text* sold = ScreenParts::Label(c->gameObject, "soldOut", {0, -128}, {160, 50}, 28, {0.75f, 0.75f, 0.8f, 1});
+        Text* sold = UIStyle::Label(c->gameObject, "soldOut", "", 28, {0, -128}, {160, 50}, {0.75f, 0.75f, 0.8f, 1});
         sold->term = "UIText/Main_UI_SoldOut";
         Button* buy = UIFactory::CreateButton("ButtonBuy" + std::to_string(i), c->gameObject,
                                               Picture::Load("UI/buttonGreen"), "", {0, -128}, {150, 66});
         buy->pressedScale = 0.94f;
         buy->onClick.AddPersistentListener([self, i] { if (auto* x = self.get()) x->OnclickBuyPiece(i); });
-        ScreenParts::Icon(buy->gameObject, "gem", "UI/gem", {-36, 2}, {38, 38});
-        s->textPriceBuy.push_back(ScreenParts::Label(buy->gameObject, "textPriceBuy", {18, 2}, {70, 44}, 30));
+        UIStyle::Icon(buy->gameObject, "gem", "UI/gem", {-36, 2}, {38, 38});
+        s->textPriceBuy.push_back(UIStyle::Label(buy->gameObject, "textPriceBuy", "", 30, {18, 2}, {70, 44}));
         s->ButtonBuy.push_back(buy);
     }
     return root;
@@ -262,28 +264,23 @@ void SystemShopPiece::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    ScreenParts::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShopPiece::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShopPiece", build); }
 
 void SystemShopPiece::RegisterConsoleFields() {
-    const std::string c = "SystemShopPiece";
-    Reflection::RegisterComponent<SystemShopPiece>(c);
-    Reflection::Field(c, "timeCD", &SystemShopPiece::timeCD);
-    ScreenParts::TextField(c, "textTimeRefresh", &SystemShopPiece::textTimeRefresh);
-    ScreenParts::TextField(c, "textCoin", &SystemShopPiece::textCoin);
-    ScreenParts::TextField(c, "textGem", &SystemShopPiece::textGem);
-    Reflection::Class(c).members["buyShown"] = [](void* self) {
-        auto* s = static_cast<SystemShopPiece*>(self);
+    auto c = ConsoleClass<SystemShopPiece>::Component();
+    CONSOLE_FIELD(c, timeCD);
+    c.Computed("textTimeRefresh", ScreenFields::Label(&SystemShopPiece::textTimeRefresh));
+    c.Computed("textCoin", ScreenFields::Label(&SystemShopPiece::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemShopPiece::textGem));
+    c.Node("buyShown", [](SystemShopPiece* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->ButtonBuy.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { Button* b = s->ButtonBuy[i].get(); return std::string(b && b->gameObject->activeSelf() ? "true" : "false"); });
         });
-    };
-    ScreenParts::IntMethod<SystemShopPiece>(c, "OnclickBuyPiece", [](SystemShopPiece* s, int i) { s->OnclickBuyPiece(i); });
-    Reflection::Method<SystemShopPiece>(c, "OnclickRefreshShop", [](SystemShopPiece* s) { s->OnclickRefreshShop(); });
-    Reflection::Method<SystemShopPiece>(c, "OnclickClose", [](SystemShopPiece* s) { s->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickBuyPiece);
+    CONSOLE_METHOD(c, OnclickRefreshShop);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -1,5 +1,7 @@
 #include "screens/SystemSkill.h"
+#include "screens/ScreenFields.h"
 #include "missions/EventManager.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
@@ -9,7 +11,7 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "screens/MainController.h"
-#include "screens/SkillPreviewEffect.h"
+#include "screens/UISkillEffect.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -22,20 +24,20 @@ constexpr int kMaxLevel = 10;
 const Vector2 kEffectOffset[2][3] = {{{3, 2.2f}, {4.5f, 1.2f}, {0, 0}}, {{0, 0}, {0, 0.2f}, {0, 0}}};
 
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemSkill");
+    GameObject* root = UIStyle::ScreenRoot("systemSkill", 0.6f)->gameObject;
     auto* s = root->AddComponent<SystemSkill>();
-    RectTransform* board = ScreenParts::Board(root, {1220, 680}, {kOffscreen, 0});
+    RectTransform* board = UIStyle::Board(root, {1220, 680}, {kOffscreen, 0});
     GameObject* b = board->gameObject;
     s->board = board;
-    ScreenParts::Title(b, "UIText/Main_Button_Skill", {-380, 292}, {420, 70});
+    UIStyle::Title(b, "UIText/Main_Button_Skill", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     Ref<SystemSkill> self(s);
-    ScreenParts::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+    UIStyle::Currencies(
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
-    Button* close = ScreenParts::Close(b, {566, 296});
+    Button* close = UIStyle::Close(b, {566, 296});
     close->onClick.AddPersistentListener([self] {
         SystemSkill* x = self.get();
         // While the tutorial points at it, the hand's tap closes the screen.
@@ -55,12 +57,12 @@ GameObject* build() {
         s->allbtn.push_back(hb->gameObject);
         s->allHero.push_back(hb->gameObject);
     }
-    s->SelectHero = ScreenParts::Icon(column->gameObject, "SelectHero", "UI/selectFrameShop", {0, 165}, {156, 156})->gameObject;
+    s->SelectHero = UIStyle::Icon(column->gameObject, "SelectHero", "UI/selectFrameShop", {0, 165}, {156, 156})->gameObject;
 
     // Figure.
     Image* stage = UIFactory::CreateImage("figureStage", b, "UI/panelDark", {-170, -40}, {400, 520});
     stage->raycastTarget = false;
-    s->textNameHero = ScreenParts::Label(stage->gameObject, "textNameHero", {0, 222}, {380, 56}, 36, UIStyle::kGold);
+    s->textNameHero = UIStyle::Label(stage->gameObject, "textNameHero", "", 36, {0, 222}, {380, 56}, UIStyle::kGold);
     RectTransform* fig = UIFactory::CreateRect("skeletonHero", stage->gameObject, {-20, -230}, {300, 360});
     auto* figure = fig->gameObject->AddComponent<SkeletonGraphic>();
     figure->skeletonScale = 150;
@@ -77,11 +79,11 @@ GameObject* build() {
         else sb->onClick.AddPersistentListener([self] { if (auto* x = self.get()) x->OnclickSKill2(); });
         s->ImgSkill.push_back(sb->gameObject->GetComponent<Image>());
     }
-    s->selectSkill = ScreenParts::Icon(info->gameObject, "selectSkill", "UI/selectFrameShop", {-95, 160}, {106, 106})->gameObject;
-    s->textLevel = ScreenParts::Label(info->gameObject, "textLevel", {0, 40}, {420, 56}, 38, UIStyle::kGold);
-    Text* cd = ScreenParts::Label(info->gameObject, "captionCooldown", {-80, -24}, {240, 44}, 28);
+    s->selectSkill = UIStyle::Icon(info->gameObject, "selectSkill", "UI/selectFrameShop", {-95, 160}, {106, 106})->gameObject;
+    s->textLevel = UIStyle::Label(info->gameObject, "textLevel", "", 38, {0, 40}, {420, 56}, UIStyle::kGold);
+    Text* cd = UIStyle::Label(info->gameObject, "captionCooldown", "", 28, {-80, -24}, {240, 44});
     cd->term = "UIText/Main_UI_Cooldown";
-    s->textInfoCurrent = ScreenParts::Label(info->gameObject, "textInfoCurrent", {130, -24}, {140, 44}, 32);
+    s->textInfoCurrent = UIStyle::Label(info->gameObject, "textInfoCurrent", "", 32, {130, -24}, {140, 44});
     Image* frame = UIFactory::CreateImage("barFrame", info->gameObject, "UI/barFrame", {0, -76}, {380, 34});
     frame->raycastTarget = false;
     Image* fill = UIFactory::CreateImage("clipStat", frame->gameObject, "UI/barFillGreen", {0, 0}, {368, 24});
@@ -98,9 +100,9 @@ GameObject* build() {
         if (x && !ScreenParts::IsHighlighted(x->btnUpgrade.get(), x->tu)) x->OnclickUgrade();
     });
     s->btnUpgrade = up;
-    s->textUpgrade = ScreenParts::Label(up->gameObject, "textUpgrade", {0, 22}, {270, 44}, 32);
-    s->ImgPrice = ScreenParts::Icon(up->gameObject, "ImgPrice", "UI/coin", {-60, -24}, {40, 40});
-    s->textPrice = ScreenParts::Label(up->gameObject, "textPrice", {30, -24}, {150, 40}, 30, UIStyle::kGold);
+    s->textUpgrade = UIStyle::Label(up->gameObject, "textUpgrade", "", 32, {0, 22}, {270, 44});
+    s->ImgPrice = UIStyle::Icon(up->gameObject, "ImgPrice", "UI/coin", {-60, -24}, {40, 40});
+    s->textPrice = UIStyle::Label(up->gameObject, "textPrice", "", 30, {30, -24}, {150, 40}, UIStyle::kGold);
 
     GameObject* cheer = Instantiate("UIMain/upgradeSuccess", b);
     if (cheer) s->_upgradeSuccess = cheer->GetComponent<UpgradeSuccess>();
@@ -110,7 +112,7 @@ GameObject* build() {
 
 void SystemSkill::Start() {
     Ref<SystemSkill> self(this);
-    ScreenParts::SlideBoard(board.get(), 0, kSlide, [self] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide, [self] {
         if (SystemSkill* s = self.get()) s->ProgressTutorial();
     });
     idHr = ScreenParts::Repaired(GameManager::idHero, 0, 2, "idHero");
@@ -254,7 +256,7 @@ void SystemSkill::OnFigureEvent(const std::string& anim) {
     SkeletonGraphic* fig = skeletonHero.get();
     if (which < 0 || !fig) return;
     const std::string name = "Skill" + std::to_string(which + 1) + "_Player" + std::to_string(idHr + 1);
-    SkillPreviewEffect::Make(name, fig, kEffectOffset[which][idHr]);
+    UISkillEffect::Make(name, fig, kEffectOffset[which][idHr]);
 }
 
 void SystemSkill::OnclickAddShopGem() { ScreenParts::OpenShop(_main.get(), gameObject, 0); }
@@ -265,7 +267,7 @@ void SystemSkill::Leave(bool tutorial) {
     if (closing_) return;
     closing_ = true;
     Ref<SystemSkill> self(this);
-    ScreenParts::SlideBoard(board.get(), kOffscreen, kSlide, [self, tutorial] {
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self, tutorial] {
         SystemSkill* s = self.get();
         if (!s) return;
         if (tutorial)
@@ -306,40 +308,36 @@ void SystemSkill::AfterTutorialUpgrade() {
 void SystemSkill::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemSkill", build); }
 
 void SystemSkill::RegisterConsoleFields() {
-    const std::string c = "SystemSkill";
-    Reflection::RegisterComponent<SystemSkill>(c);
-    Reflection::Field(c, "idHr", &SystemSkill::idHr);
-    Reflection::Field(c, "idSkill", &SystemSkill::idSkill);
-    Reflection::Field(c, "isSKill", &SystemSkill::isSKill);
-    Reflection::Field(c, "tu", &SystemSkill::tu);
+    auto c = ConsoleClass<SystemSkill>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, idSkill);
+    CONSOLE_FIELD(c, isSKill);
+    CONSOLE_FIELD(c, tu);
     for (auto [name, m] : {std::pair{"textLevel", &SystemSkill::textLevel}, {"textInfoCurrent", &SystemSkill::textInfoCurrent},
                            {"textPrice", &SystemSkill::textPrice}, {"textNameHero", &SystemSkill::textNameHero},
                            {"textUpgrade", &SystemSkill::textUpgrade}, {"textCoin", &SystemSkill::textCoin},
                            {"textGem", &SystemSkill::textGem}})
-        ScreenParts::TextField(c, name, m);
-    ScreenParts::ShownField(c, "btnUpgrade", &SystemSkill::btnUpgrade);
-    Reflection::Class(c).members["priceIcon"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+        c.Computed(name, ScreenFields::Label(m));
+    c.Computed("btnUpgrade", ScreenFields::Shown(&SystemSkill::btnUpgrade));
+    c.Node("priceIcon", [](SystemSkill* s) -> NodePtr {
         return MakeReadOnlyNode([s] {
             Image* i = s->ImgPrice.get();
             return ValueText::Quote(i ? i->sprite.path() : "");
         });
-    };
-    Reflection::Class(c).members["bar"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+    });
+    c.Node("bar", [](SystemSkill* s) -> NodePtr {
         return MakeReadOnlyNode([s] { Image* i = s->clipStat.get(); return ValueText::FormatFloat(i ? i->fillAmount : 0, true); });
-    };
-    Reflection::Class(c).members["heroShown"] = [](void* self) {
-        auto* s = static_cast<SystemSkill*>(self);
+    });
+    c.Node("heroShown", [](SystemSkill* s) -> NodePtr {
         return MakeListNode([s] { return static_cast<int>(s->allHero.size()); }, [s](int i) {
             return MakeReadOnlyNode([s, i] { GameObject* g = s->allHero[i].get(); return std::string(g && g->activeSelf() ? "true" : "false"); });
         });
-    };
-    Reflection::Method<SystemSkill>(c, "OnclickUgrade", [](SystemSkill* s) { s->OnclickUgrade(); });
-    Reflection::Method<SystemSkill>(c, "OnclickSkill1", [](SystemSkill* s) { s->OnclickSkill1(); });
-    Reflection::Method<SystemSkill>(c, "OnclickSKill2", [](SystemSkill* s) { s->OnclickSKill2(); });
-    Reflection::Method<SystemSkill>(c, "OnclickClose", [](SystemSkill* s) { s->OnclickClose(); });
-    Reflection::Method<SystemSkill>(c, "OnclickCloseTut", [](SystemSkill* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemSkill>(c, "AfterTutorialUpgrade", [](SystemSkill* s) { s->AfterTutorialUpgrade(); });
-    ScreenParts::IntMethod<SystemSkill>(c, "OnclickAllHeroes", [](SystemSkill* s, int h) { s->OnclickAllHeroes(h); });
+    });
+    CONSOLE_METHOD(c, OnclickUgrade);
+    CONSOLE_METHOD(c, OnclickSkill1);
+    CONSOLE_METHOD(c, OnclickSKill2);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    CONSOLE_METHOD(c, OnclickAllHeroes);
 }

@@ -2,7 +2,7 @@
 #include <algorithm>
 #include "audio/AudioController.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Tweens.h"
 #include "platform/text/Localization.h"
@@ -12,20 +12,14 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 #include "screens/ScreenFields.h"
 #include "screens/SystemHero.h"
-#include "screens/UpgradeScreenParts.h"
 #include "state/GameManager.h"
 
 namespace {
 constexpr Color kReached{0, 1, 0, 1};
 
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
 }  // namespace
 
 void SystemUpgradeTier::Awake() {
@@ -51,7 +45,7 @@ void SystemUpgradeTier::SetInfo(int _idHr, GameObject* _pointPr, SystemHero* _sy
     const int T = GameManager::levelTierHero[h];
     const std::string tierWord = Localization::Get("UIText/Main_UI_Tier");
     for (int i = 0; i < 3; ++i) {
-        if (i < static_cast<int>(textThreeTier.size())) setText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
+        if (i < static_cast<int>(textThreeTier.size())) ScreenParts::SetText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
         if (i < static_cast<int>(textDesThreeTier.size()))
             if (Text* d = textDesThreeTier[i].get()) {
                 d->term = "UIText/Main_UI_TierDes_" + std::to_string(i);
@@ -81,18 +75,18 @@ void SystemUpgradeTier::SetExp() {
     const int E = GameManager::expTierHero[h];
     Image* bar = clipExp.get();
     if (T > 3) {
-        setText(textExp, std::to_string(E));
+        ScreenParts::SetText(textExp, std::to_string(E));
         if (bar) bar->fillAmount = 1;
         return;
     }
     const int N = GameManager::expMaxTierHero[h][static_cast<size_t>(std::max(T, 0))];
-    setText(textExp, std::to_string(E) + "/" + std::to_string(N));
+    ScreenParts::SetText(textExp, std::to_string(E) + "/" + std::to_string(N));
     // A free step (cost 0) counts as full rather than dividing by nothing.
     if (bar) bar->fillAmount = N > 0 ? std::min(1.f, static_cast<float>(E) / static_cast<float>(N)) : 1.f;
 }
 
 void SystemUpgradeTier::SetBooks() {
-    setText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
+    ScreenParts::SetText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
 }
 
 void SystemUpgradeTier::OnclickLearn() {
@@ -127,11 +121,7 @@ void SystemUpgradeTier::OnclickClose() {
 
 namespace {
 GameObject* buildTierDialog() {
-    using namespace UpgradeScreenParts;
-    RectTransform* root = UIFactory::CreateRect("systemUpgradeTier", nullptr);
-    root->Stretch();
-    Image* dim = UIFactory::CreateImage("Backdrop", root->gameObject, Picture::Solid({0.04f, 0.03f, 0.08f, 0.6f}));
-    RectOf(dim->gameObject)->Stretch(-400, -400, -400, -400);
+    RectTransform* root = UIStyle::ScreenRoot("systemUpgradeTier", 0.6f);
     auto* d = root->gameObject->AddComponent<SystemUpgradeTier>();
     Ref<SystemUpgradeTier> self(d);
 
@@ -139,14 +129,14 @@ GameObject* buildTierDialog() {
     GameObject* b = panel->gameObject;
     d->board = RectOf(b);
 
-    d->textTierNow = Label(b, "textTierNow", "", 40, {0, 222}, {420, 54}, UIStyle::kGold);
+    d->textTierNow = UIStyle::Label(b, "textTierNow", "", 40, {0, 222}, {420, 54}, UIStyle::kGold);
     Button* close = UIFactory::CreateButton("btnCloseTier", b, Picture::Load("UI/buttonClose"), "", {372, 240}, {72, 72});
     close->pressedScale = 0.94f;
     close->onClick.AddPersistentListener([self] { if (self) self->OnclickClose(); });
 
     // The hero on the left.
     RectTransform* view = UIFactory::CreateRect("FigureView", b, {-230, 0}, {300, 440});
-    SkeletonGraphic* figure = Figure(view->gameObject, {0, -150});
+    SkeletonGraphic* figure = ScreenParts::Figure(view->gameObject, {0, -150});
     figure->skeletonScale = 105;
     if (GameObject* stage = view->gameObject->FindChild("Pedestal")) RectOf(stage)->SetSizeDelta({290, 86});
     d->skeletonHero = figure;
@@ -158,19 +148,17 @@ GameObject* buildTierDialog() {
     fill->type = Image::Type::Filled;
     fill->raycastTarget = false;
     d->clipExp = fill;
-    d->textExp = Label(frame->gameObject, "textExp", "", 24, {0, 1}, {380, 34}, Color::white());
+    d->textExp = UIStyle::Label(frame->gameObject, "textExp", "", 24, {0, 1}, {380, 34}, Color::white());
 
     // The three awakenings and what each gives.
     for (int i = 0; i < 3; ++i) {
-        const float y = 80 - i * 66.f;
-        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {440, 58});
+        // Room for two lines: the Vietnamese descriptions wrap.
+        const float y = 84 - i * 84.f;
+        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {460, 76});
         plate->raycastTarget = false;
-        Text* caption = Label(plate->gameObject, "textThreeTier", "", 24, {-150, 0}, {120, 40}, UIStyle::kGold);
-        Text* des = UIStyle::Outlined(UIFactory::CreateText("textDesThreeTier", plate->gameObject, "", 20, {60, 0},
-                                                            {290, 48}),
-                                      Color::white(), 2);
+        Text* caption = UIStyle::Label(plate->gameObject, "textThreeTier", "", 24, {-164, 0}, {110, 40}, UIStyle::kGold);
+        Text* des = UIStyle::Label(plate->gameObject, "textDesThreeTier", "", 24, {64, 0}, {316, 66});
         des->alignment = TextAnchor::MiddleLeft;
-        des->bestFit = true;
         d->textThreeTier.push_back(caption);
         d->textDesThreeTier.push_back(des);
     }
@@ -180,7 +168,8 @@ GameObject* buildTierDialog() {
     book->raycastTarget = false;
     book->preserveAspect = true;
     d->imageBook = book;
-    Text* count = Label(b, "textBookTier", "0", 30, {90, -185}, {110, 44}, Color::white());
+    Text* count = UIStyle::Label(b, "textBookTier", "", 30, {90, -185}, {110, 44}, Color::white());
+    count->text = "0";
     count->alignment = TextAnchor::MiddleLeft;
     d->textBookTier = count;
     Button* learn = UIStyle::LabelButton(b, "btnLearn", "UI/buttonGreen", "UIText/Main_Button_Learn", {262, -185},
@@ -195,30 +184,26 @@ void SystemUpgradeTier::RegisterTemplates() {
 }
 
 void SystemUpgradeTier::RegisterConsoleFields() {
-    const char* cls = "SystemUpgradeTier";
-    Reflection::RegisterComponent<SystemUpgradeTier>(cls);
-    Reflection::Field(cls, "idHr", &SystemUpgradeTier::idHr);
-    Reflection::Field(cls, "pointParent", &SystemUpgradeTier::pointParent);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textExp", &SystemUpgradeTier::textExp);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textTierNow", &SystemUpgradeTier::textTierNow);
-    ScreenFields::Label<SystemUpgradeTier>(cls, "textBookTier", &SystemUpgradeTier::textBookTier);
-    ScreenFields::Labels<SystemUpgradeTier>(cls, "textThreeTier", &SystemUpgradeTier::textThreeTier);
-    ScreenFields::Labels<SystemUpgradeTier>(cls, "textDesThreeTier", &SystemUpgradeTier::textDesThreeTier);
-    ScreenFields::Picture<SystemUpgradeTier>(cls, "imageBook", &SystemUpgradeTier::imageBook);
-    Reflection::Class(cls).members["clipExp"] = [](void* self) -> NodePtr {
-        Ref<Image> bar = static_cast<SystemUpgradeTier*>(self)->clipExp;
-        return MakeReadOnlyNode([bar] { return ValueText::FormatFloat(bar ? bar->fillAmount : 0.f, true); });
-    };
+    auto c = ConsoleClass<SystemUpgradeTier>::Component();
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textExp", ScreenFields::Label(&SystemUpgradeTier::textExp));
+    c.Computed("textTierNow", ScreenFields::Label(&SystemUpgradeTier::textTierNow));
+    c.Computed("textBookTier", ScreenFields::Label(&SystemUpgradeTier::textBookTier));
+    c.Computed("textThreeTier", ScreenFields::Labels(&SystemUpgradeTier::textThreeTier));
+    c.Computed("textDesThreeTier", ScreenFields::Labels(&SystemUpgradeTier::textDesThreeTier));
+    c.Computed("imageBook", ScreenFields::Picture(&SystemUpgradeTier::imageBook));
+    c.Computed("clipExp", ScreenFields::Fill(&SystemUpgradeTier::clipExp));
     // Which descriptions are lit, as [true, false, false].
-    Reflection::Class(cls).members["reached"] = [](void* self) -> NodePtr {
-        std::vector<Ref<Text>> des = static_cast<SystemUpgradeTier*>(self)->textDesThreeTier;
+    c.Node("reached", [](SystemUpgradeTier* self) -> NodePtr {
+        std::vector<Ref<Text>> des = self->textDesThreeTier;
         return MakeReadOnlyNode([des] {
             std::string out = "[";
             for (size_t i = 0; i < des.size(); ++i)
                 out += std::string(i ? ", " : "") + (des[i] && des[i]->color == kReached ? "true" : "false");
             return out + "]";
         });
-    };
-    Reflection::Method<SystemUpgradeTier>(cls, "OnclickLearn", [](SystemUpgradeTier* d) { d->OnclickLearn(); });
-    Reflection::Method<SystemUpgradeTier>(cls, "OnclickClose", [](SystemUpgradeTier* d) { d->OnclickClose(); });
+    });
+    CONSOLE_METHOD(c, OnclickLearn);
+    CONSOLE_METHOD(c, OnclickClose);
 }

@@ -1,4 +1,5 @@
 #include "screens/SystemWatchAds.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/render/Picture.h"
 #include "platform/system/AppServices.h"
@@ -15,27 +16,25 @@
 
 namespace {
 GameObject* build() {
-    GameObject* root = ScreenParts::Root("systemWatchAds");
+    GameObject* root = UIStyle::ScreenRoot("systemWatchAds", 0.6f)->gameObject;
     auto* w = root->AddComponent<SystemWatchAds>();
-    RectTransform* board = ScreenParts::Board(root, {620, 500}, {0, 0});
+    RectTransform* board = UIStyle::Board(root, {620, 500}, {0, 0});
     GameObject* b = board->gameObject;
     w->board = board;
     Ref<SystemWatchAds> self(w);
-    ScreenParts::Title(b, "UIText/Main_Button_Gift", {0, 196});
-    Text* hint = ScreenParts::Label(b, "textHint", {0, 136}, {540, 44}, 26);
+    UIStyle::Title(b, "UIText/Main_Button_Gift", {0, 196});
+    Text* hint = UIStyle::Label(b, "textHint", "", 26, {0, 136}, {540, 44});
     hint->term = "UIText/Gift_WatchToGet";
     for (int i = 0; i < 2; ++i) {
         RectTransform* r = UIFactory::CreateRect(i == 0 ? "bonusCoin" : "bonusGem", b, {0, 10}, {300, 220});
-        Image* glow = ScreenParts::Icon(r->gameObject, "glow", "UI/offerGlow", {0, 10}, {220, 220});
-        ScreenParts::Icon(glow->gameObject, "picture", i == 0 ? "UI/coinPile1" : "UI/gemPile0", {0, 0}, {150, 150});
-        Text* t = ScreenParts::Label(r->gameObject, "amount", {0, -92}, {260, 50}, 40, UIStyle::kGold);
+        Image* glow = UIStyle::Icon(r->gameObject, "glow", "UI/offerGlow", {0, 10}, {220, 220});
+        UIStyle::Icon(glow->gameObject, "picture", i == 0 ? "UI/coinPile1" : "UI/gemPile0", {0, 0}, {150, 150});
+        Text* t = UIStyle::Label(r->gameObject, "amount", "", 40, {0, -92}, {260, 50}, UIStyle::kGold);
         t->text = "x" + std::to_string(i == 0 ? SystemWatchAds::kGiftCoins : SystemWatchAds::kGiftGems);
         w->bonus[i] = r->gameObject;
     }
-    ScreenParts::Action(b, "btnWatch", "UI/buttonGreen", "UIText/Main_Button_Watch", {-140, -180}, {240, 80},
-                        [self] { if (auto* x = self.get()) x->OnclickWatch(); });
-    ScreenParts::Action(b, "btnCancel", "UI/buttonGrey", "UIText/Main_Button_Cancel", {140, -180}, {240, 80},
-                        [self] { if (auto* x = self.get()) x->OnclickCancel(); });
+    UIStyle::LabelButton(b, "btnWatch", "UI/buttonGreen", "UIText/Main_Button_Watch", {-140, -180}, {240, 80}, 30, [self] { if (auto* x = self.get()) x->OnclickWatch(); });
+    UIStyle::LabelButton(b, "btnCancel", "UI/buttonGrey", "UIText/Main_Button_Cancel", {140, -180}, {240, 80}, 30, [self] { if (auto* x = self.get()) x->OnclickCancel(); });
     return root;
 }
 }  // namespace
@@ -84,17 +83,15 @@ void SystemWatchAds::OnclickCancel() {
 void SystemWatchAds::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemWatchAds", build); }
 
 void SystemWatchAds::RegisterConsoleFields() {
-    const std::string c = "SystemWatchAds";
-    Reflection::RegisterComponent<SystemWatchAds>(c);
-    Reflection::Field(c, "waiting", &SystemWatchAds::waiting);
-    Reflection::Class(c).members["shownGift"] = [](void* self) {
-        auto* w = static_cast<SystemWatchAds*>(self);
+    auto c = ConsoleClass<SystemWatchAds>::Component();
+    CONSOLE_FIELD(c, waiting);
+    c.Node("shownGift", [](SystemWatchAds* w) -> NodePtr {
         return MakeReadOnlyNode([w] {
             for (int i = 0; i < 2; ++i)
                 if (GameObject* g = w->bonus[i].get(); g && g->activeSelf()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    Reflection::Method<SystemWatchAds>(c, "OnclickWatch", [](SystemWatchAds* w) { w->OnclickWatch(); });
-    Reflection::Method<SystemWatchAds>(c, "OnclickCancel", [](SystemWatchAds* w) { w->OnclickCancel(); });
+    });
+    CONSOLE_METHOD(c, OnclickWatch);
+    CONSOLE_METHOD(c, OnclickCancel);
 }

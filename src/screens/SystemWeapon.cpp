@@ -3,7 +3,7 @@
 #include "audio/AudioController.h"
 #include "missions/EventManager.h"
 #include "platform/anim/SkeletonGraphic.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -12,10 +12,10 @@
 #include "platform/ui/Text.h"
 #include "platform/ui/UIFactory.h"
 #include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 #include "screens/MainController.h"
 #include "screens/ScreenFields.h"
 #include "screens/ScreenTutorial.h"
-#include "screens/UpgradeScreenParts.h"
 #include "screens/UpgradeSuccess.h"
 #include "state/GameManager.h"
 
@@ -44,28 +44,13 @@ constexpr float kOffscreen = -2000.f;
 constexpr int kWeapons = 13;
 constexpr int kMaxLevel = 10;
 
-template <class T>
-void show(const Ref<T>& ref, bool on) {
-    if (T* t = ref.get()) {
-        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
-        else t->gameObject->SetActive(on);
-    }
-}
-
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
-
 bool validWeapon(int w) { return w >= 0 && w < kWeapons; }
 }  // namespace
 
 // ---- opening ---------------------------------------------------------------------
 
 void SystemWeapon::Start() {
-    UpgradeScreenParts::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemWeapon>(this)] {
+    UIStyle::SlideBoard(board.get(), 0, kSlide).OnComplete([self = Ref<SystemWeapon>(this)] {
         if (SystemWeapon* s = self.get()) s->ProgressTutorial();
     });
     idbtnWeapon = std::clamp(GameManager::idSword, 0, 4);
@@ -79,8 +64,8 @@ void SystemWeapon::Start() {
 }
 
 void SystemWeapon::Update() {
-    setText(textCoin, std::to_string(GameManager::totalCoin));
-    setText(textGem, std::to_string(GameManager::totalGem));
+    ScreenParts::SetText(textCoin, std::to_string(GameManager::totalCoin));
+    ScreenParts::SetText(textGem, std::to_string(GameManager::totalGem));
 }
 
 void SystemWeapon::OnDestroy() { UnregisterFigureHandlers(); }
@@ -116,7 +101,7 @@ std::string SystemWeapon::WingEffect(int wing) {
 void SystemWeapon::OnclickBtnAll(int idbtn) {
     PlayButtonSound();
     if (idbtn < 0 || idbtn > 2) return;
-    for (int i = 0; i < static_cast<int>(SwordAndGun.size()); ++i) show(SwordAndGun[i], i == idbtn);
+    for (int i = 0; i < static_cast<int>(SwordAndGun.size()); ++i) ScreenParts::Show(SwordAndGun[i], i == idbtn);
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
         if (Button* t = tabs[i].get())
             if (auto* img = t->gameObject->GetComponent<Image>())
@@ -167,19 +152,19 @@ void SystemWeapon::SetSelect() {
 
 void SystemWeapon::SetLockWeapon() {
     for (int i = 0; i < kWeapons && i < static_cast<int>(LockWeapon.size()); ++i)
-        show(LockWeapon[i], GameManager::levelWeapon[i] < 1);
+        ScreenParts::Show(LockWeapon[i], GameManager::levelWeapon[i] < 1);
 }
 
 void SystemWeapon::SetBtnPick() {
     const int w = idbtnWeapon;
     if (!validWeapon(w)) return;
     if (GameManager::levelWeapon[w] > 0) {
-        show(btnUnlock, false);
-        show(btnPick, !IsEquipped(w));
+        ScreenParts::Show(btnUnlock, false);
+        ScreenParts::Show(btnPick, !IsEquipped(w));
     } else {
-        show(btnPick, false);
-        show(btnUnlock, true);
-        setText(textPiece, std::to_string(GameManager::pieceWeapon[w]) + "/" + std::to_string(GameManager::maxPiece[w]));
+        ScreenParts::Show(btnPick, false);
+        ScreenParts::Show(btnUnlock, true);
+        ScreenParts::SetText(textPiece, std::to_string(GameManager::pieceWeapon[w]) + "/" + std::to_string(GameManager::maxPiece[w]));
         if (Image* icon = IconWeapon.get()) {
             icon->SetSprite("IconWeapon/icon_weapon_" + std::to_string(w));
             icon->SetNativeSize();
@@ -196,28 +181,28 @@ void SystemWeapon::SetInfoWeapon() {
     Image* bar = clipStat.get();
     const float full = static_cast<float>(maxAttackWeapon[w]);
     if (L >= kMaxLevel) {
-        setText(textLevel, "Lv.10");
-        setText(textAttack, std::to_string(maxAttackWeapon[w]));
+        ScreenParts::SetText(textLevel, "Lv.10");
+        ScreenParts::SetText(textAttack, std::to_string(maxAttackWeapon[w]));
         if (bar) bar->fillAmount = 1;
-        show(btnUpgrade, false);
+        ScreenParts::Show(btnUpgrade, false);
         return;
     }
     if (L >= 1) {
         if (Text* t = textUpgrade.get()) t->term = "UIText/Main_Button_Upgrade";
-        setText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
+        ScreenParts::SetText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
         const int A = GameManager::attackWeapon[w] + GameManager::IncreaseWeapon[w] * (L - 1);
-        setText(textAttack, std::to_string(A));
+        ScreenParts::SetText(textAttack, std::to_string(A));
         if (bar) bar->fillAmount = static_cast<float>(A) / full;
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[w][L]));
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[w][L]));
         if (Image* img = ImgPrice.get()) img->SetSprite(spritePrice[L > 4 ? 1 : 0]);
     } else {
-        setText(textLevel, "Lv.1");
+        ScreenParts::SetText(textLevel, "Lv.1");
         if (Text* t = textUpgrade.get()) t->term = "UIText/Main_Button_Unlock";
-        setText(textAttack, std::to_string(GameManager::attackWeapon[w]));
+        ScreenParts::SetText(textAttack, std::to_string(GameManager::attackWeapon[w]));
         if (bar) bar->fillAmount = static_cast<float>(GameManager::attackWeapon[w]) / full;
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[w][0]));
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[w][0]));
         if (Image* img = ImgPrice.get()) img->SetSprite(spritePrice[1]);
     }
 }
@@ -337,7 +322,7 @@ void SystemWeapon::CloseThen(bool tutorial) {
             if (MainController* m = s->_main.get()) m->ProgressTutorial();
         Destroy(s->gameObject);
     };
-    if (board) UpgradeScreenParts::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
+    if (board) UIStyle::SlideBoard(board.get(), kOffscreen, kSlide).OnComplete(finish);
     else finish();
 }
 
@@ -383,19 +368,19 @@ Button* pictureButton(GameObject* parent, const std::string& name, const std::st
 }
 
 GameObject* buildWeaponScreen() {
-    using namespace UpgradeScreenParts;
-    RectTransform* root = ScreenRoot("systemWeapon");
+    RectTransform* root = UIStyle::ScreenRoot("systemWeapon");
     auto* s = root->gameObject->AddComponent<SystemWeapon>();
     Ref<SystemWeapon> self(s);
-    RectTransform* boardRect = Board(root->gameObject, "UIText/Main_Button_Weapon");
+    RectTransform* boardRect = UIStyle::Board(root->gameObject, {1240, 680}, {0, 0}, "UI/boardScreen");
+    UIStyle::PlateTitle(boardRect->gameObject, "UIText/Main_Button_Weapon", {0, 295}, {340, 50}, 34);
     boardRect->SetAnchoredPosition({kOffscreen, 0});
     GameObject* b = boardRect->gameObject;
     s->board = boardRect;
 
     Button* plusCoin = nullptr;
     Button* plusGem = nullptr;
-    s->textCoin = Counter(b, "UI/coin", {-430, 296}, "btnAddCoin", &plusCoin);
-    s->textGem = Counter(b, "UI/gem", {330, 296}, "btnAddGem", &plusGem);
+    s->textCoin = UIStyle::Counter(b, "btnAddCoinCounter", "UI/coin", {-430, 296}, "btnAddCoin", {}, {0.5f, 0.5f}, &plusCoin);
+    s->textGem = UIStyle::Counter(b, "btnAddGemCounter", "UI/gem", {330, 296}, "btnAddGem", {}, {0.5f, 0.5f}, &plusGem);
     plusCoin->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopCoin(); });
     plusGem->onClick.AddPersistentListener([self] { if (self) self->OnclickAddShopGem(); });
     Button* close = pictureButton(b, "btnClose", "UI/buttonClose", {578, 300}, {76, 76});
@@ -444,12 +429,12 @@ GameObject* buildWeaponScreen() {
     select->raycastTarget = false;
     s->Select = Ref<GameObject>(select->gameObject);
 
-    s->textName = Label(b, "textName", "", 36, {30, 215}, {340, 54}, UIStyle::kGold);
+    s->textName = UIStyle::Label(b, "textName", "", 36, {30, 215}, {340, 54}, UIStyle::kGold);
 
     // Level and attack on the right.
-    s->textLevel = Label(b, "textLevel", "", 40, {390, 205}, {400, 56}, UIStyle::kGold);
+    s->textLevel = UIStyle::Label(b, "textLevel", "", 40, {390, 205}, {400, 56}, UIStyle::kGold);
     Image* fill = nullptr;
-    s->textAttack = StatRow(b, "statAttack", "UI/statDamage", "UI/barFillGreen", {390, 125}, 250, &fill);
+    s->textAttack = UIStyle::StatRow(b, "statAttack", "UI/statDamage", "UI/barFillGreen", {390, 125}, 250, &fill);
     s->clipStat = fill;
 
     // Unlock with pieces: the weapon's icon and the pieces held.
@@ -462,7 +447,7 @@ GameObject* buildWeaponScreen() {
     pieceIcon->raycastTarget = false;
     pieceIcon->gameObject->transform.localScale = {0.6f, 0.6f, 1};
     s->IconWeapon = pieceIcon;
-    Text* pieces = Label(unlock->gameObject, "textPiece", "", 26, {40, -22}, {170, 34}, Color::white());
+    Text* pieces = UIStyle::Label(unlock->gameObject, "textPiece", "", 26, {40, -22}, {170, 34}, Color::white());
     s->textPiece = pieces;
     unlock->onClick.AddPersistentListener([self] { if (self) self->OnclickUnlock(); });
     s->btnUnlock = unlock;
@@ -477,7 +462,7 @@ GameObject* buildWeaponScreen() {
     priceIcon->raycastTarget = false;
     priceIcon->gameObject->transform.localScale = {0.55f, 0.55f, 1};
     s->ImgPrice = priceIcon;
-    Text* priceText = Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
+    Text* priceText = UIStyle::Label(up->gameObject, "textPrice", "", 26, {24, -22}, {126, 34}, Color::white());
     priceText->alignment = TextAnchor::MiddleLeft;
     s->textPrice = priceText;
     up->onClick.AddPersistentListener([self] { if (self) self->OnclickUpgradeWeapon(); });
@@ -490,7 +475,7 @@ GameObject* buildWeaponScreen() {
 
     RectTransform* view = UIFactory::CreateRect("FigureView", b, {0, -22}, {1176, 536});
     view->gameObject->AddComponent<RectMask2D>();
-    s->skeletonHero = Figure(view->gameObject, {30, -150});
+    s->skeletonHero = ScreenParts::Figure(view->gameObject, {30, -150});
 
     GameObject* celebration = Instantiate("UIMain/upgradeSuccess", b);
     if (celebration) {
@@ -504,65 +489,57 @@ GameObject* buildWeaponScreen() {
 void SystemWeapon::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemWeapon", buildWeaponScreen); }
 
 void SystemWeapon::RegisterConsoleFields() {
-    const char* cls = "SystemWeapon";
-    Reflection::RegisterComponent<SystemWeapon>(cls);
-    Reflection::Field(cls, "idbtnWeapon", &SystemWeapon::idbtnWeapon);
-    Reflection::Field(cls, "idHr", &SystemWeapon::idHr);
-    Reflection::Field(cls, "_idWing", &SystemWeapon::_idWing);
-    Reflection::Field(cls, "isGun", &SystemWeapon::isGun);
-    Reflection::Field(cls, "SDA", &SystemWeapon::SDA);
-    Reflection::Field(cls, "pointParent", &SystemWeapon::pointParent);
-    ScreenFields::Label<SystemWeapon>(cls, "textAttack", &SystemWeapon::textAttack);
-    ScreenFields::Label<SystemWeapon>(cls, "textName", &SystemWeapon::textName);
-    ScreenFields::Label<SystemWeapon>(cls, "textLevel", &SystemWeapon::textLevel);
-    ScreenFields::Label<SystemWeapon>(cls, "textPrice", &SystemWeapon::textPrice);
-    ScreenFields::Label<SystemWeapon>(cls, "textPiece", &SystemWeapon::textPiece);
-    ScreenFields::Label<SystemWeapon>(cls, "textUpgrade", &SystemWeapon::textUpgrade);
-    ScreenFields::Label<SystemWeapon>(cls, "textCoin", &SystemWeapon::textCoin);
-    ScreenFields::Label<SystemWeapon>(cls, "textGem", &SystemWeapon::textGem);
-    ScreenFields::Picture<SystemWeapon>(cls, "ImgPrice", &SystemWeapon::ImgPrice);
-    ScreenFields::Picture<SystemWeapon>(cls, "IconWeapon", &SystemWeapon::IconWeapon);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnUpgradeShown", &SystemWeapon::btnUpgrade);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnUnlockShown", &SystemWeapon::btnUnlock);
-    ScreenFields::Shown<SystemWeapon>(cls, "btnPickShown", &SystemWeapon::btnPick);
-    Reflection::Class(cls).members["clipStat"] = [](void* self) -> NodePtr {
-        Ref<Image> bar = static_cast<SystemWeapon*>(self)->clipStat;
-        return MakeReadOnlyNode([bar] { return ValueText::FormatFloat(bar ? bar->fillAmount : 0.f, true); });
-    };
-    Reflection::Class(cls).members["animation"] = [](void* self) -> NodePtr {
-        Ref<SkeletonGraphic> f = static_cast<SystemWeapon*>(self)->skeletonHero;
+    auto c = ConsoleClass<SystemWeapon>::Component();
+    CONSOLE_FIELD(c, idbtnWeapon);
+    CONSOLE_FIELD(c, idHr);
+    CONSOLE_FIELD(c, _idWing);
+    CONSOLE_FIELD(c, isGun);
+    CONSOLE_FIELD(c, SDA);
+    CONSOLE_FIELD(c, pointParent);
+    c.Computed("textAttack", ScreenFields::Label(&SystemWeapon::textAttack));
+    c.Computed("textName", ScreenFields::Label(&SystemWeapon::textName));
+    c.Computed("textLevel", ScreenFields::Label(&SystemWeapon::textLevel));
+    c.Computed("textPrice", ScreenFields::Label(&SystemWeapon::textPrice));
+    c.Computed("textPiece", ScreenFields::Label(&SystemWeapon::textPiece));
+    c.Computed("textUpgrade", ScreenFields::Label(&SystemWeapon::textUpgrade));
+    c.Computed("textCoin", ScreenFields::Label(&SystemWeapon::textCoin));
+    c.Computed("textGem", ScreenFields::Label(&SystemWeapon::textGem));
+    c.Computed("ImgPrice", ScreenFields::Picture(&SystemWeapon::ImgPrice));
+    c.Computed("IconWeapon", ScreenFields::Picture(&SystemWeapon::IconWeapon));
+    c.Computed("btnUpgradeShown", ScreenFields::Shown(&SystemWeapon::btnUpgrade));
+    c.Computed("btnUnlockShown", ScreenFields::Shown(&SystemWeapon::btnUnlock));
+    c.Computed("btnPickShown", ScreenFields::Shown(&SystemWeapon::btnPick));
+    c.Computed("clipStat", ScreenFields::Fill(&SystemWeapon::clipStat));
+    c.Node("animation", [](SystemWeapon* self) -> NodePtr {
+        Ref<SkeletonGraphic> f = self->skeletonHero;
         return MakeReadOnlyNode([f] { return ValueText::Quote(f ? f->CurrentAnimation(0) : std::string()); });
-    };
+    });
     // Which tab page is showing: 0 swords, 1 guns, 2 wings.
-    Reflection::Class(cls).members["page"] = [](void* self) -> NodePtr {
-        std::vector<Ref<GameObject>> pages = static_cast<SystemWeapon*>(self)->SwordAndGun;
+    c.Node("page", [](SystemWeapon* self) -> NodePtr {
+        std::vector<Ref<GameObject>> pages = self->SwordAndGun;
         return MakeReadOnlyNode([pages] {
             for (size_t i = 0; i < pages.size(); ++i)
                 if (pages[i] && pages[i]->activeSelf()) return std::to_string(i);
             return std::string("-1");
         });
-    };
-    auto withIndex = [cls](const char* name, int limit, void (SystemWeapon::*op)(int)) {
-        Reflection::Class(cls).methods[name] = [name, limit, op](void* self, const std::vector<std::string>& args,
-                                                                 std::string&, std::string& error) {
-            int id = 0;
-            if (args.size() != 1 || !ValueText::ParseInt(args[0], id) || id < 0 || id >= limit) {
-                error = std::string("usage: call SystemWeapon.") + name + " N (0 to " + std::to_string(limit - 1) + ")";
-                return false;
-            }
-            (static_cast<SystemWeapon*>(self)->*op)(id);
-            return true;
-        };
+    });
+    auto withIndex = [&c](const char* name, int limit, void (SystemWeapon::*op)(int)) {
+        const std::string usage = std::string("usage: call SystemWeapon.") + name + " N (0 to " + std::to_string(limit - 1) + ")";
+        c.Method(name, [usage, limit, op](SystemWeapon* s, int id) {
+            if (id < 0 || id >= limit) return usage;
+            (s->*op)(id);
+            return std::string();
+        });
     };
     withIndex("OnclickBtnAll", 3, &SystemWeapon::OnclickBtnAll);
     withIndex("OnclickWeapon", kWeapons, &SystemWeapon::OnclickWeapon);
-    Reflection::Method<SystemWeapon>(cls, "SetInfoWeapon", [](SystemWeapon* s) { s->SetInfoWeapon(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickUpgradeWeapon", [](SystemWeapon* s) { s->OnclickUpgradeWeapon(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickUnlock", [](SystemWeapon* s) { s->OnclickUnlock(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickPick", [](SystemWeapon* s) { s->OnclickPick(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickClose", [](SystemWeapon* s) { s->OnclickClose(); });
-    Reflection::Method<SystemWeapon>(cls, "OnclickCloseTut", [](SystemWeapon* s) { s->OnclickCloseTut(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialUpgrade", [](SystemWeapon* s) { s->AfterTutorialUpgrade(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialPickWing", [](SystemWeapon* s) { s->AfterTutorialPickWing(); });
-    Reflection::Method<SystemWeapon>(cls, "AfterTutorialUnlock", [](SystemWeapon* s) { s->AfterTutorialUnlock(); });
+    CONSOLE_METHOD(c, SetInfoWeapon);
+    CONSOLE_METHOD(c, OnclickUpgradeWeapon);
+    CONSOLE_METHOD(c, OnclickUnlock);
+    CONSOLE_METHOD(c, OnclickPick);
+    CONSOLE_METHOD(c, OnclickClose);
+    CONSOLE_METHOD(c, OnclickCloseTut);
+    CONSOLE_METHOD(c, AfterTutorialUpgrade);
+    CONSOLE_METHOD(c, AfterTutorialPickWing);
+    CONSOLE_METHOD(c, AfterTutorialUnlock);
 }

@@ -1,11 +1,12 @@
 #include "screens/UISkillEffect.h"
 #include "platform/anim/SkeletonGraphic.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/UIFactory.h"
-#include "screens/UpgradeScreenParts.h"
+#include "platform/ui/UIStyle.h"
+#include "screens/ScreenParts.h"
 
 namespace {
 struct EffectSpec {
@@ -26,9 +27,9 @@ GameObject* buildEffect(const EffectSpec& spec) {
     RectTransform* root = UIFactory::CreateRect(std::string("PlayerUISkill_") + spec.name, nullptr, {0, 0}, {10, 10});
     auto* effect = root->gameObject->AddComponent<UISkillEffect>();
     RectTransform* art = UIFactory::CreateRect("Figure", root->gameObject,
-                                               spec.shift * UpgradeScreenParts::kFigureScale, {10, 10});
+                                               spec.shift * ScreenParts::kFigureScale, {10, 10});
     auto* figure = art->gameObject->AddComponent<SkeletonGraphic>();
-    figure->skeletonScale = UpgradeScreenParts::kFigureScale;
+    figure->skeletonScale = ScreenParts::kFigureScale;
     figure->skeletonDataPath = std::string("BulletPlayer/") + spec.name;
     figure->startingAnimation = "animation";
     figure->startingLoop = false;
@@ -55,6 +56,15 @@ void UISkillEffect::OnDestroy() {
     listener_ = -1;
 }
 
+GameObject* UISkillEffect::Make(const std::string& name, SkeletonGraphic* figure, Vector2 offset) {
+    if (!figure) return nullptr;
+    GameObject* g = Instantiate("PlayerUISkill/" + name, figure->gameObject);
+    if (!g) return nullptr;
+    g->transform.localScale = {1, 1, 1};
+    RectOf(g)->SetAnchoredPosition({offset.x * figure->skeletonScale, offset.y * figure->skeletonScale});
+    return g;
+}
+
 void UISkillEffect::RegisterTemplates() {
     for (const EffectSpec& spec : kEffects) {
         const std::string path = std::string("PlayerUISkill/") + spec.name;
@@ -64,6 +74,6 @@ void UISkillEffect::RegisterTemplates() {
 }
 
 void UISkillEffect::RegisterConsoleFields() {
-    Reflection::RegisterComponent<UISkillEffect>("UISkillEffect");
-    Reflection::Field("UISkillEffect", "skeleton", &UISkillEffect::skeleton);
+    auto c = ConsoleClass<UISkillEffect>::Component();
+    CONSOLE_FIELD(c, skeleton);
 }

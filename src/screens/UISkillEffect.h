@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 #include "platform/core/Component.h"
+#include "platform/core/Math.h"
 #include "platform/core/Object.h"
 
 class SkeletonGraphic;
@@ -18,8 +19,11 @@ public:
     void Start() override;
     void OnDestroy() override;
 
-    // Every "PlayerUISkill/" template; another screen that registered one
-    // first keeps its own.
+    // Makes "PlayerUISkill/" + name as a child of `figure`, `offset`
+    // skeleton units (at the figure's scale) from its origin.
+    static GameObject* Make(const std::string& name, SkeletonGraphic* figure, Vector2 offset);
+    // Every "PlayerUISkill/" template (hero, master and wing skills); one
+    // already registered under a name is kept.
     static void RegisterTemplates();
     static void RegisterConsoleFields();
 

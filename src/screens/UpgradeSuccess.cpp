@@ -1,7 +1,7 @@
 #include "screens/UpgradeSuccess.h"
 #include "audio/AudioController.h"
 #include "platform/core/GameObject.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/core/Resources.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Tweens.h"
@@ -108,6 +108,6 @@ void UpgradeSuccess::RegisterTemplates() {
 }
 
 void UpgradeSuccess::RegisterConsoleFields() {
-    Reflection::RegisterComponent<UpgradeSuccess>("UpgradeSuccess");
-    Reflection::Method<UpgradeSuccess>("UpgradeSuccess", "InstanceEff", [](UpgradeSuccess* u) { u->InstanceEff(); });
+    auto c = ConsoleClass<UpgradeSuccess>::Component();
+    CONSOLE_METHOD(c, InstanceEff);
 }

@@ -191,6 +191,11 @@ void HouseAdProvider::OnLoaded(Kind kind, bool ok, Creative creative, const std:
 
 void HouseAdProvider::Tick(float dt) {
     if (!initialized_) return;
+    // Work handed to the worker in an earlier frame is done by now: its jobs
+    // take microseconds, so this never waits in play, and it keeps every
+    // answer on the same frame however busy the machine is (scripts and
+    // tests run on a simulated clock much faster than real time).
+    WaitIdle();
     for (int k = 0; k < 2; ++k) {
         Slot& slot = slots_[k];
         if (slot.timer > 0) slot.timer -= dt;

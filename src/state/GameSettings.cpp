@@ -2,7 +2,8 @@
 #include <algorithm>
 #include "platform/audio/Audio.h"
 #include "platform/core/Log.h"
-#include "platform/core/Reflection.h"
+#include "platform/core/ProcessReset.h"
+#include "platform/core/ConsoleClass.h"
 #include "platform/render/Display.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/system/AppServices.h"
@@ -21,6 +22,13 @@ Values& V() {
     return v;
 }
 
+}  // namespace
+
+// The in-memory copy goes back to the defaults; Load reads the stored
+// values again at the start of the next run.
+BG_ON_PROCESS_RESET(ProcessReset::kGame) { V() = Values{}; }
+
+namespace {
 bool knownLanguage(const std::string& l) { return l == Localization::English || l == Localization::Vietnamese; }
 
 int readInt(const char* key, int lo, int hi, int fallback) {
@@ -118,27 +126,19 @@ void GameSettings::SetPauseOnFocusLoss(bool on) {
 }
 
 void GameSettings::RegisterConsoleFields() {
-    const std::string c = "GameSettings";
-    Reflection::StaticMethod(c, "SetLanguage", [](void*, const std::vector<std::string>& args, std::string&, std::string& error) {
-        if (args.size() != 1 || !SetLanguage(ValueText::Unquote(args[0]))) {
-            error = "usage: call GameSettings.SetLanguage English|Vietnamese";
-            return false;
-        }
-        return true;
+    auto c = ConsoleClass<GameSettings>::Static("GameSettings");
+    c.Method("SetLanguage", [](GameSettings*, std::string language) {
+        if (!SetLanguage(ValueText::Unquote(language))) return std::string("usage: call GameSettings.SetLanguage English|Vietnamese");
+        return std::string();
     });
-    Reflection::StaticMethod(c, "SetMusicVolume", [](void*, const std::vector<std::string>& args, std::string&, std::string& error) {
-        int v = 0;
-        if (args.size() != 1 || !ValueText::ParseInt(args[0], v) || v < 0 || v > kVolumeSteps) {
-            error = "usage: call GameSettings.SetMusicVolume 0..10";
-            return false;
-        }
+    c.Method("SetMusicVolume", [](GameSettings*, int v) {
+        if (v < 0 || v > kVolumeSteps) return std::string("usage: call GameSettings.SetMusicVolume 0..10");
         SetMusicVolume(v);
-        return true;
+        return std::string();
     });
-    Reflection::StaticNode(c, "musicVolume", [] { return MakeReadOnlyNode([] { return std::to_string(MusicVolume()); }); });
-    Reflection::StaticNode(c, "effectsVolume", [] { return MakeReadOnlyNode([] { return std::to_string(EffectsVolume()); }); });
-    Reflection::StaticNode(c, "language", [] { return MakeReadOnlyNode([] { return ValueText::Quote(Language()); }); });
-    Reflection::StaticNode(c, "fullscreen", [] { return MakeReadOnlyNode([] { return std::string(Fullscreen() ? "true" : "false"); }); });
-    Reflection::StaticNode(c, "pauseOnFocusLoss",
-                           [] { return MakeReadOnlyNode([] { return std::string(PauseOnFocusLoss() ? "true" : "false"); }); });
+    c.StaticComputed("musicVolume", [] { return std::to_string(MusicVolume()); });
+    c.StaticComputed("effectsVolume", [] { return std::to_string(EffectsVolume()); });
+    c.StaticComputed("language", [] { return ValueText::Quote(Language()); });
+    c.StaticComputed("fullscreen", [] { return std::string(Fullscreen() ? "true" : "false"); });
+    c.StaticComputed("pauseOnFocusLoss", [] { return std::string(PauseOnFocusLoss() ? "true" : "false"); });
 }

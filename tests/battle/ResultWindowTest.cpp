@@ -97,9 +97,9 @@ TEST_F(ResultWindowTest, AWinBooksStarsStagesCoinsGemsAndTheDrop) {
         EXPECT_EQ(w->textBonusCoin->text, "+ " + std::to_string(c.coins));
         EXPECT_EQ(w->textBonusGem->text, "+ " + std::to_string(c.gems));
         EXPECT_EQ(GameManager::BonusStage[static_cast<size_t>(c.stage)], 1);
-        if (c.books0 >= 0) EXPECT_EQ(GameManager::bookTierHero[0], c.books0);
-        if (c.piece10 >= 0) EXPECT_EQ(GameManager::pieceWeapon[10], c.piece10);
-        if (c.piece12 >= 0) EXPECT_EQ(GameManager::pieceWeapon[12], c.piece12);
+        if (c.books0 >= 0) { EXPECT_EQ(GameManager::bookTierHero[0], c.books0); }
+        if (c.piece10 >= 0) { EXPECT_EQ(GameManager::pieceWeapon[10], c.piece10); }
+        if (c.piece12 >= 0) { EXPECT_EQ(GameManager::pieceWeapon[12], c.piece12); }
         EXPECT_EQ(GameManager::stage, c.stage + 1);
         EXPECT_EQ(GameManager::key_stage, c.stage + 1);
         EXPECT_EQ(GameManager::key_star[static_cast<size_t>(c.stage)], 3);
@@ -293,6 +293,10 @@ TEST_F(ResultWindowTest, EveryWayOutSetsWhereTheGameGoesNext) {
         EXPECT_EQ(GameManager::indexMain, c.indexMain);
         EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
         EXPECT_EQ(SceneManager::ActiveSceneName(), ResultWindowTemplates::SceneAfterBattle());
+        // With the start-up scenes registered (another test of this program
+        // may have done so) the way out is the loading screen, not a battle.
+        if (ResultWindowTemplates::SceneAfterBattle() != "GamePlay") continue;
+        ASSERT_NE(director(), nullptr);
         EXPECT_EQ(director()->crrStage, c.stageAfter) << "a fresh battle for the stage";
     }
 }
@@ -373,5 +377,5 @@ TEST_F(ResultWindowTest, ThePowerUpComesOnlyWithAWatchedAdvertisement) {
     Frames(2);
     EXPECT_EQ(Find<SystemWatchAdsGamePlay>(), nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-    if (id == 8) EXPECT_GT(hero->currentHealth, 1.f);
+    if (id == 8) { EXPECT_GT(hero->currentHealth, 1.f); }
 }

@@ -1,5 +1,6 @@
 #include "ShopScreensFixture.h"
 #include "platform/audio/Audio.h"
+#include "platform/core/ProcessReset.h"
 #include "platform/input/Input.h"
 #include "platform/render/Display.h"
 #include "platform/ui/RenderModule.h"
@@ -87,6 +88,15 @@ TEST_F(SettingsGiftTest, EverySettingIsStoredAppliedAtOnceAndReadBack) {
     EXPECT_FALSE(GameSettings::PauseOnFocusLoss());
     EXPECT_FLOAT_EQ(Audio::MusicVolume(), 0.7f);
     EXPECT_EQ(Localization::CurrentLanguage(), Localization::Vietnamese);
+
+    // The next run in this process starts from the defaults until it loads
+    // the stored values again.
+    ProcessReset::RunAll();
+    EXPECT_EQ(GameSettings::MusicVolume(), GameSettings::kVolumeSteps);
+    EXPECT_FALSE(GameSettings::Fullscreen());
+    EXPECT_TRUE(GameSettings::PauseOnFocusLoss());
+    GameSettings::Load();
+    EXPECT_EQ(GameSettings::MusicVolume(), 7);
 }
 
 TEST_F(SettingsGiftTest, DamagedStoredSettingsAreLoggedAndSetBack) {

@@ -9,10 +9,10 @@ namespace {
 using UpgradeScreensScript = GameScriptFixture;
 
 constexpr const char* kOpenHero =
-    "call ScreenPreview.Open UIMain/systemHero\n"
+    "open UIMain/systemHero\n"
     "wait 0.3\n";
 constexpr const char* kOpenWeapon =
-    "call ScreenPreview.Open UIMain/systemWeapon\n"
+    "open UIMain/systemWeapon\n"
     "wait 0.3\n";
 
 TEST_F(UpgradeScreensScript, HeroLevelsSwitchFromCoinsToGemsAndStopAtTwenty) {
@@ -152,7 +152,7 @@ TEST_F(UpgradeScreensScript, TierDescriptionsLightOnlyTheBonusesTheHeroHas) {
     for (const Case& c : cases) {
         auto r = Run("set GameManager.levelTierHero[0] " + std::to_string(c.tier) + "\n" +
                      "set GameManager.expTierHero[0] " + std::to_string(c.exp) + "\n" +
-                     "call ScreenPreview.Open UIMain/systemUpgradeTier\n"
+                     "open UIMain/systemUpgradeTier\n"
                      "wait 0.6\n"
                      "expect SystemUpgradeTier.textExp \"" + c.expText + "\"\n" +
                      "expect SystemUpgradeTier.textTierNow \"" + c.now + "\"\n" +

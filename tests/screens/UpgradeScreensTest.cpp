@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ScreenFixture.h"
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -31,25 +32,18 @@ struct CountingHand : TutorialHand {
     void OnclickHandTutorial() override { ++taps; }
 };
 
-// A screen opened on its own, with the figures animating and the game
-// clock stepped by hand.
-class UpgradeScreens : public ::testing::Test {
+// A screen opened on its own, as the console's "open" makes it.
+class UpgradeScreens : public ScreenFixture {
 protected:
     void SetUp() override {
         Log::SetQuiet(true);
-        engine = std::make_unique<Engine>();
-        SkeletonAnimation::Install(*engine);
-        GameManager::ResetToInitialValues();
-        Localization::Load(Localization::DefaultLangDir());
-        Localization::SetLanguage(Localization::English);
-        RegisterScreens();
+        ScreenFixture::SetUp();
     }
     void TearDown() override {
         ScreenTutorial::bindHand = nullptr;
         // A stand-in hand registered by a test goes with it.
         Resources::UnregisterTemplate("Tutorial");
-        engine.reset();
-        Log::SetQuiet(false);
+        ScreenFixture::TearDown();
     }
     template <class T>
     T* Open(const std::string& path) {
@@ -59,23 +53,6 @@ protected:
         engine->Advance(0.3f);
         return made ? made->GetComponent<T>() : nullptr;
     }
-    template <class T>
-    static int Live() {
-        int n = 0;
-        for (T* t : FindObjectsOfType<T>(true))
-            if (!t->gameObject->IsPendingDestroy()) ++n;
-        return n;
-    }
-    // Steps frames until `done` holds (at most `seconds`); false if it never did.
-    template <class F>
-    bool Until(F done, float seconds = 3) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine->Frames(1);
-        }
-        return done();
-    }
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(UpgradeScreens, ASkillPreviewPlaysOnceMakesItsEffectOnTheFigureAndReturnsToStanding) {
@@ -214,6 +191,14 @@ TEST_F(UpgradeScreens, RequestsOutsideTheRulesAreDropped) {
 }
 
 TEST_F(UpgradeScreens, TutorialHighlightsDoNothingWithoutAHandAndGiveTheControlBackAfterwards) {
+    // Other tests of this program may have made the hand already, and the
+    // hook is the flow's: start without either, and give the hook back.
+    Resources::UnregisterTemplate("Tutorial");
+    auto flowHook = ScreenTutorial::bindHand;
+    struct Restore {
+        decltype(flowHook)& saved;
+        ~Restore() { ScreenTutorial::bindHand = saved; }
+    } restore{flowHook};
     GameManager::Tutorial = 2;
     SystemWeapon* s = Open<SystemWeapon>("UIMain/systemWeapon");
     ASSERT_NE(s, nullptr);

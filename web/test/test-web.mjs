@@ -29,8 +29,13 @@ const TYPES = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", "
                 ".data": "application/octet-stream", ".png": "image/png", ".json": "application/json" };
 function serve(dir) {
   const server = http.createServer((req, res) => {
-    const url = new URL(req.url, "http://127.0.0.1");
-    const rel = path.normalize(decodeURIComponent(url.pathname)).replace(/^(\.\.[/\\])+/, "");
+    let rel;
+    try {
+      rel = path.normalize(decodeURIComponent(new URL(req.url, "http://127.0.0.1").pathname));
+    } catch {
+      res.writeHead(400).end("bad address");
+      return;
+    }
     const file = path.join(dir, rel === "/" ? "bladeguard.html" : rel);
     if (!file.startsWith(dir + path.sep) || !fs.existsSync(file) || !fs.statSync(file).isFile()) {
       res.writeHead(404).end("not found");
@@ -157,15 +162,28 @@ async function main() {
     });
 
     await check("the battle draws: sky, trees, health bar and buttons", async () => {
+      // A player past the guided first battle, which hides the pause button
+      // and dims the field while the hand points.
+      await consoleCmd(page, "set GameManager.Tutorial 20");
       await consoleCmd(page, "scene GamePlay");
       await frames(page, 30);
       const scene = await consoleCmd(page, "get GameManager.totalCoin");  // the state is reachable
       assert(/=\s*\d+/.test(scene), "no game state");
-      const [sky, tree, pause, healthBar, attack] = await probe(page,
-        [[600, 230], [520, 390], [1195, 75], [300, 45], [1200, 640]], path.join(shotDir, "battle.png"));
+      // The fixed controls at their places, and the scene judged over a grid
+      // so that enemies walking through a probe do not matter.
+      const grid = [];
+      for (let gy = 0; gy < 9; ++gy) for (let gx = 0; gx < 16; ++gx) grid.push([40 + gx * 80, 40 + gy * 80]);
+      const colours = await probe(page, [[1195, 75], [300, 45], [1200, 640], ...grid], path.join(shotDir, "battle.png"));
+      const [pause, healthBar, attack] = colours;
+      const cells = colours.slice(3);
       const blue = ([r, g, b]) => b > r + 30 && b > 120;
-      assert(blue(sky), `sky is ${sky}`);
-      assert(tree[1] > tree[0] + 40 && tree[1] > tree[2] + 40, `tree is ${tree}`);
+      const green = ([r, g, b]) => g > r + 40 && g > b + 40;
+      const share = (pred, rows) => {
+        const picked = cells.filter((c, i) => rows.includes(Math.floor(i / 16)));
+        return picked.filter(pred).length / picked.length;
+      };
+      assert(share(blue, [0, 1, 2, 3]) > 0.3, `little sky in the upper half (${share(blue, [0, 1, 2, 3]).toFixed(2)})`);
+      assert(share(green, [3, 4, 5, 6, 7]) > 0.15, `little green in the middle (${share(green, [3, 4, 5, 6, 7]).toFixed(2)})`);
       assert(blue(pause), `pause button is ${pause}`);
       assert(healthBar[0] > 180 && healthBar[1] < 140 && healthBar[2] < 140, `health bar is ${healthBar}`);
       assert(Math.max(...attack) < 110, `attack button is ${attack}`);

@@ -33,6 +33,15 @@ public:
     static ConsoleClass Component() { return Component(T::StaticClassName()); }
     // Class-wide state, or a record type reached through a list.
     static ConsoleClass Class(std::string name) { return ConsoleClass(std::move(name)); }
+    // Class-wide state with no instance at all ("GameSettings.language"):
+    // its methods are called with a null self.
+    static ConsoleClass Static(std::string name) {
+        Reflection::Class(name).locate = [](void*& self) {
+            self = nullptr;
+            return true;
+        };
+        return ConsoleClass(std::move(name));
+    }
 
     const std::string& name() const { return name_; }
 
@@ -59,6 +68,20 @@ public:
                 return MakeReadOnlyNode([t, f] { return std::string(f(*t)); });
             }
         };
+        return *this;
+    }
+
+    // A read-only class-wide value: f() -> text.
+    template <class F>
+    ConsoleClass& StaticComputed(const std::string& field, F f) {
+        Reflection::StaticNode(name_, field, [f] { return MakeReadOnlyNode([f] { return std::string(f()); }); });
+        return *this;
+    }
+    // Any node worked out from the instance, for views a text cannot give
+    // (a list a script indexes: "bar[1]"): f(T*) -> NodePtr.
+    template <class F>
+    ConsoleClass& Node(const std::string& field, F f) {
+        Reflection::Class(name_).members[field] = [f](void* self) -> NodePtr { return f(static_cast<T*>(self)); };
         return *this;
     }
 

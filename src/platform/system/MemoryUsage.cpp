@@ -10,7 +10,9 @@
 #define BG_ASAN 1
 #endif
 #ifdef BG_ASAN
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's own count of live bytes (its public interface; declared
+// here because not every compiler ships the header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
 #include <malloc.h>
 #endif

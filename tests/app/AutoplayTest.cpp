@@ -1,0 +1,96 @@
+#include <gtest/gtest.h>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include "GameScriptFixture.h"
+#include "app/BalanceLog.h"
+
+namespace {
+using AutoplayScript = GameScriptFixture;
+
+std::string readFile(const std::filesystem::path& p) {
+    std::ifstream f(p);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// A fresh install from the start menu: the autoplayer gets through the map,
+// wins the first two stages, visits the hub in between and buys with the
+// coins a new player has, and leaves its log behind.
+TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
+    const auto csv = dir / "balance.csv";
+    auto r = Run("scene LoadingFirst\n"
+                 "autoplay on\n"
+                 "autoplay until 2 900\n"
+                 "expect GameManager.key_stage 2\n"
+                 "autoplay report " + csv.string() + "\n"
+                 "get Autoplay.won\n"
+                 "autoplay status\n");
+    ASSERT_EQ(r.status, 0) << r.out;
+    EXPECT_NE(r.out.find("autoplay on: key_stage 2"), std::string::npos) << r.out;
+    const std::string log = readFile(csv);
+    ASSERT_EQ(log.rfind("stage,attempt,result,stars,seconds,health_left,coins,gems,heap_mb,upgrades\n", 0), 0u) << log;
+    EXPECT_NE(log.find("\n1,1,won,"), std::string::npos) << log;
+    EXPECT_NE(log.find("\n2,"), std::string::npos) << log;
+    // The 22000 coins of a new player buy something on the first hub visit,
+    // which the first battle's row carries.
+    std::istringstream rows(log);
+    std::string line, firstWin;
+    std::getline(rows, line);
+    std::getline(rows, firstWin);
+    EXPECT_NE(firstWin.substr(firstWin.rfind(',') + 1), "") << "nothing bought before the first battle: " << firstWin;
+}
+
+TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
+    struct Case {
+        std::string line, message;
+    };
+    const Case cases[] = {
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE"},
+        {"autoplay sideways", "usage: autoplay on"},
+        {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
+        {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
+        {"autoplay until 3 -5", "time limit must be a positive number"},
+        {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
+        {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},
+        {"autoplay on\nautoplay until 1 30", "autoplay won no stage in 30 game seconds"},
+        {"draw sometimes", "usage: draw every | draw asked"},
+    };
+    for (const Case& c : cases) {
+        auto r = Run(c.line + "\n");
+        EXPECT_EQ(r.status, 1) << c.line << "\n" << r.out;
+        EXPECT_NE(r.out.find(c.message), std::string::npos) << c.line << "\n" << r.out;
+    }
+}
+
+TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtBefore) {
+    BalanceLog log;
+    log.AddUpgrade("hero");  // the first hub visit, before any battle
+    BalanceLog::Battle lost;
+    lost.stage = 18;
+    lost.result = "lost";
+    lost.seconds = 33.25f;
+    lost.coins = 48;
+    log.Add(lost);
+    log.AddUpgrade("hero");
+    log.AddUpgrade("hero");
+    log.AddUpgrade("weapon");
+    EXPECT_EQ(log.AttemptsAt(18), 1);
+    EXPECT_EQ(log.AttemptsAt(17), 0);
+    BalanceLog::Battle won = lost;
+    won.attempt = 2;
+    won.result = "won";
+    won.stars = 3;
+    won.healthLeft = 0.5f;
+    won.gems = -5;
+    won.upgrades.clear();
+    log.Add(won);
+    log.AddUpgrade("skill");  // after the last battle: waits for the next one
+    EXPECT_EQ(log.Csv(),
+              "stage,attempt,result,stars,seconds,health_left,coins,gems,heap_mb,upgrades\n"
+              "18,1,lost,0,33.2,0.000,48,0,0.0,hero 1\n"
+              "18,2,won,3,33.2,0.500,48,-5,0.0,hero 2; weapon 1\n");
+    EXPECT_EQ(log.Pending().at("skill"), 1);
+}
+}  // namespace
