@@ -553,6 +553,19 @@ void TutorialController::RegisterHooks() {
 #endif
 }
 
+void TutorialController::RemoveFromGame() {
+    Resources::UnregisterTemplate("Tutorial");
+    TutorialHook::bind = nullptr;
+    TutorialHook::onclickHand = nullptr;
+    SystemWinController::tutorialHandBinder = nullptr;
+#ifdef BG_TUT_SCREEN_SEAM
+    ScreenTutorial::bindHand = nullptr;
+#endif
+#ifdef BG_TUT_SKILL
+    SystemSkill::SystemSkillTut = nullptr;
+#endif
+}
+
 void TutorialController::RegisterConsoleFields() {
     auto c = ConsoleClass<TutorialController>::Component();
     // The binding lives in the battle's base; read it through the hand.

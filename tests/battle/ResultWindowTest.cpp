@@ -269,6 +269,11 @@ TEST_F(ResultWindowTest, EveryWayOutSetsWhereTheGameGoesNext) {
         {"UIGamePlay/systemPause", "btnHome", 2, 2, 0, -1},
         {"UIGamePlay/systemPause", "btnReplay", 2, 2, 1, -1},
     };
+    // The battle on its own: every way out reloads the battle scene (a menu
+    // test run earlier in this process may have left the start-up flow's
+    // loading screen and the hub registered; the hub would take indexMain).
+    SceneManager::UnregisterScene("Loading");
+    SceneManager::UnregisterScene("Main");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " " + c.button);
         LoadStage(c.stageBefore);

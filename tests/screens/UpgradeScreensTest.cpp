@@ -41,6 +41,8 @@ protected:
     }
     void TearDown() override {
         ScreenTutorial::bindHand = nullptr;
+        // A stand-in hand registered by a test goes with it.
+        Resources::UnregisterTemplate("Tutorial");
         ScreenFixture::TearDown();
     }
     template <class T>
