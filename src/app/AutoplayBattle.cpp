@@ -25,13 +25,14 @@ constexpr int kWindowPatience = 30;
 // How long the win screen is watched before leaving: its stars and bookings.
 constexpr int kWindowWatch = 90;
 
-Button* handButton() {
+}  // namespace
+
+Button* AutoplayBattle::HandButton() {
     for (TutorialHand* hand : FindObjectsOfType<TutorialHand>())
         for (Button* b : hand->gameObject->GetComponentsInChildren<Button>())
             if (ControlTouch::Touchable(b)) return b;
     return nullptr;
 }
-}  // namespace
 
 void AutoplayBattle::Reset() {
     const int won = won_, lost = lost_;
@@ -66,7 +67,7 @@ void AutoplayBattle::Update(AutoplayFingers& fingers, BalanceLog& log) {
         return;
     }
     // The tutorial hand asks for one control; a player taps that one.
-    if (Button* b = handButton()) {
+    if (Button* b = HandButton()) {
         fingers.LiftAll();
         if (frame_ % kWindowPatience == 0) fingers.Tap(b);
         doing_ = "following the tutorial";

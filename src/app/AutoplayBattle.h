@@ -27,6 +27,8 @@ public:
     static constexpr int kUnitGems = 10;
 
     void Update(AutoplayFingers& fingers, BalanceLog& log);
+    // The control the tutorial's hand holds, when one shows and can be touched.
+    static Button* HandButton();
     // The scene changed: a new battle starts from nothing.
     void Reset();
     const std::string& Doing() const { return doing_; }

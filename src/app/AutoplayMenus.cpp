@@ -90,10 +90,10 @@ void AutoplayMenus::Reset() {
     wait_ = kSettle;
 }
 
-uint64_t AutoplayMenus::Fingerprint() {
+uint64_t AutoplayMenus::Fingerprint(bool currencies) {
     // Unsigned, so the mixing wraps instead of overflowing.
     auto u = [](int v) { return static_cast<uint64_t>(v); };
-    uint64_t h = u(GameManager::totalCoin) * 7 + u(GameManager::totalGem);
+    uint64_t h = currencies ? u(GameManager::totalCoin) * 7 + u(GameManager::totalGem) : 0;
     h = mix(h, GameManager::levelHero);
     h = mix(h, GameManager::levelWeapon);
     h = mix(h, GameManager::levelSkill);
@@ -107,6 +107,24 @@ uint64_t AutoplayMenus::Fingerprint() {
 void AutoplayMenus::Update(const std::string& scene, AutoplayFingers& fingers, BalanceLog& log) {
     if (wait_ > 0) {
         --wait_;
+        return;
+    }
+    // What the last guided tap bought (the tutorial walks through upgrades).
+    if (handTapped_) {
+        handTapped_ = false;
+        if (Fingerprint(false) != handBefore_) {
+            ++upgrades_;
+            log.AddUpgrade("guided");
+        }
+    }
+    // The tutorial's hand asks for one control; a player taps that one.
+    if (Button* b = AutoplayBattle::HandButton()) {
+        doing_ = "following the tutorial";
+        handBefore_ = Fingerprint(false);
+        if (fingers.Tap(b)) {
+            handTapped_ = true;
+            wait_ = kSettle;
+        }
         return;
     }
     if (scene == "TestStart" || scene == "Menu") {

@@ -57,7 +57,9 @@ private:
     int mapStage_ = -1;
     GameObject* TopWindow() const;  // the newest window on the hub
     bool CloseWindow(GameObject* w, AutoplayFingers& fingers);
-    static uint64_t Fingerprint();  // changes whenever anything is bought
+    // Changes whenever anything is bought (levels, equipment and, when
+    // asked, the coins and gems).
+    static uint64_t Fingerprint(bool currencies = true);
 
     int wait_ = 0;       // frames to let a window slide in before the next tap
     int errand_ = 0;     // next upgrade screen of this hub visit
@@ -67,6 +69,8 @@ private:
     uint64_t before_ = 0;  // fingerprint before the last spending tap
     bool tapped_ = false;
     int retries_ = 0;
+    bool handTapped_ = false;
+    uint64_t handBefore_ = 0;
     bool spendOpen_ = false;
     int coinsAtTap_ = 0, gemsAtTap_ = 0;
     int stageTaps_ = 0;

@@ -15,9 +15,9 @@ std::string readFile(const std::filesystem::path& p) {
     return s.str();
 }
 
-// A fresh install from the start menu: the autoplayer gets through the map,
-// wins the first two stages, visits the hub in between and buys with the
-// coins a new player has, and leaves its log behind.
+// A fresh install from the start menu: the autoplayer follows the tutorial's
+// hand through the first battle and the hub, wins the first two stages,
+// buys with the coins a new player has, and leaves its log behind.
 TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     const auto csv = dir / "balance.csv";
     auto r = Run("scene LoadingFirst\n"
@@ -33,13 +33,14 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     ASSERT_EQ(log.rfind("stage,attempt,result,stars,seconds,health_left,coins,gems,heap_mb,upgrades\n", 0), 0u) << log;
     EXPECT_NE(log.find("\n1,1,won,"), std::string::npos) << log;
     EXPECT_NE(log.find("\n2,"), std::string::npos) << log;
-    // The 22000 coins of a new player buy something on the first hub visit,
-    // which the first battle's row carries.
+    // After the first win the tutorial walks the new player through the
+    // hero, weapon and skill upgrades; the second battle's row carries them.
     std::istringstream rows(log);
-    std::string line, firstWin;
+    std::string line, first, second;
     std::getline(rows, line);
-    std::getline(rows, firstWin);
-    EXPECT_NE(firstWin.substr(firstWin.rfind(',') + 1), "") << "nothing bought before the first battle: " << firstWin;
+    std::getline(rows, first);
+    std::getline(rows, second);
+    EXPECT_NE(second.find("guided"), std::string::npos) << "nothing bought before the second battle: " << second;
 }
 
 TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
