@@ -49,4 +49,12 @@ TEST_F(ScreensScriptTest, UpgradeScreensReadTheirValuesOnTheConsole) {
         "expect DailyReward.btnCollect false\n");
     EXPECT_EQ(r.status, 0) << r.out;
 }
+TEST_F(ScreensScriptTest, OpenNamesTheTemplateItCannotFind) {
+    Result r = Run("open UIMain/noSuchScreen\n");
+    EXPECT_EQ(r.status, 1) << r.out;
+    EXPECT_NE(r.out.find("line 1: no template at UIMain/noSuchScreen"), std::string::npos) << r.out;
+    // Windows that are not screens open the same way.
+    Result w = Run("open UISelectMap/windowStage\nwait 0.3\nexpect WindowStage.crrStage 0\n");
+    EXPECT_EQ(w.status, 0) << w.out;
+}
 }  // namespace
