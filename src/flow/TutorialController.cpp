@@ -589,10 +589,10 @@ void TutorialController::RegisterConsoleFields() {
     c.Computed("backdrop", [](const TutorialController& t) {
         GameObject* b = t.gameObject->FindChild("Backdrop");
         if (!b) return std::string("none");
-        Vector2 c[4];
-        RectOf(b)->GetWorldCorners(c);
-        return std::to_string(c[0].x) + " " + std::to_string(c[0].y) + " " + std::to_string(c[2].x) + " " +
-               std::to_string(c[2].y);
+        Vector2 corner[4];
+        RectOf(b)->GetWorldCorners(corner);
+        return std::to_string(corner[0].x) + " " + std::to_string(corner[0].y) + " " + std::to_string(corner[2].x) +
+               " " + std::to_string(corner[2].y);
     });
     c.Computed("arrowY", [](const TutorialController& t) {
         RectTransform* a = t.arrow.get();
