@@ -9,28 +9,28 @@
 #include "screens/ScreenParts.h"
 
 namespace {
-struct EffectSpec {
+struct PreviewEffect {
     const char* name;
     // Where the art sits relative to the point the screens make it at, in
     // figure units. The screens make the two first skills further out than
     // the battle does; the art is pulled back so it starts at the blade.
     Vector2 shift;
 };
-constexpr EffectSpec kEffects[] = {
+constexpr PreviewEffect kEffects[] = {
     {"Skill1_Player1", {-1.55f, -1.15f}}, {"Skill1_Player2", {-0.9f, 0}}, {"Skill1_Player3", {0, 0}},
     {"Skill2_Player1", {0, 0}},           {"Skill2_Player2", {0, 0}},     {"Skill2_Player3", {0, 0}},
     {"Skill1_Master", {0, 0}},            {"Skill2_Master", {0, 0}},      {"Skill3_Master", {0, 0}},
     {"Skill_Wing1", {0, 0}},              {"Skill_Wing2", {0, 0}},        {"Skill_Wing3", {0, 0}},
 };
 
-GameObject* buildEffect(const EffectSpec& spec) {
-    RectTransform* root = UIFactory::CreateRect(std::string("PlayerUISkill_") + spec.name, nullptr, {0, 0}, {10, 10});
+GameObject* buildEffect(const PreviewEffect& preview) {
+    RectTransform* root = UIFactory::CreateRect(std::string("PlayerUISkill_") + preview.name, nullptr, {0, 0}, {10, 10});
     auto* effect = root->gameObject->AddComponent<UISkillEffect>();
     RectTransform* art = UIFactory::CreateRect("Figure", root->gameObject,
-                                               spec.shift * ScreenParts::kFigureScale, {10, 10});
+                                               preview.shift * ScreenParts::kFigureScale, {10, 10});
     auto* figure = art->gameObject->AddComponent<SkeletonGraphic>();
     figure->skeletonScale = ScreenParts::kFigureScale;
-    figure->skeletonDataPath = std::string("BulletPlayer/") + spec.name;
+    figure->skeletonDataPath = std::string("BulletPlayer/") + preview.name;
     figure->startingAnimation = "animation";
     figure->startingLoop = false;
     effect->skeleton = figure;
@@ -66,10 +66,10 @@ GameObject* UISkillEffect::Make(const std::string& name, SkeletonGraphic* figure
 }
 
 void UISkillEffect::RegisterTemplates() {
-    for (const EffectSpec& spec : kEffects) {
-        const std::string path = std::string("PlayerUISkill/") + spec.name;
+    for (const PreviewEffect& preview : kEffects) {
+        const std::string path = std::string("PlayerUISkill/") + preview.name;
         if (Resources::HasTemplate(path)) continue;
-        Resources::RegisterTemplate(path, [spec] { return buildEffect(spec); });
+        Resources::RegisterTemplate(path, [preview] { return buildEffect(preview); });
     }
 }
 
