@@ -564,8 +564,8 @@ void EnemyController::Buff(int HealthBuff) {
     SetBar(currentHealth);
 }
 
-void EnemyController::AttackExplode(GameObject* pos, float distance) {
-    if (HitTargetController* h = _HitTarget.get()) h->KillAlliesExplode(pos, distance, damageEnemy, true);
+void EnemyController::AttackExplode(GameObject* pos, float radius) {
+    if (HitTargetController* h = _HitTarget.get()) h->KillAlliesExplode(pos, radius, damageEnemy, true);
 }
 
 void EnemyController::returnGhost() {

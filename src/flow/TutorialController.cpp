@@ -553,6 +553,19 @@ void TutorialController::RegisterHooks() {
 #endif
 }
 
+void TutorialController::RemoveFromGame() {
+    Resources::UnregisterTemplate("Tutorial");
+    TutorialHook::bind = nullptr;
+    TutorialHook::onclickHand = nullptr;
+    SystemWinController::tutorialHandBinder = nullptr;
+#ifdef BG_TUT_SCREEN_SEAM
+    ScreenTutorial::bindHand = nullptr;
+#endif
+#ifdef BG_TUT_SKILL
+    SystemSkill::SystemSkillTut = nullptr;
+#endif
+}
+
 void TutorialController::RegisterConsoleFields() {
     auto c = ConsoleClass<TutorialController>::Component();
     // The binding lives in the battle's base; read it through the hand.
@@ -576,10 +589,10 @@ void TutorialController::RegisterConsoleFields() {
     c.Computed("backdrop", [](const TutorialController& t) {
         GameObject* b = t.gameObject->FindChild("Backdrop");
         if (!b) return std::string("none");
-        Vector2 c[4];
-        RectOf(b)->GetWorldCorners(c);
-        return std::to_string(c[0].x) + " " + std::to_string(c[0].y) + " " + std::to_string(c[2].x) + " " +
-               std::to_string(c[2].y);
+        Vector2 corner[4];
+        RectOf(b)->GetWorldCorners(corner);
+        return std::to_string(corner[0].x) + " " + std::to_string(corner[0].y) + " " + std::to_string(corner[2].x) +
+               " " + std::to_string(corner[2].y);
     });
     c.Computed("arrowY", [](const TutorialController& t) {
         RectTransform* a = t.arrow.get();

@@ -72,6 +72,10 @@ public:
     static void RegisterTemplates();
     static void RegisterHooks();
     static void RegisterConsoleFields();
+    // The game without its tutorial: no hand template and no hooks, so the
+    // screens highlight nothing. Tests of everything else start from here;
+    // RegisterTemplates and RegisterHooks bring the tutorial back.
+    static void RemoveFromGame();
 
     static constexpr float kArrowRise = 20.f;
     static constexpr float kArrowTime = 0.75f;

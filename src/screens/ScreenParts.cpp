@@ -16,6 +16,23 @@ void SoundBtnAll() {
     if (AudioController* a = AudioController::Instance()) a->SoundBtnAll();
 }
 
+void SetText(const Ref<Text>& ref, const std::string& s) {
+    if (Text* t = ref.get()) {
+        t->term.clear();
+        t->text = s;
+    }
+}
+
+void SetTerm(const Ref<Text>& ref, const std::string& term) {
+    if (Text* t = ref.get()) t->term = term;
+}
+
+std::function<void()> DestroyWhenDone(GameObject* screen) {
+    return [self = Ref<GameObject>(screen)] {
+        if (GameObject* g = self.get()) Destroy(g);
+    };
+}
+
 SkeletonGraphic* Figure(GameObject* parent, Vector2 feet) {
     Image* stage = UIFactory::CreateImage("Pedestal", parent, "UI/pedestal", {feet.x, feet.y - 8}, {360, 106});
     stage->raycastTarget = false;

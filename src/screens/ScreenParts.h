@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <string>
+#include <type_traits>
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
 #include "platform/ui/UIStyle.h"
@@ -25,6 +26,20 @@ inline constexpr float kFigureScale = 120.f;
 void SoundBtnAll();
 // The pedestal and an interface figure standing on it, feet at `feet`.
 SkeletonGraphic* Figure(GameObject* parent, Vector2 feet);
+
+// Shows or hides the referenced object or component's object, if it lives.
+template <class T>
+void Show(const Ref<T>& ref, bool on) {
+    if (T* t = ref.get()) {
+        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
+        else t->gameObject->SetActive(on);
+    }
+}
+// Plain words on a label (whatever term it showed before), or a term.
+void SetText(const Ref<Text>& ref, const std::string& s);
+void SetTerm(const Ref<Text>& ref, const std::string& term);
+// What a screen's close runs once its board has gone: the screen goes.
+std::function<void()> DestroyWhenDone(GameObject* screen);
 }  // namespace ScreenParts
 
 namespace ScreenParts {

@@ -40,31 +40,6 @@ constexpr float kSlide = 0.25f;
 constexpr float kOffscreen = -2000.f;
 constexpr int kMaxLevel = 20;
 
-template <class T>
-void show(const Ref<T>& ref, bool on) {
-    if (T* t = ref.get()) {
-        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
-        else t->gameObject->SetActive(on);
-    }
-}
-
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
-
-void setTerm(const Ref<Text>& ref, const std::string& term) {
-    if (Text* t = ref.get()) t->term = term;
-}
-
-void setSpriteNative(const Ref<Image>& ref, const std::string& picture) {
-    if (Image* img = ref.get()) {
-        img->SetSprite(picture);
-        img->SetNativeSize();
-    }
-}
 }  // namespace
 
 // ---- hand-over and opening -------------------------------------------------------
@@ -85,8 +60,8 @@ void SystemHero::Start() {
 }
 
 void SystemHero::Update() {
-    setText(textCoin, std::to_string(GameManager::totalCoin));
-    setText(textGem, std::to_string(GameManager::totalGem));
+    ScreenParts::SetText(textCoin, std::to_string(GameManager::totalCoin));
+    ScreenParts::SetText(textGem, std::to_string(GameManager::totalGem));
 }
 
 void SystemHero::OnDestroy() { UnregisterFigureHandlers(); }
@@ -101,7 +76,7 @@ void SystemHero::OnclickAllHeroes(int idHero) {
     PlayButtonSound();
     if (idHero < 0 || idHero > 2) return;
     idHr = idHero;
-    setTerm(textNameHero, "HeroandUnit/Name_VezoRaduv_" + std::to_string(idHr));
+    ScreenParts::SetTerm(textNameHero, "HeroandUnit/Name_VezoRaduv_" + std::to_string(idHr));
     for (int i = 0; i < static_cast<int>(ImgSkill.size()) && i < 2; ++i)
         if (Image* img = ImgSkill[i].get()) img->SetSprite("IconSkill/" + std::to_string(i + 2 * idHr));
     if (GameObject* mark = SelectHero.get(); mark && idHr < static_cast<int>(allbtn.size()) && allbtn[idHr]) {
@@ -130,57 +105,57 @@ void SystemHero::ShowFigure() {
 void SystemHero::SetInfoPlayer() {
     const int L = GameManager::levelHero[static_cast<size_t>(idHr)];
     for (int i = 1; i <= 2; ++i)
-        if (i - 1 < static_cast<int>(LockHero.size())) show(LockHero[i - 1], GameManager::levelHero[i] < 1);
-    show(btnPick, L > 0 && idHr != GameManager::idHero);
+        if (i - 1 < static_cast<int>(LockHero.size())) ScreenParts::Show(LockHero[i - 1], GameManager::levelHero[i] < 1);
+    ScreenParts::Show(btnPick, L > 0 && idHr != GameManager::idHero);
 
     const auto& info = GameManager::infoPlayer[static_cast<size_t>(idHr)];
     const auto& inc = GameManager::IncreaseinfoPlayer[static_cast<size_t>(idHr)];
     const auto& maxInfo = maxinfoPlayer[static_cast<size_t>(idHr)];
     auto setStat = [&](int i, int value, float fill) {
-        if (i < static_cast<int>(textInfoCurrent.size())) setText(textInfoCurrent[i], std::to_string(value));
+        if (i < static_cast<int>(textInfoCurrent.size())) ScreenParts::SetText(textInfoCurrent[i], std::to_string(value));
         if (i < static_cast<int>(clipStat.size()))
             if (Image* bar = clipStat[i].get()) bar->fillAmount = fill;
     };
     if (L >= kMaxLevel) {
-        setText(textLevel, "Lv.20");
+        ScreenParts::SetText(textLevel, "Lv.20");
         for (int i = 0; i < 3; ++i) setStat(i, maxInfo[i], 1.f);
-        show(btnUpgrade, false);
+        ScreenParts::Show(btnUpgrade, false);
     } else if (L >= 1) {
-        setText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
-        setTerm(textUpgrade, "UIText/Main_Button_Upgrade");
+        ScreenParts::SetText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
+        ScreenParts::SetTerm(textUpgrade, "UIText/Main_Button_Upgrade");
         for (int i = 0; i < 3; ++i) {
             const int v = info[i] + inc[i] * (L - 1);
             setStat(i, v, static_cast<float>(v) / static_cast<float>(maxInfo[i]));
         }
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][static_cast<size_t>(L)]));
-        setSpriteNative(ImgPrice, spritePrice[L > 9 ? 1 : 0]);
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][static_cast<size_t>(L)]));
+        UIStyle::ShowSprite(ImgPrice.get(), spritePrice[L > 9 ? 1 : 0]);
     } else {
-        setText(textLevel, "Lv.1");
-        setTerm(textUpgrade, "UIText/Main_Button_Unlock");
+        ScreenParts::SetText(textLevel, "Lv.1");
+        ScreenParts::SetTerm(textUpgrade, "UIText/Main_Button_Unlock");
         for (int i = 0; i < 3; ++i) setStat(i, info[i], static_cast<float>(info[i]) / static_cast<float>(maxInfo[i]));
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][0]));
-        setSpriteNative(ImgPrice, spritePrice[1]);
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[static_cast<size_t>(idHr)][0]));
+        UIStyle::ShowSprite(ImgPrice.get(), spritePrice[1]);
     }
 }
 
 void SystemHero::SetInfoTier() {
     const int T = GameManager::levelTierHero[static_cast<size_t>(idHr)];
     const int E = GameManager::expTierHero[static_cast<size_t>(idHr)];
-    setSpriteNative(ImgBook, spriteBook[static_cast<size_t>(idHr)]);
+    UIStyle::ShowSprite(ImgBook.get(), spriteBook[static_cast<size_t>(idHr)]);
     if (T > 3) {
-        show(btnUpgradeTier, false);
+        ScreenParts::Show(btnUpgradeTier, false);
         // The last tier has no target; show what is left over, as the tier
         // dialog does, rather than the figures of the hero shown before.
-        setText(textExpTier, std::to_string(E));
+        ScreenParts::SetText(textExpTier, std::to_string(E));
         return;
     }
     const int N = GameManager::expMaxTierHero[static_cast<size_t>(idHr)][static_cast<size_t>(std::max(T, 0))];
-    show(btnUpgradeTier, true);
-    if (GameManager::levelHero[static_cast<size_t>(idHr)] == 0) setTerm(textUpgradeTier, "UIText/Main_Button_Unlock");
-    else setTerm(textUpgradeTier, E < N ? "UIText/Main_Button_Learn" : "UIText/Main_Button_Awake");
-    setText(textExpTier, std::to_string(E) + "/" + std::to_string(N));
+    ScreenParts::Show(btnUpgradeTier, true);
+    if (GameManager::levelHero[static_cast<size_t>(idHr)] == 0) ScreenParts::SetTerm(textUpgradeTier, "UIText/Main_Button_Unlock");
+    else ScreenParts::SetTerm(textUpgradeTier, E < N ? "UIText/Main_Button_Learn" : "UIText/Main_Button_Awake");
+    ScreenParts::SetText(textExpTier, std::to_string(E) + "/" + std::to_string(N));
 }
 
 // ---- buying --------------------------------------------------------------------------
@@ -221,7 +196,7 @@ void SystemHero::OnclickPickHero() {
     // Only an owned hero can fight.
     if (GameManager::levelHero[static_cast<size_t>(idHr)] < 1) return;
     GameManager::idHero = idHr;
-    show(btnPick, false);
+    ScreenParts::Show(btnPick, false);
     if (MainController* m = _main.get()) m->SetPickHero();
 }
 

@@ -32,7 +32,7 @@ GameObject* build() {
     UIStyle::Title(b, "UIText/Main_Button_Master", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     UIStyle::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
@@ -198,10 +198,7 @@ void SystemMaster::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemMaster::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemMaster", build); }

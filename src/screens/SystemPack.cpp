@@ -168,10 +168,7 @@ void SystemPack::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::ScaleBoard(board.get(), 0.3f, kShrink, false, false, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::ScaleBoard(board.get(), 0.3f, kShrink, false, false, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemPack::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemPack", build); }

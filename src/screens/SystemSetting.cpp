@@ -62,7 +62,7 @@ void volumeRow(GameObject* page, const std::string& key, const std::string& term
     fill->raycastTarget = false;
     bar = fill;
     smallButton(page, "btn" + key + "Up", "+", {290, y}, [change] { change(1); });
-    value = UIStyle::Label(page, "text" + key, "", 28, {360, y}, {70, 44}, UIStyle::kGold);
+    value = UIStyle::Label(page, "text" + key, "", 28, {392, y}, {104, 44}, UIStyle::kGold);
 }
 
 GameObject* build() {
@@ -82,23 +82,23 @@ GameObject* build() {
     GameObject* m = main->gameObject;
     s->pageMain = m;
     UIStyle::Title(m, "UIText/Main_Button_Setting", {0, 272});
-    caption(m, "UIText/Main_UI_Sound", {-250, 180});
-    Button* sound = UIFactory::CreateButton("btnSound", m, Picture::Load("UI/soundOn"), "", {60, 180}, {84, 84});
+    caption(m, "UIText/Main_UI_Sound", {-250, 192});
+    Button* sound = UIFactory::CreateButton("btnSound", m, Picture::Load("UI/soundOn"), "", {60, 192}, {84, 84});
     sound->pressedScale = 0.92f;
     sound->onClick.AddPersistentListener(with([](SystemSetting* x) { x->OnclickSound(); }));
     s->btnSound = sound->gameObject->GetComponent<Image>();
-    volumeRow(m, "Music", "UIText/Setting_Music", 96, s->barMusic, s->textMusic, [self](int d) {
+    volumeRow(m, "Music", "UIText/Setting_Music", 108, s->barMusic, s->textMusic, [self](int d) {
         if (SystemSetting* x = self.get()) x->OnclickMusic(d);
     });
-    volumeRow(m, "Effects", "UIText/Setting_Effects", 24, s->barEffects, s->textEffects, [self](int d) {
+    volumeRow(m, "Effects", "UIText/Setting_Effects", 36, s->barEffects, s->textEffects, [self](int d) {
         if (SystemSetting* x = self.get()) x->OnclickEffects(d);
     });
-    caption(m, "UIText/Setting_Language", {-250, -48});
+    caption(m, "UIText/Setting_Language", {-250, -36});
     const char* langs[2] = {Localization::English, Localization::Vietnamese};
     for (int i = 0; i < 2; ++i) {
         const std::string lang = langs[i];
         Button* lb = UIFactory::CreateButton("btnLang" + lang, m, Picture::Load("UI/buttonGrey"), "",
-                                             {70.f + 200.f * i, -48}, {190, 60});
+                                             {70.f + 200.f * i, -36}, {190, 60});
         lb->pressedScale = 0.95f;
         lb->onClick.AddPersistentListener([self, lang] { if (SystemSetting* x = self.get()) x->OnclickLanguage(lang); });
         Image* on = UIFactory::CreateImage("on", lb->gameObject, "UI/buttonBlue", {0, 0}, {190, 60});
@@ -107,11 +107,11 @@ GameObject* build() {
         Text* t = UIStyle::Label(lb->gameObject, "Text", "", 28, {0, 2}, {170, 48});
         t->term = "UIText/Setting_Lang" + lang;
     }
-    caption(m, "UIText/Setting_Fullscreen", {-250, -120});
-    s->btnFullscreen = switchButton(m, "btnFullscreen", {70, -120}, with([](SystemSetting* x) { x->OnclickFullscreen(); }));
-    caption(m, "UIText/Setting_PauseFocus", {-250, -190}, 300);
-    s->btnPauseFocus = switchButton(m, "btnPauseFocus", {70, -190}, with([](SystemSetting* x) { x->OnclickPauseFocus(); }));
-    UIStyle::LabelButton(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -256}, {300, 72}, 30, with([](SystemSetting* x) { x->OnclickControls(true); }));
+    caption(m, "UIText/Setting_Fullscreen", {-250, -100});
+    s->btnFullscreen = switchButton(m, "btnFullscreen", {70, -100}, with([](SystemSetting* x) { x->OnclickFullscreen(); }));
+    caption(m, "UIText/Setting_PauseFocus", {-250, -164}, 300);
+    s->btnPauseFocus = switchButton(m, "btnPauseFocus", {70, -164}, with([](SystemSetting* x) { x->OnclickPauseFocus(); }));
+    UIStyle::LabelButton(m, "btnControls", "UI/buttonOrange", "UIText/Setting_Controls", {0, -232}, {300, 60}, 30, with([](SystemSetting* x) { x->OnclickControls(true); }));
 
     // Controls page.
     RectTransform* controls = UIFactory::CreateRect("pageControls", b, {0, 0}, {1000, 620});

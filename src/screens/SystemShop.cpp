@@ -54,7 +54,7 @@ GameObject* build() {
     Text *coin = nullptr, *gem = nullptr;
     // Inside the shop the add buttons switch tabs.
     UIStyle::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(1); },
         [self] { if (auto* x = self.get()) x->OnclickbtnAllShop(0); });
     s->textCoin = coin;
     s->textGem = gem;
@@ -185,10 +185,7 @@ void SystemShop::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShop::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShop", build); }

@@ -33,7 +33,7 @@ GameObject* build() {
     UIStyle::Title(b, "UIText/Main_Button_ShopPiece", {-380, 292}, {420, 70});
     Text *coin = nullptr, *gem = nullptr;
     UIStyle::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;
@@ -264,10 +264,7 @@ void SystemShopPiece::OnclickClose() {
     ScreenParts::SoundBtnAll();
     if (closing_) return;
     closing_ = true;
-    Ref<GameObject> self(gameObject);
-    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, [self] {
-        if (GameObject* g = self.get()) Destroy(g);
-    });
+    UIStyle::SlideBoard(board.get(), kOffscreen, kSlide, ScreenParts::DestroyWhenDone(gameObject));
 }
 
 void SystemShopPiece::RegisterTemplates() { Resources::RegisterTemplate("UIMain/systemShopPiece", build); }

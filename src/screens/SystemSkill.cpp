@@ -33,7 +33,7 @@ GameObject* build() {
     Text *coin = nullptr, *gem = nullptr;
     Ref<SystemSkill> self(s);
     UIStyle::Currencies(
-        b, {130, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
+        b, {100, 292}, coin, gem, [self] { if (auto* x = self.get()) x->OnclickAddShopCoin(); },
         [self] { if (auto* x = self.get()) x->OnclickAddShopGem(); });
     s->textCoin = coin;
     s->textGem = gem;

@@ -20,12 +20,6 @@
 namespace {
 constexpr Color kReached{0, 1, 0, 1};
 
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
 }  // namespace
 
 void SystemUpgradeTier::Awake() {
@@ -51,7 +45,7 @@ void SystemUpgradeTier::SetInfo(int _idHr, GameObject* _pointPr, SystemHero* _sy
     const int T = GameManager::levelTierHero[h];
     const std::string tierWord = Localization::Get("UIText/Main_UI_Tier");
     for (int i = 0; i < 3; ++i) {
-        if (i < static_cast<int>(textThreeTier.size())) setText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
+        if (i < static_cast<int>(textThreeTier.size())) ScreenParts::SetText(textThreeTier[i], tierWord + " " + std::to_string(i + 1));
         if (i < static_cast<int>(textDesThreeTier.size()))
             if (Text* d = textDesThreeTier[i].get()) {
                 d->term = "UIText/Main_UI_TierDes_" + std::to_string(i);
@@ -81,18 +75,18 @@ void SystemUpgradeTier::SetExp() {
     const int E = GameManager::expTierHero[h];
     Image* bar = clipExp.get();
     if (T > 3) {
-        setText(textExp, std::to_string(E));
+        ScreenParts::SetText(textExp, std::to_string(E));
         if (bar) bar->fillAmount = 1;
         return;
     }
     const int N = GameManager::expMaxTierHero[h][static_cast<size_t>(std::max(T, 0))];
-    setText(textExp, std::to_string(E) + "/" + std::to_string(N));
+    ScreenParts::SetText(textExp, std::to_string(E) + "/" + std::to_string(N));
     // A free step (cost 0) counts as full rather than dividing by nothing.
     if (bar) bar->fillAmount = N > 0 ? std::min(1.f, static_cast<float>(E) / static_cast<float>(N)) : 1.f;
 }
 
 void SystemUpgradeTier::SetBooks() {
-    setText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
+    ScreenParts::SetText(textBookTier, std::to_string(GameManager::bookTierHero[static_cast<size_t>(idHr)]));
 }
 
 void SystemUpgradeTier::OnclickLearn() {
@@ -158,15 +152,13 @@ GameObject* buildTierDialog() {
 
     // The three awakenings and what each gives.
     for (int i = 0; i < 3; ++i) {
-        const float y = 80 - i * 66.f;
-        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {440, 58});
+        // Room for two lines: the Vietnamese descriptions wrap.
+        const float y = 84 - i * 84.f;
+        Image* plate = UIFactory::CreateImage("Tier" + std::to_string(i + 1), b, "UI/counter", {130, y}, {460, 76});
         plate->raycastTarget = false;
-        Text* caption = UIStyle::Label(plate->gameObject, "textThreeTier", "", 24, {-150, 0}, {120, 40}, UIStyle::kGold);
-        Text* des = UIStyle::Outlined(UIFactory::CreateText("textDesThreeTier", plate->gameObject, "", 20, {60, 0},
-                                                            {290, 48}),
-                                      Color::white(), 2);
+        Text* caption = UIStyle::Label(plate->gameObject, "textThreeTier", "", 24, {-164, 0}, {110, 40}, UIStyle::kGold);
+        Text* des = UIStyle::Label(plate->gameObject, "textDesThreeTier", "", 24, {64, 0}, {316, 66});
         des->alignment = TextAnchor::MiddleLeft;
-        des->bestFit = true;
         d->textThreeTier.push_back(caption);
         d->textDesThreeTier.push_back(des);
     }

@@ -44,21 +44,6 @@ constexpr float kOffscreen = -2000.f;
 constexpr int kWeapons = 13;
 constexpr int kMaxLevel = 10;
 
-template <class T>
-void show(const Ref<T>& ref, bool on) {
-    if (T* t = ref.get()) {
-        if constexpr (std::is_base_of_v<GameObject, T>) t->SetActive(on);
-        else t->gameObject->SetActive(on);
-    }
-}
-
-void setText(const Ref<Text>& ref, const std::string& s) {
-    if (Text* t = ref.get()) {
-        t->term.clear();
-        t->text = s;
-    }
-}
-
 bool validWeapon(int w) { return w >= 0 && w < kWeapons; }
 }  // namespace
 
@@ -79,8 +64,8 @@ void SystemWeapon::Start() {
 }
 
 void SystemWeapon::Update() {
-    setText(textCoin, std::to_string(GameManager::totalCoin));
-    setText(textGem, std::to_string(GameManager::totalGem));
+    ScreenParts::SetText(textCoin, std::to_string(GameManager::totalCoin));
+    ScreenParts::SetText(textGem, std::to_string(GameManager::totalGem));
 }
 
 void SystemWeapon::OnDestroy() { UnregisterFigureHandlers(); }
@@ -116,7 +101,7 @@ std::string SystemWeapon::WingEffect(int wing) {
 void SystemWeapon::OnclickBtnAll(int idbtn) {
     PlayButtonSound();
     if (idbtn < 0 || idbtn > 2) return;
-    for (int i = 0; i < static_cast<int>(SwordAndGun.size()); ++i) show(SwordAndGun[i], i == idbtn);
+    for (int i = 0; i < static_cast<int>(SwordAndGun.size()); ++i) ScreenParts::Show(SwordAndGun[i], i == idbtn);
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
         if (Button* t = tabs[i].get())
             if (auto* img = t->gameObject->GetComponent<Image>())
@@ -167,19 +152,19 @@ void SystemWeapon::SetSelect() {
 
 void SystemWeapon::SetLockWeapon() {
     for (int i = 0; i < kWeapons && i < static_cast<int>(LockWeapon.size()); ++i)
-        show(LockWeapon[i], GameManager::levelWeapon[i] < 1);
+        ScreenParts::Show(LockWeapon[i], GameManager::levelWeapon[i] < 1);
 }
 
 void SystemWeapon::SetBtnPick() {
     const int w = idbtnWeapon;
     if (!validWeapon(w)) return;
     if (GameManager::levelWeapon[w] > 0) {
-        show(btnUnlock, false);
-        show(btnPick, !IsEquipped(w));
+        ScreenParts::Show(btnUnlock, false);
+        ScreenParts::Show(btnPick, !IsEquipped(w));
     } else {
-        show(btnPick, false);
-        show(btnUnlock, true);
-        setText(textPiece, std::to_string(GameManager::pieceWeapon[w]) + "/" + std::to_string(GameManager::maxPiece[w]));
+        ScreenParts::Show(btnPick, false);
+        ScreenParts::Show(btnUnlock, true);
+        ScreenParts::SetText(textPiece, std::to_string(GameManager::pieceWeapon[w]) + "/" + std::to_string(GameManager::maxPiece[w]));
         if (Image* icon = IconWeapon.get()) {
             icon->SetSprite("IconWeapon/icon_weapon_" + std::to_string(w));
             icon->SetNativeSize();
@@ -196,28 +181,28 @@ void SystemWeapon::SetInfoWeapon() {
     Image* bar = clipStat.get();
     const float full = static_cast<float>(maxAttackWeapon[w]);
     if (L >= kMaxLevel) {
-        setText(textLevel, "Lv.10");
-        setText(textAttack, std::to_string(maxAttackWeapon[w]));
+        ScreenParts::SetText(textLevel, "Lv.10");
+        ScreenParts::SetText(textAttack, std::to_string(maxAttackWeapon[w]));
         if (bar) bar->fillAmount = 1;
-        show(btnUpgrade, false);
+        ScreenParts::Show(btnUpgrade, false);
         return;
     }
     if (L >= 1) {
         if (Text* t = textUpgrade.get()) t->term = "UIText/Main_Button_Upgrade";
-        setText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
+        ScreenParts::SetText(textLevel, "Lv." + std::to_string(L) + " >> Lv." + std::to_string(L + 1));
         const int A = GameManager::attackWeapon[w] + GameManager::IncreaseWeapon[w] * (L - 1);
-        setText(textAttack, std::to_string(A));
+        ScreenParts::SetText(textAttack, std::to_string(A));
         if (bar) bar->fillAmount = static_cast<float>(A) / full;
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[w][L]));
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[w][L]));
         if (Image* img = ImgPrice.get()) img->SetSprite(spritePrice[L > 4 ? 1 : 0]);
     } else {
-        setText(textLevel, "Lv.1");
+        ScreenParts::SetText(textLevel, "Lv.1");
         if (Text* t = textUpgrade.get()) t->term = "UIText/Main_Button_Unlock";
-        setText(textAttack, std::to_string(GameManager::attackWeapon[w]));
+        ScreenParts::SetText(textAttack, std::to_string(GameManager::attackWeapon[w]));
         if (bar) bar->fillAmount = static_cast<float>(GameManager::attackWeapon[w]) / full;
-        show(btnUpgrade, true);
-        setText(textPrice, std::to_string(price[w][0]));
+        ScreenParts::Show(btnUpgrade, true);
+        ScreenParts::SetText(textPrice, std::to_string(price[w][0]));
         if (Image* img = ImgPrice.get()) img->SetSprite(spritePrice[1]);
     }
 }

@@ -41,6 +41,8 @@ protected:
         SkeletonAnimation::Install(*engine);
         Random::InitState(12345);
         GameManager::ResetToInitialValues();
+        // Texts in English, whatever language an earlier test switched to.
+        Localization::SetLanguage(Localization::English);
         // Past the tutorial unless a test asks for it, so regular spawning runs.
         GameManager::Tutorial = 20;
         RegisterBattleOnce();
@@ -103,10 +105,17 @@ private:
     static void RegisterBattleOnce() {
         static bool done = false;
         if (done) return;
-        const auto before = Resources::TemplatePaths();
+        // Set aside what other tests registered first (the menu tests
+        // register the battle too), so the list holds the battle's own.
+        std::vector<std::pair<std::string, Resources::Builder>> others;
+        for (const std::string& p : Resources::TemplatePaths()) {
+            others.emplace_back(p, Resources::Template(p));
+            Resources::UnregisterTemplate(p);
+        }
         RegisterBattle();
-        for (const std::string& p : Resources::TemplatePaths())
-            if (std::find(before.begin(), before.end(), p) == before.end()) BattleTemplatePaths().push_back(p);
+        BattleTemplatePaths() = Resources::TemplatePaths();
+        for (auto& [p, build] : others)
+            if (!Resources::HasTemplate(p)) Resources::RegisterTemplate(p, build);
         done = true;
     }
 

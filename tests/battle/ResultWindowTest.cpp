@@ -97,9 +97,9 @@ TEST_F(ResultWindowTest, AWinBooksStarsStagesCoinsGemsAndTheDrop) {
         EXPECT_EQ(w->textBonusCoin->text, "+ " + std::to_string(c.coins));
         EXPECT_EQ(w->textBonusGem->text, "+ " + std::to_string(c.gems));
         EXPECT_EQ(GameManager::BonusStage[static_cast<size_t>(c.stage)], 1);
-        if (c.books0 >= 0) EXPECT_EQ(GameManager::bookTierHero[0], c.books0);
-        if (c.piece10 >= 0) EXPECT_EQ(GameManager::pieceWeapon[10], c.piece10);
-        if (c.piece12 >= 0) EXPECT_EQ(GameManager::pieceWeapon[12], c.piece12);
+        if (c.books0 >= 0) { EXPECT_EQ(GameManager::bookTierHero[0], c.books0); }
+        if (c.piece10 >= 0) { EXPECT_EQ(GameManager::pieceWeapon[10], c.piece10); }
+        if (c.piece12 >= 0) { EXPECT_EQ(GameManager::pieceWeapon[12], c.piece12); }
         EXPECT_EQ(GameManager::stage, c.stage + 1);
         EXPECT_EQ(GameManager::key_stage, c.stage + 1);
         EXPECT_EQ(GameManager::key_star[static_cast<size_t>(c.stage)], 3);
@@ -269,6 +269,11 @@ TEST_F(ResultWindowTest, EveryWayOutSetsWhereTheGameGoesNext) {
         {"UIGamePlay/systemPause", "btnHome", 2, 2, 0, -1},
         {"UIGamePlay/systemPause", "btnReplay", 2, 2, 1, -1},
     };
+    // The battle on its own: every way out reloads the battle scene (a menu
+    // test run earlier in this process may have left the start-up flow's
+    // loading screen and the hub registered; the hub would take indexMain).
+    SceneManager::UnregisterScene("Loading");
+    SceneManager::UnregisterScene("Main");
     for (const Case& c : cases) {
         SCOPED_TRACE(c.window + " " + c.button);
         LoadStage(c.stageBefore);
@@ -372,5 +377,5 @@ TEST_F(ResultWindowTest, ThePowerUpComesOnlyWithAWatchedAdvertisement) {
     Frames(2);
     EXPECT_EQ(Find<SystemWatchAdsGamePlay>(), nullptr);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
-    if (id == 8) EXPECT_GT(hero->currentHealth, 1.f);
+    if (id == 8) { EXPECT_GT(hero->currentHealth, 1.f); }
 }

@@ -228,7 +228,9 @@ TEST_F(UIGamePlayTest, ReplayFromTheResultWindowStartsTheStageAfresh) {
     GameObject* lose = windowNamed("systemLose");
     ASSERT_NE(lose, nullptr);
     ASSERT_TRUE(lose->FindChild("Panel/btnReplay")->GetComponent<Button>()->Press());
-    Frames(2);
+    // Straight back into the battle, or through the loading screen when the
+    // start-up flow's scenes are registered too.
+    for (int i = 0; i < 600 && !(director() && !GameManager::isWin); ++i) Frames(1);
     EXPECT_FLOAT_EQ(Time::timeScale, 1.f);
     EXPECT_FALSE(GameManager::isWin);
     ASSERT_NE(director(), nullptr);
@@ -348,11 +350,15 @@ TEST_F(UIGamePlayTest, PotionsHealOnceEachAndEmptyOnesDoNothing) {
 }
 
 TEST_F(UIGamePlayTest, FirstBattleWithoutTheGuideStillBringsEnemies) {
+    // A build without the tutorial's hand (whatever another test left).
+    const Resources::Builder hand = Resources::Template("Tutorial");
+    Resources::UnregisterTemplate("Tutorial");
     GameManager::Tutorial = 0;
     LoadStage(0);
     EXPECT_TRUE(director()->btnPause->gameObject->activeSelf());
     StepGameSeconds(6.f);
     EXPECT_GT(Find<SpawnEnemy>()->countEnemyInstance, 0);
+    if (hand) Resources::RegisterTemplate("Tutorial", hand);
 }
 
 TEST_F(UIGamePlayTest, TheSummonFreezesFourSecondsThenTheHeroBecomesMaster) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include "battle/BattleRegistry.h"
 #include "flow/FlowRegistry.h"
+#include "flow/TutorialController.h"
 #include "missions/AllMissionManager.h"
 #include "missions/DataController.h"
 #include "missions/EventManager.h"
@@ -40,11 +41,16 @@ protected:
             o.frameCap = 0;
             ASSERT_TRUE(Display::Init(o));
             Localization::Load(Localization::DefaultLangDir());
-            RegisterBattle();
-            RegisterScreens();
-            RegisterFlow();
             once = true;
         }
+        // Every time: another test may have put a stand-in of its own in
+        // place of a scene or template of the game.
+        RegisterBattle();
+        RegisterScreens();
+        RegisterFlow();
+        // Menu tests run without the tutorial unless they bring it in
+        // (TutorialTest does), whatever order the tests run in.
+        TutorialController::RemoveFromGame();
         Localization::SetLanguage(Localization::English);
         engine = std::make_unique<Engine>();
         RenderModule::Install(*engine);

@@ -15,6 +15,15 @@ namespace {
 
 class TutorialTest : public MenuFixture {
 protected:
+    void SetUp() override {
+        MenuFixture::SetUp();
+        TutorialController::RegisterTemplates();
+        TutorialController::RegisterHooks();
+    }
+    void TearDown() override {
+        MenuFixture::TearDown();
+        TutorialController::RemoveFromGame();
+    }
     static std::vector<TutorialController*> Hands() {
         std::vector<TutorialController*> out;
         for (TutorialController* t : FindObjectsOfType<TutorialController>(true))

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ScreenFixture.h"
 #include <memory>
 #include <set>
 #include "platform/core/Engine.h"
@@ -17,30 +18,7 @@
 #include "state/Notification.h"
 
 namespace {
-class NoticeTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        engine = std::make_unique<Engine>();
-        GameManager::ResetToInitialValues();
-        Localization::Load(Localization::DefaultLangDir());
-        Localization::SetLanguage(Localization::English);
-        RegisterScreens();
-        layer = UIFactory::CreateCanvas("Canvas")->gameObject;
-    }
-    void TearDown() override {
-        engine.reset();
-        Log::SetQuiet(false);
-    }
-    template <class T>
-    static int Live() {
-        int n = 0;
-        for (T* t : FindObjectsOfType<T>(true))
-            if (!t->gameObject->IsPendingDestroy()) ++n;
-        return n;
-    }
-    std::unique_ptr<Engine> engine;
-    GameObject* layer = nullptr;
-};
+using NoticeTest = ScreenFixture;
 }  // namespace
 
 TEST_F(NoticeTest, EachTypeShowsItsTermAndAnUnknownTypeKeepsThePlainToast) {

@@ -187,5 +187,7 @@ TEST_F(SkillMasterScreensTest, TheTutorialHighlightsUpgradeThenClose) {
     EXPECT_EQ(s->btnUpgrade->gameObject->parent(), home);
     EXPECT_EQ(s->btnClose->gameObject->parent(), s->tu.get());
     SystemSkill::SystemSkillTut = nullptr;
+    // The stand-in must not outlive this test: later tests expect no hand.
+    Resources::UnregisterTemplate("Tutorial");
 }
 }  // namespace

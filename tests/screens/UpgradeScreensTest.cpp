@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include "ScreenFixture.h"
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -31,23 +32,18 @@ struct CountingHand : TutorialHand {
     void OnclickHandTutorial() override { ++taps; }
 };
 
-// A screen opened on its own, with the figures animating and the game
-// clock stepped by hand.
-class UpgradeScreens : public ::testing::Test {
+// A screen opened on its own, as the console's "open" makes it.
+class UpgradeScreens : public ScreenFixture {
 protected:
     void SetUp() override {
         Log::SetQuiet(true);
-        engine = std::make_unique<Engine>();
-        SkeletonAnimation::Install(*engine);
-        GameManager::ResetToInitialValues();
-        Localization::Load(Localization::DefaultLangDir());
-        Localization::SetLanguage(Localization::English);
-        RegisterScreens();
+        ScreenFixture::SetUp();
     }
     void TearDown() override {
         ScreenTutorial::bindHand = nullptr;
-        engine.reset();
-        Log::SetQuiet(false);
+        // A stand-in hand registered by a test goes with it.
+        Resources::UnregisterTemplate("Tutorial");
+        ScreenFixture::TearDown();
     }
     template <class T>
     T* Open(const std::string& path) {
@@ -57,23 +53,6 @@ protected:
         engine->Advance(0.3f);
         return made ? made->GetComponent<T>() : nullptr;
     }
-    template <class T>
-    static int Live() {
-        int n = 0;
-        for (T* t : FindObjectsOfType<T>(true))
-            if (!t->gameObject->IsPendingDestroy()) ++n;
-        return n;
-    }
-    // Steps frames until `done` holds (at most `seconds`); false if it never did.
-    template <class F>
-    bool Until(F done, float seconds = 3) {
-        for (int i = 0; i < static_cast<int>(seconds * 60); ++i) {
-            if (done()) return true;
-            engine->Frames(1);
-        }
-        return done();
-    }
-    std::unique_ptr<Engine> engine;
 };
 
 TEST_F(UpgradeScreens, ASkillPreviewPlaysOnceMakesItsEffectOnTheFigureAndReturnsToStanding) {

@@ -19,6 +19,7 @@ constexpr int kAsyncFrames = 12;
 
 void SceneManager::RegisterScene(const std::string& name, Builder build) { registry()[name] = std::move(build); }
 bool SceneManager::HasScene(const std::string& name) { return registry().count(name) > 0; }
+void SceneManager::UnregisterScene(const std::string& name) { registry().erase(name); }
 
 std::vector<std::string> SceneManager::SceneNames() {
     std::vector<std::string> out;

@@ -20,6 +20,8 @@ public:
     using Builder = std::function<void()>;
     static void RegisterScene(const std::string& name, Builder build);
     static bool HasScene(const std::string& name);
+    // Forgets a registered scene (tests that build a smaller game).
+    static void UnregisterScene(const std::string& name);
     static std::vector<std::string> SceneNames();
 
     // Loads at the end of the current frame; objects not kept alive go.

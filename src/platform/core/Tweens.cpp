@@ -32,8 +32,8 @@ float Gap(Color a, Color b) {
 template <class T>
 class ValueTween final : public TweenCore {
 public:
-    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float duration)
-        : TweenCore(duration), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
+    ValueTween(std::function<T()> getter, std::function<void(T)> setter, T end, float seconds)
+        : TweenCore(seconds), getter_(std::move(getter)), setter_(std::move(setter)), end_(end) {}
 
     // Angles only: go the short way round unless asked otherwise.
     bool shortAngle = false;

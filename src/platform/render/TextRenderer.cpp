@@ -53,6 +53,11 @@ struct State {
     long callId = 0;
     std::unordered_map<std::string, Entry> blocks;
     int renders = 0;
+    // The open faces go with the process, so nothing of ours is left open
+    // at exit (the font library itself stays up until then).
+    ~State() {
+        for (auto& [k, slot] : fonts) TTF_CloseFont(slot.font);
+    }
 };
 State& S() {
     static State s;

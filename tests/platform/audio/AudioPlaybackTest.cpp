@@ -164,7 +164,7 @@ TEST_P(Playback, NewEngineStartsWithoutTheOldRunsSounds) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Playback, ::testing::Values(Mode::Headless, Mode::Device),
-                         [](const auto& info) { return info.param == Mode::Headless ? "Headless" : "Device"; });
+                         [](const auto& p) { return p.param == Mode::Headless ? "Headless" : "Device"; });
 
 TEST(AudioInit, HeadlessRunsSilentlyButKnowsEveryLength) {
     EXPECT_FALSE(Audio::Init(true));
