@@ -36,11 +36,16 @@ def by_stage(rows):
     return stages
 
 
+def deciding(s):
+    """The first won try of a stage (later tries are replays for coins), else its last try."""
+    return next((t for t in s["tries"] if t["result"] == "won"), s["tries"][-1])
+
+
 def markdown(stages):
     out = ["| stage | tries | result | stars | time (s) | health left | coins | gems | upgrades bought before |",
            "|---:|---:|---|---:|---:|---:|---:|---:|---|"]
     for stage, s in stages.items():
-        last = s["tries"][-1]
+        last = deciding(s)
         coins = sum(t["coins"] for t in s["tries"])
         gems = sum(t["gems"] for t in s["tries"])
         ups = ", ".join(f"{w} {n}" for w, n in sorted(s["upgrades"].items())) or "-"
@@ -52,7 +57,7 @@ def markdown(stages):
 def svg(stages):
     W, H = 1200, 760
     left, right = 70, 30
-    panels = [("tries (red: lost, green: won)", 30, 200), ("battle time of the deciding try (s)", 250, 200),
+    panels = [("tries (red: lost, green: won)", 30, 200), ("battle time of the first won try, else the last (s)", 250, 200),
               ("hero health left at the win (%) and upgrades bought on the way (bars)", 500, 200)]
     xs = list(stages.keys())
     n = max(75, max(xs) if xs else 1)
@@ -83,8 +88,8 @@ def svg(stages):
     parts.append(f'<text x="{left - 8}" y="{top + height}" text-anchor="end">0</text>')
     # Panel 2: time line.
     top, height = 250, 200
-    longest = max([s["tries"][-1]["seconds"] for s in stages.values()] + [1])
-    pts = " ".join(f'{x(st):.1f},{top + height - s["tries"][-1]["seconds"] / longest * height:.1f}'
+    longest = max([deciding(s)["seconds"] for s in stages.values()] + [1])
+    pts = " ".join(f'{x(st):.1f},{top + height - deciding(s)["seconds"] / longest * height:.1f}'
                    for st, s in stages.items())
     parts.append(f'<polyline points="{pts}" fill="none" stroke="#36c" stroke-width="2"/>')
     parts.append(f'<text x="{left - 8}" y="{top + 10}" text-anchor="end">{longest:.0f}</text>')
@@ -97,7 +102,7 @@ def svg(stages):
         h = u / most_up * height
         parts.append(f'<rect x="{x(st) - step * 0.35:.1f}" y="{top + height - h:.1f}" width="{step * 0.7:.1f}" '
                      f'height="{h:.1f}" fill="#cbd"/>')
-    pts = " ".join(f'{x(st):.1f},{top + height - s["tries"][-1]["health_left"] * height:.1f}'
+    pts = " ".join(f'{x(st):.1f},{top + height - deciding(s)["health_left"] * height:.1f}'
                    for st, s in stages.items())
     parts.append(f'<polyline points="{pts}" fill="none" stroke="#c60" stroke-width="2"/>')
     parts.append(f'<text x="{left - 8}" y="{top + 10}" text-anchor="end">100%</text>')
@@ -105,7 +110,7 @@ def svg(stages):
     # Stage axis.
     for s in range(5, n + 1, 5):
         parts.append(f'<text x="{x(s):.1f}" y="{720}" text-anchor="middle">{s}</text>')
-    won = sum(1 for s in stages.values() if s["tries"][-1]["result"] == "won")
+    won = sum(1 for s in stages.values() if deciding(s)["result"] == "won")
     tries = sum(len(s["tries"]) for s in stages.values())
     parts.append(f'<text x="{W / 2}" y="{745}" text-anchor="middle">stage — {won} of {len(stages)} stages won '
                  f'in {tries} battles</text>')
