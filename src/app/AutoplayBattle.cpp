@@ -15,7 +15,7 @@
 #include "battle/TutorialHand.h"
 #include "battle/UIGamePlay.h"
 #include "platform/core/Time.h"
-#include "platform/system/MemoryUsage.h"
+#include "platform/system/ProcessStats.h"
 #include "platform/ui/Button.h"
 #include "state/GameManager.h"
 
@@ -237,7 +237,7 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
                 b.healthLeft = healthLeft_;
                 b.coins = GameManager::totalCoin - coins0_;
                 b.gems = GameManager::totalGem - gems0_;
-                b.heapMB = static_cast<double>(MemoryUsage::HeapBytes()) / (1024.0 * 1024.0);
+                b.heapMB = static_cast<double>(ProcessStats::HeapBytes()) / (1024.0 * 1024.0);
                 log.Add(b);
                 ++lost_;
                 booked_ = true;
@@ -260,7 +260,7 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
         b.healthLeft = healthLeft_;
         b.coins = GameManager::totalCoin - coins0_;
         b.gems = GameManager::totalGem - gems0_;
-        b.heapMB = static_cast<double>(MemoryUsage::HeapBytes()) / (1024.0 * 1024.0);
+        b.heapMB = static_cast<double>(ProcessStats::HeapBytes()) / (1024.0 * 1024.0);
         log.Add(b);
         ++(win ? won_ : lost_);
         booked_ = true;

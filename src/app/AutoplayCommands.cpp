@@ -8,7 +8,7 @@
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
 #include "platform/core/Time.h"
-#include "platform/system/MemoryUsage.h"
+#include "platform/system/ProcessStats.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -41,8 +41,8 @@ void AutoplayCommands::Register() {
         char line[160];
         const double mb = 1024.0 * 1024.0;
         std::snprintf(line, sizeof line, "heap %.1f MB, resident %.1f MB, peak resident %.1f MB",
-                      static_cast<double>(MemoryUsage::HeapBytes()) / mb, static_cast<double>(MemoryUsage::ResidentBytes()) / mb,
-                      static_cast<double>(MemoryUsage::PeakResidentBytes()) / mb);
+                      static_cast<double>(ProcessStats::HeapBytes()) / mb, static_cast<double>(ProcessStats::ResidentBytes()) / mb,
+                      static_cast<double>(ProcessStats::PeakResidentBytes()) / mb);
         c.Print(line);
         return true;
     });

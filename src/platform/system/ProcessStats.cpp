@@ -1,25 +1,70 @@
 #include "platform/system/ProcessStats.h"
+#include <cstdio>
+#include <cstring>
 #include <ctime>
-#include <fstream>
-#include <string>
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define BG_ASAN 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define BG_ASAN 1
+#endif
+#ifdef BG_ASAN
+// The sanitizer's own count of live bytes (its public interface; declared
+// here because not every compiler ships the header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 namespace {
-// A "Name:  1234 kB" line of /proc/self/status.
-size_t statusKb(const char* key) {
-    std::ifstream in("/proc/self/status");
-    std::string line;
-    const std::string prefix = std::string(key) + ":";
-    while (std::getline(in, line))
-        if (line.rfind(prefix, 0) == 0) return std::stoul(line.substr(prefix.size())) * 1024;
+// A "Name:   123 kB" line of /proc/self/status, in bytes.
+size_t statusField(const char* name) {
+#ifdef __linux__
+    FILE* f = std::fopen("/proc/self/status", "r");
+    if (!f) return 0;
+    char line[256];
+    size_t kb = 0;
+    const size_t n = std::strlen(name);
+    while (std::fgets(line, sizeof line, f))
+        if (std::strncmp(line, name, n) == 0 && line[n] == ':') {
+            std::sscanf(line + n + 1, "%zu", &kb);
+            break;
+        }
+    std::fclose(f);
+    return kb * 1024;
+#else
+    (void)name;
     return 0;
+#endif
 }
 }  // namespace
+
+size_t ProcessStats::HeapBytes() {
+#ifdef BG_ASAN
+    return __sanitizer_get_current_allocated_bytes();
+#elif defined(__GLIBC__) && (__GLIBC__ > 2 || (__GLIBC__ == 2 && __GLIBC_MINOR__ >= 33))
+    struct mallinfo2 m = mallinfo2();
+    return m.uordblks + m.hblkhd;
+#else
+    return 0;
+#endif
+}
+
+size_t ProcessStats::ResidentBytes() { return statusField("VmRSS"); }
+size_t ProcessStats::PeakResidentBytes() { return statusField("VmHWM"); }
+
+bool ProcessStats::Sanitized() {
+#ifdef BG_ASAN
+    return true;
+#else
+    return false;
+#endif
+}
 
 double ProcessStats::CpuSeconds() {
     timespec ts{};
     if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts) != 0) return 0;
     return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
 }
-
-size_t ProcessStats::PeakResidentBytes() { return statusKb("VmHWM"); }
-size_t ProcessStats::ResidentBytes() { return statusKb("VmRSS"); }
