@@ -13,6 +13,9 @@ endif()
 add_compile_definitions(BLADEGUARD_WEB=1)
 # The JSON parser reports errors by throwing.
 add_compile_options(-fexceptions)
+# This toolchain's library has coroutines only in their experimental form,
+# which its compiler marks as going away; that is known and not our fault.
+add_compile_options(-Wno-deprecated-experimental-coroutine)
 add_link_options(-fexceptions)
 # Data files are packed into the page's download and appear under /assets.
 set(BG_ASSET_DIR "/assets")
