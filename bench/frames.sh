@@ -17,7 +17,9 @@ trap 'rm -rf "$data"' EXIT
 cores=0,1
 run() {  # label, stage index, extra env...
     local label=$1 stage=$2; shift 2
-    printf 'set GameManager.stage %s\nscene GamePlay\nwait 2\n' "$stage" >"$data/setup.txt"
+    # A player past the guided battles: the guide's dimmed backdrop is not
+    # what a battle costs.
+    printf 'set GameManager.Tutorial 20\nset GameManager.stage %s\nscene GamePlay\nwait 2\n' "$stage" >"$data/setup.txt"
     rm -rf "$data/store"; mkdir -p "$data/store"
     local out
     out=$(env "$@" SDL_AUDIODRIVER=dummy taskset -c $cores xvfb-run -a -s "-screen 0 1280x720x24" \
