@@ -265,7 +265,10 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     }
     SDL_Texture* tex = nullptr;
     switch (d.kind) {
-        case PictureData::Kind::Solid: tex = whiteTexture(); break;
+        case PictureData::Kind::Solid:
+            tex = whiteTexture();
+            Renderer2D::MarkSolid(tex);
+            break;
         case PictureData::Kind::Missing: tex = placeholderTexture(); break;
         case PictureData::Kind::Png: {
             std::string file = PictureCache::ArtRoot() + "/" + d.path + ".png";

@@ -16,6 +16,7 @@ struct Batch {
     SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
     bool software = false;
     std::unordered_map<SDL_Texture*, std::pair<int, int>> opaqueRows;
+    std::unordered_map<SDL_Texture*, bool> solid;
 };
 Batch& B() {
     static Batch b;
@@ -137,7 +138,10 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     SDL_Renderer* ren = Display::Renderer();
     SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
     Renderer2D::Flush();
-    if (!tex) {
+    // A plain colour (also a solid picture's white texture) is a filled
+    // rectangle: a screen-wide dimming panel costs a fraction of a stretched,
+    // tinted texture copy.
+    if (!tex || B().solid.count(tex)) {
         SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
         SDL_RenderFillRectF(ren, &dst);
         return true;
@@ -273,7 +277,13 @@ void Renderer2D::Clear(Color color) {
 void Renderer2D::MarkOpaqueRows(SDL_Texture* texture, int first, int end) {
     if (texture && end > first) B().opaqueRows[texture] = {first, end};
 }
-void Renderer2D::Forget(SDL_Texture* texture) { B().opaqueRows.erase(texture); }
+void Renderer2D::MarkSolid(SDL_Texture* texture) {
+    if (texture) B().solid[texture] = true;
+}
+void Renderer2D::Forget(SDL_Texture* texture) {
+    B().opaqueRows.erase(texture);
+    B().solid.erase(texture);
+}
 
 void Renderer2D::Flush() {
     Batch& b = B();
@@ -297,6 +307,7 @@ void Renderer2D::Reset() {
     b.drawCalls = b.triangles = 0;
     b.kindOf = nullptr;
     b.opaqueRows.clear();
+    b.solid.clear();
 }
 
 int Renderer2D::DrawCalls() { return B().drawCalls; }

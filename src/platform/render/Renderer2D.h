@@ -44,6 +44,9 @@ public:
     // Rows [first, end) of the texture are fully opaque: copied without
     // blending when drawn 1:1 at full opacity. Forget it before it is destroyed.
     static void MarkOpaqueRows(SDL_Texture* texture, int first, int end);
+    // A plain white texture (solid-colour pictures): an unrotated quad of it
+    // is filled as a rectangle of the tint instead of stretching the texture.
+    static void MarkSolid(SDL_Texture* texture);
     static void Forget(SDL_Texture* texture);
     // Forgets the batch and the statistics (the renderer went away).
     static void Reset();
