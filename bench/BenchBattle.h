@@ -3,6 +3,7 @@
 // modules, stage 1 loaded, spawning stopped, an unkillable hero and a fixed
 // crowd of enemies spread over the field so they walk in from both sides.
 #include <benchmark/benchmark.h>
+#include "BenchDisplay.h"
 #include <algorithm>
 #include "battle/BattleRegistry.h"
 #include "battle/PlayerController.h"
@@ -25,19 +26,8 @@ class BenchBattle {
 public:
     // False (and the benchmark skipped) when no battle could be set up.
     bool Open(benchmark::State& state, int enemies, bool draw, int idWings = -1) {
-        Log::SetQuiet(true);
-        DisplayOptions o;
-        o.headless = true;
-        o.vsync = false;
-        o.frameCap = 0;
-        if (!Display::Init(o)) {
-            state.SkipWithError("no display");
-            return false;
-        }
-        Localization::Load(Localization::DefaultLangDir());
-        RenderModule::Install(engine);
+        if (!OpenBenchDisplay(state, engine)) return false;
         Physics2D::Install(engine);
-        SkeletonAnimation::Install(engine);
         RenderModule::SetHeadlessDrawEveryFrame(draw);
         Random::InitState(7);
         GameManager::ResetToInitialValues();

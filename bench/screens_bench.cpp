@@ -2,6 +2,7 @@
 // (what a tap on the hub's hero button pays before the slide starts), and a
 // drawn frame of the hero screen while a skill preview plays on the figure.
 #include <benchmark/benchmark.h>
+#include "BenchDisplay.h"
 #include "platform/anim/SkeletonAnimation.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
@@ -16,18 +17,7 @@
 namespace {
 struct BenchScreens {
     bool Open(benchmark::State& state, bool draw) {
-        Log::SetQuiet(true);
-        DisplayOptions o;
-        o.headless = true;
-        o.vsync = false;
-        o.frameCap = 0;
-        if (!Display::Init(o)) {
-            state.SkipWithError("no display");
-            return false;
-        }
-        Localization::Load(Localization::DefaultLangDir());
-        RenderModule::Install(engine);
-        SkeletonAnimation::Install(engine);
+        if (!OpenBenchDisplay(state, engine)) return false;
         RenderModule::SetHeadlessDrawEveryFrame(draw);
         GameManager::ResetToInitialValues();
         GameManager::Tutorial = 20;

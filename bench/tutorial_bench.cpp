@@ -2,6 +2,7 @@
 // and putting it back (what every highlighted step pays), and a drawn frame
 // of the hub with the hand beckoning against one without it.
 #include <benchmark/benchmark.h>
+#include "BenchDisplay.h"
 #include "battle/BattleRegistry.h"
 #include "flow/FlowRegistry.h"
 #include "flow/TutorialController.h"
@@ -20,18 +21,7 @@
 namespace {
 struct BenchHub {
     bool Open(benchmark::State& state, bool draw, int tutorial) {
-        Log::SetQuiet(true);
-        DisplayOptions o;
-        o.headless = true;
-        o.vsync = false;
-        o.frameCap = 0;
-        if (!Display::Init(o)) {
-            state.SkipWithError("no display");
-            return false;
-        }
-        Localization::Load(Localization::DefaultLangDir());
-        RenderModule::Install(engine);
-        SkeletonAnimation::Install(engine);
+        if (!OpenBenchDisplay(state, engine)) return false;
         RenderModule::SetHeadlessDrawEveryFrame(draw);
         RegisterBattle();
         RegisterScreens();
