@@ -2,6 +2,7 @@
 #include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
 #include "platform/render/SvgFixups.h"
+#include "platform/render/TextureSpans.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
@@ -85,25 +86,6 @@ void dropTexture(PictureData::Tex& t) {
     t.bytes = 0;
 }
 
-// The longest run of rows in which every pixel is fully covered [first,
-// end): that band can be copied without blending. Landscapes are mostly
-// such rows below a ragged top edge.
-std::pair<int, int> opaqueRows(SDL_Surface* surf) {
-    if (!surf || surf->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surf)) return {0, 0};
-    int best = 0, bestEnd = 0, run = 0;
-    for (int y = 0; y < surf->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
-        bool full = true;
-        for (int x = 0; x < surf->w && full; ++x) full = (row[x] >> 24) == 0xff;
-        run = full ? run + 1 : 0;
-        if (run > best) {
-            best = run;
-            bestEnd = y + 1;
-        }
-    }
-    return {bestEnd - best, bestEnd};
-}
-
 bool readFile(const std::string& path, std::string& out) {
     std::ifstream f(path, std::ios::binary);
     if (!f) return false;
@@ -145,7 +127,7 @@ bool svgSize(const std::string& src, Vector2& out) {
     return true;
 }
 
-SDL_Texture* makeTexture(SDL_Surface* surf, bool checkOpaque = false) {
+SDL_Texture* makeTexture(SDL_Surface* surf, bool classify = false) {
     if (!surf) return nullptr;
     // ARGB8888 is the layout the software blitters have fast paths for
     // (the SVG rasteriser hands out RGBA); accelerated renderers take it too.
@@ -156,12 +138,12 @@ SDL_Texture* makeTexture(SDL_Surface* surf, bool checkOpaque = false) {
             surf = conv;
         }
     }
-    const auto rows = checkOpaque ? opaqueRows(surf) : std::pair<int, int>{0, 0};
+    TextureSpans spans = classify ? TextureSpans::Classify(surf) : TextureSpans();
     SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
     SDL_FreeSurface(surf);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (rows.second > rows.first) Renderer2D::MarkOpaqueRows(t, rows.first, rows.second);
+        Renderer2D::SetSpans(t, std::move(spans));
     }
     return t;
 }
