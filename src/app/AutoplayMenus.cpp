@@ -25,6 +25,9 @@ constexpr int kRetries = 5;
 constexpr int kLossesBeforeFarming = 2;
 // Battles for coins between two tries of a stage that holds out, at most.
 constexpr int kMostFarmedInARow = 6;
+// Coins the hero's or the sword's upgrade may save up for: more than any of
+// their coin-priced steps costs.
+constexpr int kLeaderSaves = 60000;
 // Claims on one screen in one visit at most.
 constexpr int kMostClaims = 40;
 // Windows that open by themselves on the hub and how a player shuts them.
@@ -262,10 +265,14 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             leading_ = s.lead && leadSeen_++ == visits_ % 2;
             leadTaps_ = 0;
             // The leader may spend everything; the others share what is left
-            // once it has bought, and wait while it saves up.
+            // once it has bought, and wait while it saves up. Coins beyond
+            // what any coin step of the leader costs are not saving for
+            // anything (its next step may be priced in gems): the others
+            // may spend those at once.
+            const int spare = std::max(0, GameManager::totalCoin - kLeaderSaves);
             if (leading_) budget_ = GameManager::totalCoin;
-            else if (!leadDone_ || !leadBought_) budget_ = 0;
-            else budget_ = static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_));
+            else if (!leadDone_ || !leadBought_) budget_ = spare;
+            else budget_ = std::max(spare, static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_)));
             spent_ = 0;
         }
         // Spending: did the last tap buy anything?
