@@ -49,6 +49,17 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
                                  {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
     };
+    // The hero screen: every hero's books learned and its tier awakened
+    // while the experience allows (awakening a locked hero unlocks it),
+    // then the strongest owned hero picked and upgraded.
+    std::vector<Step> hero;
+    for (const char* h : {"btnHero0", "btnHero1", "btnHero2"}) {
+        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
+                                 {S::TapIfThere, "btnCloseTier"}});
+        for (int again = 0; again < 3; ++again)
+            hero.insert(hero.end(), {{S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnCloseTier"}});
+    }
+    hero.insert(hero.end(), {{S::TapIfThere, "@hero"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade", 3, true}});
     std::vector<Step> weapon;
     for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
                     page("btnWing", "@nextWing", "@wing")})
@@ -57,7 +68,7 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
-        {"hero", "btnHero", {{S::Spend, "btnUpgrade", 3, true}}},
+        {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
         {"skill", "btnUnit",
@@ -67,6 +78,14 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 }
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
+    if (control == "@hero") {
+        // The newest owned hero: each is stronger than the one before and
+        // soon overtakes its levels, so the coins go to it.
+        int h = 0;
+        for (int i = 1; i < 3; ++i)
+            if (GameManager::levelHero[static_cast<size_t>(i)] > 0) h = i;
+        return "btnHero" + std::to_string(h);
+    }
     // Weapon slots are "btnWeapon" + weapon index: swords 0..4, guns 5..9, wings 10..12.
     const int sword = GameManager::idSword, gun = 5 + GameManager::idGun, wing = 10 + GameManager::idWings;
     int w = -1;
