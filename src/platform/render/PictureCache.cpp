@@ -66,6 +66,15 @@ struct CacheState {
     long drawFrame = 1;  // counts drawn frames (skipped headless frames do not count)
     size_t bytes = 0;
     size_t budget = kDefaultBudget;
+    // Size-step rasters that an exact raster replaced: dropped once a
+    // drawn frame does not use them; kept (and forgotten here) when still
+    // drawn `until` that frame, since something else draws at that step.
+    struct Superseded {
+        std::weak_ptr<PictureData> picture;
+        int64_t key;
+        long until;
+    };
+    std::vector<Superseded> superseded;
 };
 CacheState& C() {
     static CacheState c;
@@ -227,7 +236,11 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
                 seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
                 seen.lastFrame = frame;
             }
-            steady = seen.run >= kSteadyFrames;
+            // The first raster of a picture is made at the size asked: most
+            // art (layers, buttons, figures standing) stays at its first
+            // size, and a size step made first would be made again, and held
+            // beside the exact one, eight frames later.
+            steady = seen.run >= kSteadyFrames || d.textures.empty();
         }
         if (steady) {
             key = exact;
@@ -277,6 +290,13 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     const size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
     d.textures[key] = {tex, frame, bytes};
     c.bytes += bytes;
+    if (key & kExactKey) {
+        // The size step this size was drawn from until now is no longer
+        // needed for it: it goes at the end of the first frame that does
+        // not draw it, instead of being held for three seconds.
+        const int64_t step = PictureCache::SizeBucket(std::max(std::fabs(pw), std::fabs(ph)));
+        if (d.textures.count(step)) c.superseded.push_back({d_, step, frame + kSteadyFrames});
+    }
     return tex;
 }
 
@@ -367,6 +387,20 @@ void PictureCache::EndFrame(bool drew) {
             }
         c.procedural.resize(keep);
     };
+    if (drew && !c.superseded.empty()) {
+        std::erase_if(c.superseded, [now](const CacheState::Superseded& s) {
+            auto d = s.picture.lock();
+            if (!d) return true;
+            auto it = d->textures.find(s.key);
+            if (it == d->textures.end()) return true;
+            if (it->second.lastUsed < now) {
+                dropTexture(it->second);
+                d->textures.erase(it);
+                return true;
+            }
+            return now >= s.until;
+        });
+    }
     if (c.bytes > c.budget) {
         // Least recently drawn first; what this frame drew stays.
         std::vector<std::pair<long, std::pair<PictureData*, int64_t>>> all;
