@@ -5,6 +5,7 @@
 #include <unordered_map>
 #include <vector>
 #include "platform/render/Display.h"
+#include "platform/render/PartBlitter.h"
 
 namespace {
 struct Batch {
@@ -170,6 +171,11 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
         B().triangles += 2;
         return;
     }
+    // Turned quads go through our own affine blitter there (no SDL call).
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
+        B().triangles += 2;
+        return;
+    }
     use(texture);
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
@@ -191,6 +197,10 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
         if (corners[0].color.a <= 0.f) return;
         if (blitQuad(texture, c, uv, corners[0].color)) {
             ++B().drawCalls;
+            B().triangles += 2;
+            return;
+        }
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
             B().triangles += 2;
             return;
         }
@@ -283,6 +293,7 @@ void Renderer2D::MarkSolid(SDL_Texture* texture) {
 void Renderer2D::Forget(SDL_Texture* texture) {
     B().opaqueRows.erase(texture);
     B().solid.erase(texture);
+    PartBlitter::Forget(texture);
 }
 
 void Renderer2D::Flush() {
@@ -308,6 +319,7 @@ void Renderer2D::Reset() {
     b.kindOf = nullptr;
     b.opaqueRows.clear();
     b.solid.clear();
+    PartBlitter::Reset();
 }
 
 int Renderer2D::DrawCalls() { return B().drawCalls; }
