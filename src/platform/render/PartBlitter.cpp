@@ -316,6 +316,10 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
     const Vector2 uvSkew = uv[0] + uv[2] - uv[1] - uv[3];
     if (std::fabs(skew.x) > e || std::fabs(skew.y) > e || std::fabs(uvSkew.x) > 1e-4f || std::fabs(uvSkew.y) > 1e-4f)
         return false;
+    // Texel coordinates run in 16.16 fixed point: uvs far outside the
+    // picture (tiling) stay with SDL.
+    for (int i = 0; i < 4; ++i)
+        if (uv[i].x < -1.f || uv[i].x > 2.f || uv[i].y < -1.f || uv[i].y > 2.f) return false;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r, &sx, &sy);
     if (sx != 1.f || sy != 1.f) return false;
@@ -351,6 +355,7 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
     const double sv = (uv[3].x - uv[0].x) * tw, tv = (uv[3].y - uv[0].y) * th;
     const double dadx = e3y / det, dbdx = -e1y / det;
     const double dsdx = dadx * su + dbdx * sv, dtdx = dadx * tu + dbdx * tv;
+    if (std::fabs(dsdx) > 8192 || std::fabs(dtdx) > 8192) return true;  // a sliver: less than a pixel shows
     if (src->x0 >= src->x1) return true;  // a fully transparent picture
     // Only the part of the quad over the picture's visible texels is
     // visited (bilinear reach included): art has clear margins.
@@ -414,7 +419,7 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
         // alpha and beta at x = 0 of this row (x measured from corner 0).
         const double a0 = (-c[0].x * e3y - yc * e3x) / det;
         const double b0 = (e1x * yc + e1y * c[0].x) / det;
-        double lo = clipX0 + 0.5, hi = clipX1 - 0.5;
+        double lo = clipX0, hi = clipX1;  // pixel centres x + 0.5 in [lo, hi)
         narrow(a0, dadx, aFrom, aTo, lo, hi);
         narrow(b0, dbdx, bFrom, bTo, lo, hi);
         if (lo > hi) continue;
