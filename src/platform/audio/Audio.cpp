@@ -23,9 +23,18 @@ namespace fs = std::filesystem;
 
 struct AudioMixerAccess {
     static Mix_Chunk*& Chunk(AudioClip* c) { return c->chunk_; }
+    static std::vector<int16_t>& Pcm(AudioClip* c) { return c->mixPcm_; }
+    static double& IdleSince(AudioClip* c) { return c->idleSince_; }
 };
 
 namespace {
+
+using Mixer = AudioMixerAccess;
+
+// Music nobody plays is let go after this many seconds of the real clock, so
+// a track stopped and started again at once (a source restarting its clip,
+// a quick return to the same screen) is not synthesised twice.
+constexpr double kIdleMusicSeconds = 5;
 
 struct Voice {
     AudioVoice info;
@@ -41,6 +50,7 @@ struct State {
     std::vector<Voice> voices;
     int nextVoice = 1;
     double lastNow = 0;
+    double lastIdleCheck = -1;
     float musicVolume = 1;
     float effectsVolume = 1;
 };
@@ -57,17 +67,34 @@ bool ValidName(const std::string& name) {
     return true;
 }
 
+// The device is opened in the synthesiser's own format (44.1 kHz, 16-bit,
+// stereo; SDL converts behind it if the hardware differs), so a chunk plays
+// the clip's samples where they lie: no second copy in the mixer.
 bool EnsureChunk(AudioClip* clip) {
     if (!S().device) return false;
-    if (AudioMixerAccess::Chunk(clip)) return true;
-    std::vector<uint8_t> wav = clip->ToWav();
-    SDL_RWops* rw = SDL_RWFromConstMem(wav.data(), static_cast<int>(wav.size()));
-    AudioMixerAccess::Chunk(clip) = rw ? Mix_LoadWAV_RW(rw, 1) : nullptr;
-    if (!AudioMixerAccess::Chunk(clip)) {
+    Mix_Chunk*& chunk = Mixer::Chunk(clip);
+    if (chunk) return true;
+    std::vector<int16_t>& pcm = Mixer::Pcm(clip);
+    if (pcm.empty()) pcm = clip->RenderStereo();
+    if (!pcm.empty())
+        chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
+    if (!chunk) {
         Log::Error("Audio: the mixer refused " + clip->name + ": " + Mix_GetError());
         return false;
     }
     return true;
+}
+
+// Frees a clip's chunk and its samples. Mix_FreeChunk first stops every
+// channel still on the chunk (the mixer may be playing the last
+// milliseconds of a voice the clock has already ended), so the samples are
+// no longer read when they go.
+void ReleaseSamples(AudioClip* clip) {
+    Mix_Chunk*& chunk = Mixer::Chunk(clip);
+    if (chunk) Mix_FreeChunk(chunk);
+    chunk = nullptr;
+    std::vector<int16_t>().swap(Mixer::Pcm(clip));
+    Mixer::IdleSince(clip) = -1;
 }
 
 int MixVolume(float volume, bool muted) {
@@ -106,6 +133,20 @@ void Reap() {
     s.voices.erase(std::remove_if(s.voices.begin(), s.voices.end(),
                                   [&](const Voice& v) { return !v.info.loop && now >= v.info.startTime + v.clip->length; }),
                    s.voices.end());
+    // Music that no voice plays is let go after a while (once per clock
+    // value: Reap runs many times a frame). Effects stay: they are small and
+    // wanted again at any moment.
+    if (!s.device || now == s.lastIdleCheck) return;
+    s.lastIdleCheck = now;
+    for (auto& [key, owned] : s.clips) {
+        AudioClip* clip = owned.get();
+        if (!clip->isMusic || !Mixer::Chunk(clip)) continue;
+        double& idle = Mixer::IdleSince(clip);
+        bool used = std::any_of(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return v.clip == clip; });
+        if (used || idle > now) idle = -1;  // a clock that went back starts the wait again
+        else if (idle < 0) idle = now;
+        else if (now - idle >= kIdleMusicSeconds) ReleaseSamples(clip);
+    }
 }
 
 Voice* FindVoice(int id) {
@@ -151,6 +192,7 @@ bool Audio::Init(bool headless) {
     s.device = true;
     // Clips loaded before the device opened get their samples now, so the
     // first play does not stall.
+    s.lastIdleCheck = -1;
     std::vector<AudioClip*> loaded;
     for (auto& [key, clip] : s.clips) loaded.push_back(clip.get());
     RenderSideBySide(loaded);
@@ -163,10 +205,7 @@ void Audio::Shutdown() {
     s.voices.clear();
     if (!s.device) return;
     Mix_HaltChannel(-1);
-    for (auto& [key, clip] : s.clips) {
-        if (AudioMixerAccess::Chunk(clip.get())) Mix_FreeChunk(AudioMixerAccess::Chunk(clip.get()));
-        AudioMixerAccess::Chunk(clip.get()) = nullptr;
-    }
+    for (auto& [key, clip] : s.clips) ReleaseSamples(clip.get());
     Mix_CloseAudio();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     s.device = false;
@@ -228,14 +267,20 @@ AudioClip* FindOrParse(const std::string& name) {
 
 // Synthesis is pure arithmetic on each clip's own data, so clips are
 // rendered side by side; the mixer only sees them afterwards, on this thread.
+// With a device open each gets the samples the mixer will play; silent runs
+// get the clip's own Data().
 void RenderSideBySide(const std::vector<AudioClip*>& clips) {
+    const bool device = S().device;
     std::vector<AudioClip*> todo;
     for (AudioClip* c : clips)
-        if (!c->IsRendered()) todo.push_back(c);
+        if (device ? Mixer::Pcm(c).empty() : !c->IsRendered()) todo.push_back(c);
     if (todo.empty()) return;
     std::atomic<size_t> next{0};
     auto work = [&] {
-        for (size_t i = next++; i < todo.size(); i = next++) todo[i]->Data();
+        for (size_t i = next++; i < todo.size(); i = next++) {
+            if (device) Mixer::Pcm(todo[i]) = todo[i]->RenderStereo();
+            else todo[i]->Data();
+        }
     };
     unsigned threads =
         Threads::Available() ? std::min<unsigned>(std::max(1u, std::thread::hardware_concurrency()), 8) : 1;
@@ -254,6 +299,19 @@ AudioClip* Audio::LoadClip(const std::string& name) {
     return clip;
 }
 
+std::vector<AudioClip*> Audio::LoadClips(const std::vector<std::string>& names) {
+    std::vector<AudioClip*> clips;
+    for (const std::string& name : names) clips.push_back(FindOrParse(name));
+    std::vector<AudioClip*> found;
+    for (AudioClip* c : clips)
+        if (c) found.push_back(c);
+    if (S().device) {
+        RenderSideBySide(found);
+        for (AudioClip* c : found) EnsureChunk(c);
+    }
+    return clips;
+}
+
 int Audio::PreloadAll() {
     std::vector<AudioClip*> clips;
     for (const std::string& name : ClipNames())
@@ -261,6 +319,12 @@ int Audio::PreloadAll() {
     RenderSideBySide(clips);
     for (AudioClip* c : clips) EnsureChunk(c);
     return static_cast<int>(clips.size());
+}
+
+size_t Audio::MixerSampleBytes() {
+    size_t bytes = 0;
+    for (auto& [key, clip] : S().clips) bytes += Mixer::Pcm(clip.get()).size() * sizeof(int16_t);
+    return bytes;
 }
 
 int Audio::Play(AudioClip* clip, bool loop, float volume, bool muted, uint64_t owner) {
@@ -297,8 +361,9 @@ int Audio::Play(AudioClip* clip, bool loop, float volume, bool muted, uint64_t o
     v.info.owner = owner;
 
     if (s.device && EnsureChunk(clip)) {
+        Mixer::IdleSince(clip) = -1;
         Mix_Volume(channel, VoiceMixVolume(v.info));
-        if (Mix_PlayChannel(channel, AudioMixerAccess::Chunk(clip), loop ? -1 : 0) < 0)
+        if (Mix_PlayChannel(channel, Mixer::Chunk(clip), loop ? -1 : 0) < 0)
             Log::Error("Audio: could not play " + clip->name + ": " + Mix_GetError());
     }
     s.voices.push_back(v);
