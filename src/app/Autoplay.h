@@ -14,7 +14,7 @@
 // follows the player from scene to scene, and it keeps the balance log of
 // every battle it played.
 //
-// Console: `autoplay on|off|status|until STAGE [SECONDS]|report FILE`,
+// Console: `autoplay on|off|status|until STAGE [SECONDS]|report FILE|checkpoints DIR`,
 // and `--autoplay` on the command line.
 class Autoplay : public Component {
     BG_COMPONENT(Autoplay)
@@ -35,6 +35,7 @@ public:
     std::string doing() const;
     // key_stage at which it stops at the hub (75: the whole campaign).
     void StopAt(int keyStage) { menus_.stopAtStage = keyStage; }
+    void CheckpointsIn(const std::string& dir) { menus_.checkpointDir = dir; }
 
     void Update() override;
     void OnDisable() override;

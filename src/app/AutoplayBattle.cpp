@@ -151,7 +151,9 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     const bool protect = director->_SpawnEnemy && director->_SpawnEnemy->idMode == 1;
     const bool hard = boss || protect || live >= 4 || health < 0.5f;
     if (!unitCalled_ && hard && GameManager::totalGem >= kUnitGems) unitCalled_ = fingers.Tap("btnCallUnit");
-    if (!master && (boss || live >= 3 || health < 0.5f)) fingers.Tap("btnSpecial");
+    // The master form is far stronger and its wounds do not carry over:
+    // it is worth calling whenever there is anyone to fight.
+    if (!master) fingers.Tap("btnSpecial");
 
     const Vector3 h = hero->gameObject->transform.position();
     const float dx = t.at.x - h.x, dy = t.at.y - h.y;
@@ -193,7 +195,9 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
                 ready = b;
                 break;
             }
-    if (ready && (live >= 2 || boss || t.house)) {
+    // A skill hurts and, while it plays, nothing hurts the hero: cast one
+    // whenever it is ready and someone is in reach.
+    if (ready) {
         if (atk) fingers.Lift(atk);
         if (!hero->isAttack && !hero->isJump && !hero->isFall && fingers.Tap(ready)) lastSkill_ = frame_;
         doing_ = "casting a skill";

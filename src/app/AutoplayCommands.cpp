@@ -1,6 +1,8 @@
 #include "app/AutoplayCommands.h"
 #include <cmath>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include "app/Autoplay.h"
 #include "app/Console.h"
 #include "platform/core/Engine.h"
@@ -12,7 +14,7 @@
 #include "state/GameManager.h"
 
 namespace {
-constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE";
+constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE | checkpoints DIR";
 // Game seconds `until` waits for the next stage to be won before it gives
 // up: several lost tries, their result windows and hub visits.
 constexpr double kSecondsPerStage = 1800;
@@ -46,7 +48,7 @@ void AutoplayCommands::Register() {
         c.Print(line);
         return true;
     });
-    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE — plays the game by itself (until: SECONDS of game time allowed per stage won; report: the battle log as CSV, kept up to date after every battle)",
+    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE|checkpoints DIR — plays the game by itself (until: SECONDS of game time allowed per stage won; report: the battle log as CSV, kept up to date after every battle; checkpoints: a copy of the saved game in DIR/stage-NN before each try of a new stage)",
                       [](Console::Context& c) {
         if (c.args.empty()) { c.error = kUsage; return false; }
         const std::string& what = c.args[0];
@@ -70,6 +72,17 @@ void AutoplayCommands::Register() {
             const std::string path = ValueText::Unquote(c.args[1]);
             if (!a->log.WriteCsv(path, c.error)) return false;
             a->reportPath = path;
+            return true;
+        }
+        if (what == "checkpoints" && c.args.size() == 2) {
+            const std::string dir = ValueText::Unquote(c.args[1]);
+            std::error_code ec;
+            std::filesystem::create_directories(dir, ec);
+            if (ec || !std::filesystem::is_directory(dir)) {
+                c.error = "cannot make the checkpoint folder " + dir;
+                return false;
+            }
+            Autoplay::Begin()->CheckpointsIn(dir);
             return true;
         }
         if (what == "until" && (c.args.size() == 2 || c.args.size() == 3)) {

@@ -1,14 +1,20 @@
 #include "app/AutoplayMenus.h"
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
 #include "app/ControlTouch.h"
 #include "flow/WindowStage.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Log.h"
+#include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Display.h"
 #include "platform/ui/Button.h"
 #include "state/GameManager.h"
+#include "state/SaveGameController.h"
 
 namespace {
 // Frames after a tap before the next one: windows slide in over 0.25 s.
@@ -17,6 +23,11 @@ constexpr int kSettle = 24;
 constexpr int kRetries = 5;
 // Losses at the newest stage before a round on an easier one for coins.
 constexpr int kLossesBeforeFarming = 2;
+// Battles for coins between two tries of a stage that holds out, at most.
+constexpr int kMostFarmedInARow = 6;
+// Coins the hero's or the sword's upgrade may save up for: more than any of
+// their coin-priced steps costs.
+constexpr int kLeaderSaves = 60000;
 // Claims on one screen in one visit at most.
 constexpr int kMostClaims = 40;
 // Windows that open by themselves on the hub and how a player shuts them.
@@ -38,6 +49,17 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
                                  {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
     };
+    // The hero screen: every hero's books learned and its tier awakened
+    // while the experience allows (awakening a locked hero unlocks it),
+    // then the strongest owned hero picked and upgraded.
+    std::vector<Step> hero;
+    for (const char* h : {"btnHero0", "btnHero1", "btnHero2"}) {
+        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
+                                 {S::TapIfThere, "btnCloseTier"}});
+        for (int again = 0; again < 3; ++again)
+            hero.insert(hero.end(), {{S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnCloseTier"}});
+    }
+    hero.insert(hero.end(), {{S::TapIfThere, "@hero"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade", 3, true}});
     std::vector<Step> weapon;
     for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
                     page("btnWing", "@nextWing", "@wing")})
@@ -46,7 +68,7 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
-        {"hero", "btnHero", {{S::Spend, "btnUpgrade", 3, true}}},
+        {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
         {"skill", "btnUnit",
@@ -56,6 +78,14 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 }
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
+    if (control == "@hero") {
+        // The newest owned hero: each is stronger than the one before and
+        // soon overtakes its levels, so the coins go to it.
+        int h = 0;
+        for (int i = 1; i < 3; ++i)
+            if (GameManager::levelHero[static_cast<size_t>(i)] > 0) h = i;
+        return "btnHero" + std::to_string(h);
+    }
     // Weapon slots are "btnWeapon" + weapon index: swords 0..4, guns 5..9, wings 10..12.
     const int sword = GameManager::idSword, gun = 5 + GameManager::idGun, wing = 10 + GameManager::idWings;
     int w = -1;
@@ -83,7 +113,9 @@ void AutoplayMenus::Reset() {
     const int upgrades = upgrades_;
     const int stop = stopAtStage;
     const int visits = visits_ + 1;
+    std::string checkpoints = std::move(checkpointDir);
     *this = AutoplayMenus{};
+    checkpointDir = std::move(checkpoints);
     upgrades_ = upgrades;
     visits_ = visits;
     stopAtStage = stop;
@@ -252,10 +284,14 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             leading_ = s.lead && leadSeen_++ == visits_ % 2;
             leadTaps_ = 0;
             // The leader may spend everything; the others share what is left
-            // once it has bought, and wait while it saves up.
+            // once it has bought, and wait while it saves up. Coins beyond
+            // what any coin step of the leader costs are not saving for
+            // anything (its next step may be priced in gems): the others
+            // may spend those at once.
+            const int spare = std::max(0, GameManager::totalCoin - kLeaderSaves);
             if (leading_) budget_ = GameManager::totalCoin;
-            else if (!leadDone_ || !leadBought_) budget_ = 0;
-            else budget_ = static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_));
+            else if (!leadDone_ || !leadBought_) budget_ = spare;
+            else budget_ = std::max(spare, static_cast<int>(static_cast<long>(GameManager::totalCoin) * s.weight / SpendStepsFrom(errand_, step_)));
             spent_ = 0;
         }
         // Spending: did the last tap buy anything?
@@ -308,24 +344,46 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
 
 int AutoplayMenus::PickStage(const BalanceLog& log) {
     const int newest = std::min(GameManager::key_stage, 74);
-    // Two losses in a row at the newest stage: earn coins on an easier one
-    // first, as a player would, then try again with what they bought.
-    int losses = 0;
+    // Losses at the newest stage since it opened, and the battles played
+    // elsewhere since its last try.
+    int losses = 0, farmed = 0;
+    bool sinceLastTry = true;
     const auto& rows = log.Battles();
-    for (auto it = rows.rbegin(); it != rows.rend() && it->result != "won"; ++it) losses += it->stage == newest + 1;
-    if (losses < kLossesBeforeFarming) return newest;
-    // The nearest stage behind that is no boss fight and whose last try was
-    // won. (A won bonus stage is closed: its button is greyed out.)
+    for (auto it = rows.rbegin(); it != rows.rend() && !(it->stage == newest + 1 && it->result == "won"); ++it) {
+        if (it->stage == newest + 1) {
+            ++losses;
+            sinceLastTry = false;
+        } else if (sinceLastTry) {
+            ++farmed;
+        }
+    }
+    // Two losses in a row at the newest stage: earn coins on an easier one
+    // first, as a player would, then try again with what they bought. The
+    // longer a stage holds out, the longer the rounds between tries.
+    if (losses < kLossesBeforeFarming || farmed >= std::min(1 + losses / 3, kMostFarmedInARow)) return newest;
     auto lastTryWon = [&rows](int stage) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it)
             if (it->stage == stage + 1) return it->result == "won";
         return true;
     };
-    for (int s = newest - 1; s >= 0; --s)
-        if (Button* b = ControlTouch::Find("btnStage" + std::to_string(s));
-            b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && (s + 1) % 5 != 0 &&
-            lastTryWon(s))
+    // A stage that pays a piece of a weapon still locked comes first: the
+    // next sword or gun does more than any level. Else the newest stage
+    // behind that was won last time, for its coins and books. (A won bonus
+    // stage is closed: its button is greyed out.)
+    auto open = [&](int s) {
+        Button* b = ControlTouch::Find("btnStage" + std::to_string(s));
+        return b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && lastTryWon(s);
+    };
+    for (int s = newest - 1; s >= 0; --s) {
+        const int drop = GameManager::idDropStage[static_cast<size_t>(s)];
+        if (drop < 0 || drop >= 13) continue;
+        const auto w = static_cast<size_t>(drop);
+        if (GameManager::levelWeapon[w] == 0 && GameManager::pieceWeapon[w] < GameManager::maxPiece[w] &&
+            GameManager::maxPiece[w] <= 10 && open(s))
             return s;
+    }
+    for (int s = newest - 1; s >= 0; --s)
+        if ((s + 1) % 5 != 0 && open(s)) return s;
     return newest;
 }
 
@@ -349,6 +407,11 @@ void AutoplayMenus::Map(AutoplayFingers& fingers, const BalanceLog& log) {
     }
     if (mapStage_ < 0) mapStage_ = PickStage(log);
     const int stage = mapStage_;
+    if (!checkpointDir.empty() && !checkpointed_ && stage == std::min(GameManager::key_stage, 74)) {
+        checkpointed_ = true;
+        std::string error;
+        if (!SaveCheckpoint(checkpointDir, stage + 1, error)) Log::Error("autoplay: " + error);
+    }
     doing_ = "opening stage " + std::to_string(stage + 1);
     Button* b = ControlTouch::Find("btnStage" + std::to_string(stage));
     Vector2 at;
@@ -364,4 +427,47 @@ void AutoplayMenus::Map(AutoplayFingers& fingers, const BalanceLog& log) {
         fingers.Swipe({w * 0.5f + shift * 0.5f, y}, {w * 0.5f - shift * 0.5f, y});
         wait_ = kSettle;
     }
+}
+
+bool AutoplayMenus::SaveCheckpoint(const std::string& dir, int stage, std::string& error) {
+    namespace fs = std::filesystem;
+    if (!SaveGameController::SaveGame()) {
+        error = "the game could not be saved for the checkpoint of stage " + std::to_string(stage);
+        return false;
+    }
+    const std::string file = PlayerPrefs::Path();
+    if (file.empty()) {
+        error = "progress lives in memory only: no checkpoint to copy";
+        return false;
+    }
+    char name[16];
+    std::snprintf(name, sizeof name, "stage-%02d", stage);
+    // Built beside the old copy and swapped in, so a run killed half way
+    // leaves the previous checkpoint whole.
+    const fs::path target = fs::path(dir) / name, fresh = fs::path(dir) / (std::string(name) + ".new");
+    std::error_code ec;
+    fs::remove_all(fresh, ec);
+    fs::create_directories(fresh, ec);
+    if (ec) {
+        error = "cannot make " + fresh.string() + ": " + ec.message();
+        return false;
+    }
+    // The settings file and its write-ahead journal, which holds the
+    // latest commits until SQLite folds them in.
+    for (const std::string& suffix : {std::string(), std::string("-wal")}) {
+        const fs::path from = file + suffix;
+        if (!fs::exists(from, ec)) continue;
+        fs::copy_file(from, fresh / fs::path(from).filename(), fs::copy_options::overwrite_existing, ec);
+        if (ec) {
+            error = "cannot copy " + from.string() + " to " + fresh.string() + ": " + ec.message();
+            return false;
+        }
+    }
+    fs::remove_all(target, ec);
+    fs::rename(fresh, target, ec);
+    if (ec) {
+        error = "cannot put the checkpoint in " + target.string() + ": " + ec.message();
+        return false;
+    }
+    return true;
 }

@@ -27,6 +27,12 @@ public:
     int Upgrades() const { return upgrades_; }
     // Stop at the hub once `key_stage` reaches this (the campaign's end).
     int stopAtStage = 75;
+    // When set, the stored settings are saved and copied to
+    // checkpointDir/stage-NN before every try of the newest stage NN, so
+    // the last copy holds what the deciding try began with: a later run
+    // started from that folder plays on from there.
+    std::string checkpointDir;
+    static bool SaveCheckpoint(const std::string& dir, int stage, std::string& error);
 
 private:
     // One step of an upgrade screen's visit.
@@ -74,6 +80,7 @@ private:
     bool spendOpen_ = false;
     int coinsAtTap_ = 0, gemsAtTap_ = 0;
     int stageTaps_ = 0;
+    bool checkpointed_ = false;
     std::string doing_;
     int upgrades_ = 0;
     int visits_ = 0;   // hub visits, for whose turn it is to lead

@@ -43,16 +43,48 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     EXPECT_NE(second.find("guided"), std::string::npos) << "nothing bought before the second battle: " << second;
 }
 
+// The soak replays the campaign in pieces: a run started from the saved
+// game copied before a stage's deciding try stands where that try began.
+TEST_F(AutoplayScript, ACheckpointCopiedBeforeAStageStartsALaterRunThere) {
+    const auto cps = dir / "checkpoints";
+    auto first = Run("scene LoadingFirst\n"
+                     "autoplay checkpoints " + cps.string() + "\n"
+                     "autoplay until 3 900\n"
+                     "expect GameManager.key_stage 3\n");
+    ASSERT_EQ(first.status, 0) << first.out;
+    const auto stage3 = cps / "stage-03";
+    ASSERT_TRUE(std::filesystem::exists(stage3 / "settings.db")) << first.out;
+    // The first two stages are the tutorial's: it opens them itself.
+    EXPECT_FALSE(std::filesystem::exists(cps / "stage-02"));
+    EXPECT_FALSE(std::filesystem::exists(cps / "stage-03.new"));
+
+    std::filesystem::remove_all(dir / "data");
+    std::filesystem::create_directories(dir / "data");
+    for (const auto& f : std::filesystem::directory_iterator(stage3))
+        std::filesystem::copy_file(f.path(), dir / "data" / f.path().filename());
+    auto again = Run("scene LoadingFirst\n"
+                     "expect GameManager.key_stage 2\n"
+                     "autoplay on\n"
+                     "autoplay report " + (dir / "again.csv").string() + "\n"
+                     "autoplay until 3 900\n"
+                     "expect GameManager.key_stage 3\n");
+    ASSERT_EQ(again.status, 0) << again.out;
+    const std::string log = readFile(dir / "again.csv");
+    EXPECT_EQ(log.find("\n1,"), std::string::npos) << "the replay played the tutorial again:\n" << log;
+    EXPECT_NE(log.find("\n3,"), std::string::npos) << log;
+}
+
 TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
     struct Case {
         std::string line, message;
     };
     const Case cases[] = {
-        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE"},
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE | checkpoints DIR"},
         {"autoplay sideways", "usage: autoplay on"},
         {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 3 -5", "time limit must be a positive number"},
+        {"autoplay checkpoints /proc/no-such-folder", "cannot make the checkpoint folder /proc/no-such-folder"},
         {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
         {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},
         {"autoplay on\nautoplay until 1 30", "autoplay won no stage in 30 game seconds"},
