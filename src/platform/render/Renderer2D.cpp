@@ -6,6 +6,7 @@
 #include <vector>
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
+#include "platform/render/PartBlitter.h"
 #include "platform/render/TextureSpans.h"
 
 namespace {
@@ -242,6 +243,11 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
         B().triangles += 2;
         return;
     }
+    // Turned quads go through our own affine blitter there (no SDL call).
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
+        B().triangles += 2;
+        return;
+    }
     use(texture);
     Batch& b = B();
     int base = static_cast<int>(b.vertices.size());
@@ -263,6 +269,10 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
         if (corners[0].color.a <= 0.f) return;
         if (blitQuad(texture, c, uv, corners[0].color)) {
             ++B().drawCalls;
+            B().triangles += 2;
+            return;
+        }
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
             B().triangles += 2;
             return;
         }
@@ -355,6 +365,7 @@ void Renderer2D::MarkSolid(SDL_Texture* texture) {
 void Renderer2D::Forget(SDL_Texture* texture) {
     B().spans.erase(texture);
     B().solid.erase(texture);
+    PartBlitter::Forget(texture);
 }
 
 void Renderer2D::Flush() {
@@ -382,6 +393,7 @@ void Renderer2D::Reset() {
     b.solid.clear();
     b.hidden = nullptr;
     b.blended = b.copied = 0;
+    PartBlitter::Reset();
 }
 
 void Renderer2D::SetSparseCopies(bool on) { B().sparse = on; }
