@@ -6,6 +6,7 @@
 // enemy templates.
 #include "BenchBattle.h"
 #include "platform/render/PartBlitter.h"
+#include "platform/render/PictureCache.h"
 
 namespace {
 void runBattle(benchmark::State& state, int enemies, bool draw) {
@@ -13,6 +14,7 @@ void runBattle(benchmark::State& state, int enemies, bool draw) {
     if (!battle.Open(state, enemies, draw)) return;
     PlayerController* hero = battle.hero;
     PartBlitter::ResetStats();
+    const int rasters = PictureCache::RasterCount();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
@@ -25,6 +27,7 @@ void runBattle(benchmark::State& state, int enemies, bool draw) {
         const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["partQuads"] = PartBlitter::Drawn() / frames;
         state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+        state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     }
 }
 }  // namespace
