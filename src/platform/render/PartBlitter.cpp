@@ -213,8 +213,8 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
     const uint32_t* texels = src.origin();
     const int stride = src.stride;
     const Tint t = k.tint;  // copies: the row stores could alias them
-    const bool identity = t.identity;
 #if defined(__SSE2__)
+    const bool identity = t.identity;
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintv = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
                                          static_cast<short>(t.a), 0, 0, 0, 0);
