@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/system/ProcessStats.h"
 #include "platform/ui/Button.h"
+#include "services/HouseAdWindow.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -221,8 +222,11 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     auto* win = FindObjectOfType<SystemWinController>();
     auto* lose = FindObjectOfType<SystemLoseController>();
     if (!win && !lose) {
-        if (FindObjectOfType<SystemWatchAdsGamePlay>()) {  // no advertisement here: decline the offer
-            if (++windowFrames_ % kWindowPatience == 0) fingers.Tap("btnCancel");
+        if (FindObjectOfType<SystemWatchAdsGamePlay>()) {
+            // The power-up offer: a free help for watching a short video,
+            // which a player stuck on a stage takes; without a video to
+            // show the offer is declined.
+            if (++windowFrames_ % kWindowPatience == 0 && !fingers.Tap("btnWatch")) fingers.Tap("btnCancel");
             return;
         }
         if (FindObjectOfType<SystemPauseController>()) {
@@ -254,6 +258,20 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     }
     if (!decided_) Decided(nullptr);
     ++windowFrames_;
+    // The win screen's video doubles the stage's pay: watched before the
+    // row is booked, so the row shows what the win brought.
+    if (win && !askedDouble_ && windowFrames_ >= kWindowPatience) {
+        if (Button* b = ControlTouch::Find("btnWatchDouble"); b && ControlTouch::Touchable(b)) {
+            askedDouble_ = fingers.Tap(b);
+            if (askedDouble_) windowFrames_ = kWindowPatience;  // watch the screen again once the video is over
+        } else if (windowFrames_ >= kWindowWatch / 2) {
+            askedDouble_ = true;  // no video to offer
+        }
+    }
+    if (FindObjectOfType<HouseAdWindow>()) {
+        windowFrames_ = kWindowPatience;
+        return;
+    }
     if (windowFrames_ >= kWindowWatch && !booked_) {
         BalanceLog::Battle b;
         b.stage = stage_ + 1;

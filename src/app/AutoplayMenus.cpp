@@ -31,6 +31,8 @@ constexpr int kMostFarmedInARow = 6;
 // Coins the hero's or the sword's upgrade may save up for: more than any of
 // their coin-priced steps costs.
 constexpr int kLeaderSaves = 60000;
+// Frames a rewarded video runs (five seconds) and a little more.
+constexpr int kVideoFrames = 360;
 // Frames a skill preview on the skill screen may take.
 constexpr int kPreviewFrames = 240;
 // Claims on one screen in one visit at most.
@@ -73,6 +75,9 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
+        // The hub's gift for watching a video (the window goes by itself once
+        // the video is over).
+        {"gift", "btnGift", {{S::TapIfThere, "btnWatch"}, {S::Wait, "", kVideoFrames}}},
         {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
