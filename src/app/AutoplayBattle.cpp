@@ -162,6 +162,16 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     const bool inReach = t.object && std::fabs(dx) < reach && std::fabs(dy) < 1.8f;
     const bool wantRight = dx > 0;
 
+    // A shot from a shooter facing the hero on its level flies at chest
+    // height: a jump lets it pass below.
+    if (!master && !hero->isJump && !hero->isFall && ShotComing(h) && frame_ - lastJump_ > 30) {
+        if (atk) fingers.Lift(atk);
+        if (gun) fingers.Lift(gun);
+        if (!hero->isAttack && fingers.Tap(jump)) lastJump_ = frame_;
+        doing_ = "jumping a shot";
+        return;
+    }
+
     if (!inReach) {
         if (atk) fingers.Lift(atk);
         const int ammo = hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0;
@@ -292,4 +302,18 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
         leaving_ = true;
         doing_ = win ? "leaving a won battle" : "leaving a lost battle";
     }
+}
+
+bool AutoplayBattle::ShotComing(const Vector3& hero) {
+    for (const Ref<GameObject>& r : GameManager::AllEnemies) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy()) continue;
+        auto* e = g->GetComponent<EnemyController>();
+        if (!e || e->isDeath || e->currentHealth <= 0 || !e->isAttacking) continue;
+        if (e->typeOfEnemy != 1 && e->typeOfEnemy != 15) continue;
+        const Vector3 p = g->transform.position();
+        const float d = hero.x - p.x;
+        if (std::fabs(p.y - hero.y) < 0.6f && std::fabs(d) < e->distanceAttack + 0.5f && (d > 0) == e->isRight) return true;
+    }
+    return false;
 }

@@ -49,6 +49,8 @@ private:
     void Decided(PlayerController* hero);
     void ResultWindows(AutoplayFingers& fingers, BalanceLog& log);
     bool TapIfReady(AutoplayFingers& fingers, const char* name);
+    // A shooter on the hero's level, facing it, has begun to shoot.
+    static bool ShotComing(const Vector3& hero);
 
     bool opened_ = false;
     bool decided_ = false;
