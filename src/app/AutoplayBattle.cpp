@@ -25,6 +25,8 @@ namespace {
 constexpr int kWindowPatience = 30;
 // How long the win screen is watched before leaving: its stars and bookings.
 constexpr int kWindowWatch = 90;
+// How much nearer a shooter counts when the next enemy is chosen (units).
+constexpr float kShooterPull = 3.f;
 
 }  // namespace
 
@@ -109,8 +111,11 @@ bool AutoplayBattle::PickTarget(PlayerController* hero, Target& t, int& live, bo
         boss |= e->isBoss();
         // Guarding, the enemy nearest the base matters most; else the nearest
         // one, a level up counting double (it takes a jump to reach).
+        // A shooter or bomber hits from afar wherever the hero stands, so it
+        // is met first, as if it stood nearer.
+        const bool shooter = e->typeOfEnemy == 1 || e->typeOfEnemy == 7;
         const float score = guard ? std::fabs(p.x - anchor.x) + 0.5f * std::fabs(p.y - h.y)
-                                  : std::fabs(p.x - h.x) + 2.f * std::fabs(p.y - h.y);
+                                  : std::fabs(p.x - h.x) + 2.f * std::fabs(p.y - h.y) - (shooter ? kShooterPull : 0.f);
         if (score < best) {
             best = score;
             t = {Ref<GameObject>(g), p, e->isBoss(), false};
