@@ -1,5 +1,6 @@
 // Sound synthesis cost: the game ships no recordings, so every clip is
-// rendered from its patch when the game starts.
+// rendered from its patch when it is first wanted (the menu music and the
+// effects at start-up, the battle music when a battle loads).
 #include <benchmark/benchmark.h>
 #include <filesystem>
 #include <fstream>
@@ -54,7 +55,8 @@ void BM_SynthesiseMusic(benchmark::State& state) {
 }
 BENCHMARK(BM_SynthesiseMusic)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-// What start-up pays: Audio::PreloadAll renders every clip side by side.
+// Every clip rendered side by side, as Audio::LoadClips does for the
+// start-up set.
 // Each run reads a fresh copy of the folder so nothing comes from the cache.
 void BM_PreloadAllClips(benchmark::State& state) {
     Log::SetQuiet(true);

@@ -5,12 +5,14 @@
 // spawner's caps allow; 200 is a stress setting placed straight from the
 // enemy templates.
 #include "BenchBattle.h"
+#include "platform/render/PartBlitter.h"
 
 namespace {
 void runBattle(benchmark::State& state, int enemies, bool draw) {
     BenchBattle battle;
     if (!battle.Open(state, enemies, draw)) return;
     PlayerController* hero = battle.hero;
+    PartBlitter::ResetStats();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
@@ -19,6 +21,10 @@ void runBattle(benchmark::State& state, int enemies, bool draw) {
     if (draw) {
         state.counters["worldItems"] = RenderModule::LastFrame().worldItems;
         state.counters["drawCalls"] = RenderModule::LastFrame().drawCalls;
+        // Turned figure parts the software path copied itself, a frame.
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["partQuads"] = PartBlitter::Drawn() / frames;
+        state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
     }
 }
 }  // namespace

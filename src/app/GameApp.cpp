@@ -126,7 +126,10 @@ int GameApp::Run(const CommandLine& options) {
     }
     AppServices::SetHeadless(display.headless);
     if (!display.headless) AppServices::SetAlertParent(Display::Window());
-    if (Audio::Init(display.headless)) Audio::PreloadAll();
+    // Clips are synthesised when the game first asks for them (the sound
+    // controller loads the menu music and the effects at once, a battle its
+    // music), so no track sits in memory before it is wanted.
+    Audio::Init(display.headless);
     // Volumes, language, fullscreen and focus pausing as the player left them.
     GameSettings::Load();
 

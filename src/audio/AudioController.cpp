@@ -1,4 +1,5 @@
 #include "audio/AudioController.h"
+#include <vector>
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioClip.h"
 #include "platform/audio/AudioSource.h"
@@ -56,10 +57,15 @@ AudioController* AudioController::Instance() { return s_instance.get(); }
 
 AudioController* AudioController::Create() {
     if (AudioController* live = Instance()) return live;
+    // The menu music and every effect are wanted from the first screen on:
+    // synthesised now, side by side. The battle music waits for its battle.
+    std::vector<std::string> names{"menuMusic"};
+    for (const Slot& s : kSlots) names.push_back(s.name);
+    AudioClip* menuMusic = Audio::LoadClips(names).front();
     GameObject* go = GameObject::Create("AudioController");
     GameObject* music = GameObject::Create("BGmusic", go);
     auto* source = music->AddComponent<AudioSource>();
-    source->clip = Audio::LoadClip("menuMusic");
+    source->clip = menuMusic;
     source->loop = true;
     auto* controller = go->AddComponent<AudioController>();
     if (controller->duplicate_) return Instance();
@@ -82,8 +88,11 @@ void AudioController::Awake() {
 }
 
 void AudioController::LoadClips() {
-    for (const Slot& s : kSlots)
-        if (!(this->*s.member)) this->*s.member = Audio::LoadClip(s.name);
+    std::vector<std::string> names;
+    for (const Slot& s : kSlots) names.push_back(s.name);
+    std::vector<AudioClip*> clips = Audio::LoadClips(names);
+    for (size_t i = 0; i < clips.size(); ++i)
+        if (!(this->*kSlots[i].member)) this->*kSlots[i].member = clips[i];
 }
 
 void AudioController::SyncMusicMute() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -41,8 +42,19 @@ public:
     // The clip of that name, cached; nullptr with an error in the log when
     // there is no such sound or its patch is bad.
     static AudioClip* LoadClip(const std::string& name);
-    // Synthesises every clip now; returns how many loaded.
+    // Loads several clips at once, synthesising them side by side when a
+    // device is open (start-up, scene loads); one entry per name, nullptr
+    // for those LoadClip would refuse.
+    static std::vector<AudioClip*> LoadClips(const std::vector<std::string>& names);
+    // Synthesises every clip now (tools, benchmarks); returns how many loaded.
     static int PreloadAll();
+    // Bytes of samples held for the mixer now (0 without a device): the
+    // effects and whatever music has played in the last few seconds.
+    static size_t MixerSampleBytes();
+    // A music loop heard again after its samples were let go gets them back
+    // from a worker and joins in when they are ready; this waits for every
+    // such worker and lets the loops join (tests, shutting down).
+    static void WaitForSynthesis();
 
     // Starts a voice; returns its id, or 0 when nothing could be started.
     static int Play(AudioClip* clip, bool loop = false, float volume = 1, bool muted = false, uint64_t owner = 0);

@@ -26,6 +26,8 @@ const std::vector<int16_t>& AudioClip::Data() {
     return pcm_;
 }
 
+std::vector<int16_t> AudioClip::RenderStereo() const { return SoundSynth::RenderStereo(patch_); }
+
 namespace {
 // Little-endian writers into a buffer sized up front.
 void Put16(uint8_t* at, uint32_t v) {

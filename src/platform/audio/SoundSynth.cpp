@@ -4,6 +4,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <tuple>
 #include "platform/audio/SynthDsp.h"
 
@@ -175,7 +176,7 @@ std::vector<float> RenderLayer(const SynthLayer& L, double freqScale, double gat
 }
 
 // Adds src * gain into dst at offset, either cut at the end or wrapped round.
-void MixInto(std::vector<float>& dst, const std::vector<float>& src, long offset, double gain, bool wrap) {
+void MixInto(std::span<float> dst, const std::vector<float>& src, long offset, double gain, bool wrap) {
     const long n = static_cast<long>(dst.size());
     if (n == 0 || gain == 0) return;
     for (size_t i = 0; i < src.size(); ++i) {
@@ -189,7 +190,7 @@ void MixInto(std::vector<float>& dst, const std::vector<float>& src, long offset
 }
 
 // Places a layer with its repeats.
-void PlaceLayer(std::vector<float>& dst, const std::vector<float>& rendered, const SynthLayer& L, long onset,
+void PlaceLayer(std::span<float> dst, const std::vector<float>& rendered, const SynthLayer& L, long onset,
                 double gain, bool wrap) {
     double g = gain * L.gain;
     for (int k = 0; k < L.repeatCount; ++k) {
@@ -205,7 +206,9 @@ int16_t ToPcm(double x) {
     return static_cast<int16_t>(std::clamp(v, -32767.0, 32767.0));
 }
 
-std::vector<int16_t> RenderEffect(const SoundPatch& p) {
+// An effect is synthesised in mono; `stereo` writes each sample to both
+// sides, the layout the sound device plays, so the mixer needs no copy.
+std::vector<int16_t> RenderEffect(const SoundPatch& p, bool stereo) {
     const size_t n = static_cast<size_t>(p.frames);
     const double length = p.Length();
     std::vector<float> mix(n, 0.f);
@@ -225,12 +228,14 @@ std::vector<int16_t> RenderEffect(const SoundPatch& p) {
     const double scale = peak > 1e-9 ? p.peak / peak : 0;
     const size_t fadeIn = std::min(n, static_cast<size_t>(0.001 * kRate));
     const size_t fadeOut = std::min(n, static_cast<size_t>(p.fade * kRate));
-    std::vector<int16_t> pcm(n);
+    const size_t sides = stereo ? 2 : 1;
+    std::vector<int16_t> pcm(n * sides);
     for (size_t i = 0; i < n; ++i) {
         double g = scale;
         if (i < fadeIn) g *= static_cast<double>(i) / fadeIn;
         if (fadeOut > 0 && i >= n - fadeOut) g *= static_cast<double>(n - 1 - i) / fadeOut;
-        pcm[i] = ToPcm(mix[i] * g);
+        const int16_t v = ToPcm(mix[i] * g);
+        for (size_t c = 0; c < sides; ++c) pcm[i * sides + c] = v;
     }
     return pcm;
 }
@@ -242,9 +247,14 @@ std::vector<int16_t> RenderMusic(const SoundPatch& p) {
     // Drum hits and repeated notes render identically; render each once.
     std::map<std::tuple<const SynthLayer*, double, long>, std::vector<float>> cache;
 
+    // Each track's notes land in the loop-long part of `run`, after room for
+    // the warm-up (see below); one buffer a track keeps the working memory of
+    // a long loop near three times its finished samples.
+    const size_t warm = std::min(n, static_cast<size_t>(kLoopWarmUp * kRate));
     for (const SynthTrack& tr : p.tracks) {
         const SynthInstrument& ins = p.instruments.at(tr.instrument);
-        std::vector<float> buf(n, 0.f);
+        std::vector<float> run(warm + n, 0.f);
+        std::span<float> buf(run.data() + warm, n);
         for (const SynthNote& note : tr.notes) {
             const long onset = std::lround(note.step * stepSec * kRate);
             const double gate = note.steps * stepSec;
@@ -263,10 +273,7 @@ std::vector<int16_t> RenderMusic(const SoundPatch& p) {
         // itself, keeping only the latter: echoes, reverb and filter state
         // then carry over the seam exactly as they do while the loop repeats.
         // A few seconds is longer than any tail the chains can make.
-        const size_t warm = std::min(n, static_cast<size_t>(kLoopWarmUp * kRate));
-        std::vector<float> run(warm + n);
-        std::copy(buf.end() - static_cast<long>(warm), buf.end(), run.begin());
-        std::copy(buf.begin(), buf.end(), run.begin() + static_cast<long>(warm));
+        std::copy(run.begin() + static_cast<long>(n), run.end(), run.begin());
         ApplyChain(tr.chain, run, 1, n, warm);
         DcBlock dc;
         for (float& s : run) s = static_cast<float>(dc.Process(s));
@@ -277,6 +284,7 @@ std::vector<int16_t> RenderMusic(const SoundPatch& p) {
             right[i] += static_cast<float>(run[warm + i] * gr);
         }
     }
+    cache.clear();
     double peak = 0;
     for (size_t i = 0; i < n; ++i) peak = std::max({peak, static_cast<double>(std::fabs(left[i])), static_cast<double>(std::fabs(right[i]))});
     const double scale = peak > 1e-9 ? p.peak / peak : 0;
@@ -291,5 +299,9 @@ std::vector<int16_t> RenderMusic(const SoundPatch& p) {
 }  // namespace
 
 std::vector<int16_t> SoundSynth::Render(const SoundPatch& patch) {
-    return patch.kind == SoundPatch::Kind::Music ? RenderMusic(patch) : RenderEffect(patch);
+    return patch.kind == SoundPatch::Kind::Music ? RenderMusic(patch) : RenderEffect(patch, false);
+}
+
+std::vector<int16_t> SoundSynth::RenderStereo(const SoundPatch& patch) {
+    return patch.kind == SoundPatch::Kind::Music ? RenderMusic(patch) : RenderEffect(patch, true);
 }

@@ -10,4 +10,7 @@
 class SoundSynth {
 public:
     static std::vector<int16_t> Render(const SoundPatch& patch);
+    // The same samples in the sound device's layout, stereo interleaved: an
+    // effect's mono sample on both sides, music unchanged.
+    static std::vector<int16_t> RenderStereo(const SoundPatch& patch);
 };

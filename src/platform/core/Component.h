@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include "platform/core/Object.h"
@@ -36,9 +37,11 @@ public:
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void Update() {}
-    virtual void FixedUpdate() {}
-    virtual void LateUpdate() {}
+    // The base versions do nothing but note that this component's class has
+    // none of its own, so the frame passes stop calling it.
+    virtual void Update() { noop_ |= kNoUpdate; }
+    virtual void FixedUpdate() { noop_ |= kNoFixedUpdate; }
+    virtual void LateUpdate() { noop_ |= kNoLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
     virtual void OnApplicationPause(bool paused) {}
@@ -67,4 +70,6 @@ private:
     bool awoken_ = false;
     bool started_ = false;
     bool enableCalled_ = false;  // OnEnable ran and OnDisable is owed
+    static constexpr uint8_t kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4;
+    uint8_t noop_ = 0;  // per-frame calls the class leaves to the base
 };

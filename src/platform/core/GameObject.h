@@ -5,6 +5,7 @@
 #include <vector>
 #include "platform/core/Component.h"
 #include "platform/core/Object.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/core/Transform.h"
 
 class Scene;
@@ -21,7 +22,7 @@ public:
 
     std::string name;
     std::string tag = "Untagged";
-    int layer = 0;
+    ObjectLayer layer = 0;
     Transform transform{this};
 
     bool activeSelf() const { return activeSelf_; }

@@ -21,7 +21,6 @@ struct State {
     std::unique_ptr<Scene> active = std::make_unique<Scene>("");
     std::unique_ptr<Scene> persistent = std::make_unique<Scene>("DontDestroyOnLoad");
     int buildDepth = 0;
-    size_t lastPassSize = 0;  // components seen by the last pass, to size the next one
     // Set when a component may be waiting for its Start (one was added, or
     // something was switched on); the start pass skips its walk otherwise.
     bool startsPending = true;
@@ -31,6 +30,13 @@ struct State {
     std::vector<DelayedDestroy> delayed;
     std::unique_ptr<PendingScene> pendingScene;
     unsigned epoch = 1;
+    // Bumped by everything that can take a component out of a pass once it
+    // has been gathered: activation, enabling, destruction, scene loads.
+    uint64_t liveChanges = 0;
+    // Gathering lists, one per nesting level of passes, kept between frames.
+    std::vector<std::vector<Component*>> passLists;
+    std::vector<std::vector<GameObject*>> passStacks;
+    size_t passDepth = 0;
 };
 State& S() {
     static State s;
@@ -95,6 +101,7 @@ void SceneTree::Reset() {
     s.pendingScene.reset();
     s.buildDepth = 0;
     s.startsPending = true;
+    ++s.liveChanges;
     // Objects go without callbacks: a reset is the end of a run or a test.
     s.active = std::make_unique<Scene>("");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -127,6 +134,55 @@ void SceneTree::EndBuild(GameObject*) {
     s.pendingWake.clear();
 }
 
+namespace {
+// Borrows this nesting level's gathering lists for the length of a pass.
+struct PassBuffers {
+    std::vector<Component*>& list;
+    std::vector<GameObject*>& stack;
+    static std::vector<Component*>& ListAt(size_t depth) {
+        auto& lists = S().passLists;
+        if (lists.size() <= depth) lists.resize(depth + 1);
+        return lists[depth];
+    }
+    static std::vector<GameObject*>& StackAt(size_t depth) {
+        auto& stacks = S().passStacks;
+        if (stacks.size() <= depth) stacks.resize(depth + 1);
+        return stacks[depth];
+    }
+    PassBuffers() : list(ListAt(S().passDepth)), stack(StackAt(S().passDepth)) {
+        ++S().passDepth;
+        list.clear();
+        stack.clear();
+    }
+    ~PassBuffers() {
+        --S().passDepth;
+        list.clear();
+    }
+    PassBuffers(const PassBuffers&) = delete;
+    PassBuffers& operator=(const PassBuffers&) = delete;
+};
+
+// Every object of the loaded scenes in tree order (pre-order, the active
+// scene first), skipping what is being destroyed and, when asked, what is
+// switched off along with its subtree; `take` sees each object's components.
+template <class Take>
+void Gather(std::vector<GameObject*>& stack, bool activeOnly, Take take) {
+    const auto& active = S().active->roots;
+    const auto& persistent = S().persistent->roots;
+    for (auto it = persistent.rbegin(); it != persistent.rend(); ++it) stack.push_back(it->get());
+    for (auto it = active.rbegin(); it != active.rend(); ++it) stack.push_back(it->get());
+    while (!stack.empty()) {
+        GameObject* g = stack.back();
+        stack.pop_back();
+        if (g->IsPendingDestroy()) continue;
+        if (activeOnly && !g->activeSelf()) continue;
+        take(g);
+        const auto& children = g->children();
+        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
+    }
+}
+}  // namespace
+
 void SceneTree::OnComponentAttached(Component* c) {
     S().startsPending = true;
     if (Building()) S().pendingWake.push_back(c);
@@ -135,6 +191,7 @@ void SceneTree::OnComponentAttached(Component* c) {
 
 void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
     S().startsPending = true;
+    ++S().liveChanges;
     bool now = obj->activeInHierarchy();
     if (now == wasActive) return;
     PropagateActive(obj, now);
@@ -142,6 +199,7 @@ void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
 
 void SceneTree::OnEnabledChanged(Component* c, bool) {
     S().startsPending = true;
+    ++S().liveChanges;
     if (!c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     if (c->enabled() && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -180,12 +238,14 @@ void SceneTree::SetSceneRecursive(GameObject* obj, Scene* scene) {
 void SceneTree::MarkDestroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_ || obj->destroyed_) return;
     obj->pendingDestroy_ = true;
+    ++S().liveChanges;
     S().destroyQueue.push_back(obj);
 }
 
 void SceneTree::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_ || c->destroyed_) return;
     c->pendingDestroy_ = true;
+    ++S().liveChanges;
     S().componentDestroyQueue.push_back(c);
 }
 
@@ -205,6 +265,7 @@ void SceneTree::MoveToPersistent(GameObject* obj) {
 // Calls OnDisable and OnDestroy for a whole subtree, then marks every object
 // and component as destroyed; the caller drops the owning pointer.
 void SceneTree::TearDown(GameObject* root) {
+    ++S().liveChanges;
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
     for (GameObject* g : objs) {
@@ -229,6 +290,7 @@ void SceneTree::TearDown(GameObject* root) {
 
 void SceneTree::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
+    ++S().liveChanges;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -290,6 +352,7 @@ bool SceneTree::SceneChangePending() { return S().pendingScene != nullptr; }
 
 void SceneTree::LoadNow(const std::string& name, const std::function<void()>& build) {
     State& s = S();
+    ++s.liveChanges;
     auto old = std::move(s.active);
     s.active = std::make_unique<Scene>(name);
     for (auto& r : old->roots) TearDown(r.get());
@@ -307,26 +370,36 @@ void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool
     // them, scene loads wait for the flush), so plain pointers gathered here
     // stay valid for the whole pass; one destroyed meanwhile reads as pending.
     // Handles would cost two atomic updates per component and pass.
-    std::vector<Component*> list;
-    list.reserve(S().lastPassSize);
-    std::vector<GameObject*> stack;
-    const std::vector<GameObject*> roots = AllRoots();
-    for (auto it = roots.rbegin(); it != roots.rend(); ++it) stack.push_back(*it);
-    while (!stack.empty()) {
-        GameObject* g = stack.back();
-        stack.pop_back();
-        if (g->IsPendingDestroy()) continue;
-        if (activeOnly && !g->activeSelf()) continue;
+    PassBuffers buf;
+    Gather(buf.stack, activeOnly, [&](GameObject* g) {
         for (auto& c : g->components())
-            if (c->awoken_ && !c->IsPendingDestroy() && (!activeOnly || c->enabled())) list.push_back(c.get());
-        const auto& children = g->children();
-        for (auto it = children.rbegin(); it != children.rend(); ++it) stack.push_back(it->get());
-    }
-    S().lastPassSize = list.size();
-    for (Component* c : list) {
+            if (c->awoken_ && !c->IsPendingDestroy() && (!activeOnly || c->enabled())) buf.list.push_back(c.get());
+    });
+    for (Component* c : buf.list) {
         if (c->IsPendingDestroy() || c->IsDestroyed()) continue;
         if (activeOnly && !c->isActiveAndEnabled()) continue;
         fn(c);
+    }
+}
+
+// A frame pass: every started, enabled component of an active object whose
+// class has a call of its own for this pass, in tree order. What was
+// gathered is still live until something is switched off, disabled or
+// destroyed; from then on each one is checked again before its call.
+template <class Call>
+void SceneTree::RunPass(uint8_t noopBit, Call call) {
+    PassBuffers buf;
+    Gather(buf.stack, true, [&](GameObject* g) {
+        for (auto& c : g->components())
+            if (c->awoken_ && c->started_ && !(c->noop_ & noopBit) && !c->IsPendingDestroy() && c->enabled())
+                buf.list.push_back(c.get());
+    });
+    const uint64_t gathered = S().liveChanges;
+    bool recheck = false;
+    for (Component* c : buf.list) {
+        recheck = recheck || S().liveChanges != gathered;
+        if (recheck && (c->IsPendingDestroy() || c->IsDestroyed() || !c->isActiveAndEnabled())) continue;
+        call(c);
     }
 }
 
@@ -345,11 +418,11 @@ void SceneTree::RunStarts() {
 }
 
 void SceneTree::RunFixedUpdates() {
-    ForEachComponent([](Component* c) { if (c->started_) c->FixedUpdate(); });
+    RunPass(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void SceneTree::RunUpdates() {
-    ForEachComponent([](Component* c) { if (c->started_) c->Update(); });
+    RunPass(Component::kNoUpdate, [](Component* c) { c->Update(); });
 }
 void SceneTree::RunLateUpdates() {
-    ForEachComponent([](Component* c) { if (c->started_) c->LateUpdate(); });
+    RunPass(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
 }

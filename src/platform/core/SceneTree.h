@@ -54,6 +54,8 @@ public:
     static void LoadNow(const std::string& name, const std::function<void()>& build);
 
 private:
+    template <class Call>
+    static void RunPass(uint8_t noopBit, Call call);
     static void Wake(Component* c);
     static void PropagateActive(GameObject* obj, bool nowActive);
     static void TearDown(GameObject* root);

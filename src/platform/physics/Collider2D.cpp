@@ -12,6 +12,7 @@ Collider2D::~Collider2D() {
     if (registryIndex_ < 0 && !fixture_ && !ownBody_ && !rigidbody_) return;
     auto& w = PhysicsWorld::Get();
     w.Remove(this);
+    w.UnlistShape(this);
     if (fixture_) {
         // Partners are going too; nobody is told about these contacts.
         fixture_->GetUserData().pointer = 0;
@@ -174,6 +175,7 @@ void Collider2D::CreateFixture() {
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
+    PhysicsWorld::Get().ListShape(this);
     if (rigidbody_) rigidbody_->RefreshMass();
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
     else PhysicsWorld::Get().WakeOverlapping(fixture_);
@@ -183,6 +185,7 @@ void Collider2D::DestroyFixture() {
     if (!fixture_) return;
     b2Body* body = fixture_->GetBody();
     b2Fixture* f = fixture_;
+    PhysicsWorld::Get().UnlistShape(this);
     fixture_ = nullptr;  // HasShape() is false while Box2D reports the ends
     body->DestroyFixture(f);
     if (rigidbody_ && rigidbody_->body_ == body) rigidbody_->RefreshMass();

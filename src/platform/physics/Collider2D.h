@@ -96,4 +96,7 @@ private:
     float ownBodyAngle_ = 0;
     bool wantShape_ = false;  // enabled and active
     int registryIndex_ = -1;
+    // Place in the physics world's list of shapes by layer (-1: unlisted).
+    int listLayer_ = -1;
+    int listIndex_ = -1;
 };

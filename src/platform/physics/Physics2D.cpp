@@ -2,6 +2,7 @@
 #include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <cmath>
+#include <type_traits>
 #include <box2d/b2_distance.h>
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -20,27 +21,108 @@ bool Accept(const b2Fixture* f, int mask) {
     return LayerMask(mask).Contains(c->gameObject->layer);
 }
 
-std::vector<b2Fixture*> FixturesIn(const b2AABB& box, int mask) {
-    struct Collect : b2QueryCallback {
-        int mask;
-        std::vector<b2Fixture*> out;
-        bool ReportFixture(b2Fixture* f) override {
-            if (Accept(f, mask)) out.push_back(f);
-            return true;
-        }
-    } q;
-    q.mask = mask;
-    PhysicsWorld::Get().world().QueryAABB(&q, box);
-    return std::move(q.out);
+// A query whose mask takes in at most this many shapes tests them one by
+// one instead of walking the broad-phase tree. The tree reports a shape when
+// its enlarged box meets the query's box, in an order of its own; the listed
+// way takes the same shapes (the same box test on the same enlarged boxes)
+// and applies the same tests to each, so it finds the same answer whenever
+// one shape alone is the answer. When two shapes would tie, the order
+// decides, and the tree is asked after all.
+constexpr size_t kListedLimit = 48;
+
+bool InBroadPhase(const b2Fixture* f, const b2AABB& box) {
+    const b2AABB* fat = PhysicsWorld::Get().FatAABB(f);
+    return fat && b2TestOverlap(*fat, box);
 }
 
 b2Fixture* FixtureAt(b2Vec2 p, int mask) {
     b2AABB box;
     box.lowerBound = p - b2Vec2(b2_epsilon, b2_epsilon);
     box.upperBound = p + b2Vec2(b2_epsilon, b2_epsilon);
-    for (b2Fixture* f : FixturesIn(box, mask))
-        if (f->TestPoint(p)) return f;
-    return nullptr;
+    auto& w = PhysicsWorld::Get();
+    b2Fixture* found = nullptr;
+    int count = 0;
+    const bool listed = w.ForEachListed(mask, kListedLimit, [&](b2Fixture* f) {
+        if (count > 1 || !Accept(f, mask) || !InBroadPhase(f, box) || !f->TestPoint(p)) return;
+        found = f;
+        ++count;
+    });
+    if (listed && count <= 1) return found;
+    // The first one the tree reports that contains the point.
+    struct First : b2QueryCallback {
+        int mask;
+        b2Vec2 p;
+        b2Fixture* found = nullptr;
+        bool ReportFixture(b2Fixture* f) override {
+            if (!Accept(f, mask) || !f->TestPoint(p)) return true;
+            found = f;
+            return false;
+        }
+    } q;
+    q.mask = mask;
+    q.p = p;
+    w.world().QueryAABB(&q, box);
+    return q.found;
+}
+
+// The nearest shape a ray meets: the one Box2D's world ray cast reports last
+// when every report clips the ray to its hit. Shapes the mask leaves out are
+// passed over before their outline is tested.
+struct ClosestRay {
+    b2Fixture* best = nullptr;
+    b2Vec2 point{0, 0}, normal{0, 0};
+    float fraction = 1;
+};
+
+ClosestRay RayThroughTree(const b2RayCastInput& input, int mask) {
+    struct Walk {
+        const b2BroadPhase* broadPhase;
+        int mask;
+        ClosestRay out;
+        float RayCastCallback(const b2RayCastInput& in, int32 proxyId) {
+            const auto* proxy = static_cast<const b2FixtureProxy*>(broadPhase->GetUserData(proxyId));
+            b2Fixture* f = proxy->fixture;
+            if (!Accept(f, mask)) return -1;  // look through it
+            b2RayCastOutput hit;
+            if (!f->RayCast(&hit, in, proxy->childIndex)) return in.maxFraction;
+            const float fr = hit.fraction;
+            out.best = f;
+            out.point = (1.0f - fr) * in.p1 + fr * in.p2;
+            out.normal = hit.normal;
+            out.fraction = fr;
+            return fr;  // only nearer hits from now on
+        }
+    } walk;
+    const b2BroadPhase& bp = PhysicsWorld::Get().world().GetContactManager().m_broadPhase;
+    walk.broadPhase = &bp;
+    walk.mask = mask;
+    bp.RayCast(&walk, input);
+    return walk.out;
+}
+
+ClosestRay Ray(const b2RayCastInput& input, int mask) {
+    ClosestRay out;
+    float best = b2_maxFloat;
+    int atBest = 0;
+    const bool listed = PhysicsWorld::Get().ForEachListed(mask, kListedLimit, [&](b2Fixture* f) {
+        if (!Accept(f, mask) || !PhysicsWorld::Get().FatAABB(f)) return;
+        b2RayCastOutput hit;
+        if (!f->RayCast(&hit, input, 0)) return;
+        if (hit.fraction < best) {
+            best = hit.fraction;
+            atBest = 1;
+            out.best = f;
+            out.normal = hit.normal;
+        } else if (hit.fraction == best) {
+            ++atBest;
+        }
+    });
+    if (!listed || atBest > 1) return RayThroughTree(input, mask);
+    if (out.best) {
+        out.fraction = best;
+        out.point = (1.0f - best) * input.p1 + best * input.p2;
+    }
+    return out;
 }
 
 RaycastHit2D MakeHit(b2Fixture* f, Vector2 point, Vector2 normal, float distance, float length) {
@@ -60,6 +142,23 @@ void Record(PhysicsDebugCast cast, const RaycastHit2D& hit) {
     cast.hitPoint = hit.point;
     cast.hitDistance = hit.distance;
     PhysicsWorld::Get().RecordCast(cast);
+}
+
+// Every shape the mask takes in whose enlarged box meets `box`, in the
+// tree's order (callers keep that order).
+template <class F>
+void EachInTree(const b2AABB& box, int mask, F&& fn) {
+    struct Each : b2QueryCallback {
+        int mask;
+        std::remove_reference_t<F>* fn;
+        bool ReportFixture(b2Fixture* f) override {
+            if (Accept(f, mask)) (*fn)(f);
+            return true;
+        }
+    } q;
+    q.mask = mask;
+    q.fn = &fn;
+    PhysicsWorld::Get().world().QueryAABB(&q, box);
 }
 
 bool Overlaps(const b2Fixture* f, const b2Shape& shape, const b2Transform& xf) {
@@ -121,23 +220,11 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
         }
     }
     if (dist > 0) {
-        struct Closest : b2RayCastCallback {
-            int mask;
-            b2Fixture* best = nullptr;
-            b2Vec2 point, normal;
-            float fraction = 1;
-            float ReportFixture(b2Fixture* f, const b2Vec2& p, const b2Vec2& n, float fr) override {
-                if (!Accept(f, mask)) return -1;  // look through it
-                best = f;
-                point = p;
-                normal = n;
-                fraction = fr;
-                return fr;  // only nearer hits from now on
-            }
-        } cb;
-        cb.mask = layerMask;
-        Vector2 end = origin + d * dist;
-        PhysicsWorld::Get().world().RayCast(&cb, ToB2(origin), ToB2(end));
+        b2RayCastInput input;
+        input.p1 = ToB2(origin);
+        input.p2 = ToB2(origin + d * dist);
+        input.maxFraction = 1;
+        ClosestRay cb = Ray(input, layerMask);
         if (cb.best) hit = MakeHit(cb.best, FromB2(cb.point), FromB2(cb.normal), cb.fraction * dist, dist);
     }
     Record(cast, hit);
@@ -178,10 +265,9 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
 
     b2DistanceProxy boxProxy;
     boxProxy.Set(&box, 0);
-    b2Fixture* best = nullptr;
-    float bestDist = b2_maxFloat;
-    Vector2 bestPoint, bestNormal;
-    for (b2Fixture* f : FixturesIn(sweep, layerMask)) {
+    // Each shape on its own: where the swept box first meets it (0 when it
+    // touches where the cast starts), or nothing.
+    auto meet = [&](b2Fixture* f, float& at, Vector2& point, Vector2& normal) {
         b2DistanceProxy proxy;
         proxy.Set(f->GetShape(), 0);
         const b2Transform& xf = f->GetBody()->GetTransform();
@@ -197,15 +283,13 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
         b2Distance(&dout, &cache, &din);
         if (dout.distance <= 1e-6f) {
             // Touching or overlapping where the cast starts.
-            if (queriesStartInColliders && 0 < bestDist) {
-                best = f;
-                bestDist = 0;
-                bestPoint = FromB2(dout.pointA);
-                bestNormal = d * -1.f;
-            }
-            continue;
+            if (!queriesStartInColliders) return false;
+            at = 0;
+            point = FromB2(dout.pointA);
+            normal = d * -1.f;
+            return true;
         }
-        if (dist <= 0) continue;
+        if (dist <= 0) return false;
         b2ShapeCastInput sin;
         sin.proxyA = proxy;
         sin.proxyB = boxProxy;
@@ -213,16 +297,42 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
         sin.transformB = start;
         sin.translationB = ToB2(d * dist);
         b2ShapeCastOutput sout;
-        if (!b2ShapeCast(&sout, &sin)) continue;
-        float t = sout.lambda * dist;
-        if (t < bestDist) {
+        if (!b2ShapeCast(&sout, &sin)) return false;
+        at = sout.lambda * dist;
+        point = FromB2(sout.point);
+        normal = FromB2(sout.normal);
+        // The normal is the hit surface's, facing the incoming box.
+        if (normal.x * d.x + normal.y * d.y > 0) normal = normal * -1.f;
+        return true;
+    };
+    // The first shape (in the order met) with the nearest meeting wins.
+    b2Fixture* best = nullptr;
+    float bestDist = b2_maxFloat;
+    Vector2 bestPoint, bestNormal;
+    int atBest = 0;
+    auto consider = [&](b2Fixture* f) {
+        float at;
+        Vector2 point, normal;
+        if (!meet(f, at, point, normal)) return;
+        if (at < bestDist) {
             best = f;
-            bestDist = t;
-            bestPoint = FromB2(sout.point);
-            bestNormal = FromB2(sout.normal);
-            // The normal is the hit surface's, facing the incoming box.
-            if (bestNormal.x * d.x + bestNormal.y * d.y > 0) bestNormal = bestNormal * -1.f;
+            bestDist = at;
+            bestPoint = point;
+            bestNormal = normal;
+            atBest = 1;
+        } else if (at == bestDist) {
+            ++atBest;
         }
+    };
+    auto& w = PhysicsWorld::Get();
+    const bool listed = w.ForEachListed(layerMask, kListedLimit, [&](b2Fixture* f) {
+        if (Accept(f, layerMask) && InBroadPhase(f, sweep)) consider(f);
+    });
+    if (!listed || atBest > 1) {
+        best = nullptr;
+        bestDist = b2_maxFloat;
+        atBest = 0;
+        EachInTree(sweep, layerMask, consider);
     }
     if (best) hit = MakeHit(best, bestPoint, bestNormal, bestDist, dist);
     Record(cast, hit);
@@ -243,8 +353,9 @@ std::vector<Collider2D*> Physics2D::OverlapCircleAll(Vector2 center, float radiu
     b2Transform xf(ToB2(center), b2Rot(0));
     b2AABB box;
     circle.ComputeAABB(&box, xf, 0);
-    for (b2Fixture* f : FixturesIn(box, layerMask))
+    EachInTree(box, layerMask, [&](b2Fixture* f) {
         if (Overlaps(f, circle, xf)) out.push_back(ColliderOf(f));
+    });
     return out;
 }
 
@@ -257,7 +368,8 @@ std::vector<Collider2D*> Physics2D::OverlapBoxAll(Vector2 center, Vector2 size, 
     b2Transform xf(ToB2(center), b2Rot(0));
     b2AABB aabb;
     box.ComputeAABB(&aabb, xf, 0);
-    for (b2Fixture* f : FixturesIn(aabb, layerMask))
+    EachInTree(aabb, layerMask, [&](b2Fixture* f) {
         if (Overlaps(f, box, xf)) out.push_back(ColliderOf(f));
+    });
     return out;
 }

@@ -46,7 +46,20 @@ b2AABB BoundsOf(const b2Fixture* f) {
     f->GetShape()->ComputeAABB(&box, f->GetBody()->GetTransform(), 0);
     return box;
 }
+
+// Box2D keeps a fixture's broad-phase entries to itself; a pointer to
+// member formed through a derived class reads them without copying them.
+struct FixtureInternals : b2Fixture {
+    static int32 ProxyCount(const b2Fixture* f) { return f->*(&FixtureInternals::m_proxyCount); }
+    static const b2FixtureProxy& Proxy(const b2Fixture* f, int child) {
+        return (f->*(&FixtureInternals::m_proxies))[child];
+    }
+};
+
+bool OnListedLayer(int layer) { return layer >= 0 && layer < 32; }
 }  // namespace
+
+b2Fixture* PhysicsWorld::FixtureOf(const Collider2D* c) { return c->fixture_; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld* world = new PhysicsWorld();
@@ -76,7 +89,9 @@ void PhysicsWorld::Reset() {
     for (Collider2D* c : colliders_) {
         c->fixture_ = nullptr;
         c->ownBody_ = nullptr;
+        c->listLayer_ = c->listIndex_ = -1;
     }
+    for (auto& list : listed_) list.clear();
     events_.clear();
     touching_.clear();
     passing_.clear();
@@ -211,6 +226,44 @@ void PhysicsWorld::Step(float dt) {
     for (Rigidbody2D* rb : bodies_) rb->AfterStep();
     stepping_ = false;
     Dispatch();
+}
+
+// --- shapes by layer --------------------------------------------------------
+
+void PhysicsWorld::ListShape(Collider2D* c) {
+    if (c->listLayer_ >= 0 || !c->fixture_ || !c->gameObject) return;
+    const int layer = c->gameObject->layer;
+    if (!OnListedLayer(layer)) return;
+    auto& list = listed_[static_cast<size_t>(layer)];
+    c->listLayer_ = layer;
+    c->listIndex_ = static_cast<int>(list.size());
+    list.push_back(c);
+}
+
+void PhysicsWorld::UnlistShape(Collider2D* c) {
+    if (c->listLayer_ < 0) return;
+    auto& list = listed_[static_cast<size_t>(c->listLayer_)];
+    const auto i = static_cast<size_t>(c->listIndex_);
+    list[i] = list.back();
+    list[i]->listIndex_ = static_cast<int>(i);
+    list.pop_back();
+    c->listLayer_ = c->listIndex_ = -1;
+}
+
+void PhysicsWorld::RelistMoved() {
+    layerChangesSeen_ = ObjectLayer::Changes();
+    for (Collider2D* c : colliders_) {
+        if (!c->fixture_ || !c->gameObject) continue;
+        const int layer = c->gameObject->layer;
+        if (layer == c->listLayer_ || (!OnListedLayer(layer) && c->listLayer_ < 0)) continue;
+        UnlistShape(c);
+        ListShape(c);
+    }
+}
+
+const b2AABB* PhysicsWorld::FatAABB(const b2Fixture* f) const {
+    if (FixtureInternals::ProxyCount(f) < 1) return nullptr;
+    return &world_->GetContactManager().m_broadPhase.GetFatAABB(FixtureInternals::Proxy(f, 0).proxyId);
 }
 
 // --- contacts -------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <vector>
 #include "platform/core/Math.h"
 #include "platform/core/Object.h"
+#include "platform/core/ObjectLayer.h"
 #include "platform/physics/Physics2D.h"
 
 class Collider2D;
@@ -60,6 +61,24 @@ public:
     void SetIgnore(int a, int b, bool ignore);
     int CollisionMask(int layer) const;
 
+    // Shapes by the layer their object is on now. A query whose mask takes
+    // in only a few shapes tests those instead of walking the broad-phase
+    // tree past every body in a crowd (see Physics2D.cpp for why the answer
+    // is the same).
+    void ListShape(Collider2D* c);
+    void UnlistShape(Collider2D* c);
+    // Calls f(fixture) for every shape in the broad phase on the layers of
+    // `mask` and returns true; returns false, calling nothing, when there
+    // are more than `limit` of them or the lists are switched off.
+    template <class F>
+    bool ForEachListed(int mask, size_t limit, F&& f);
+    // Off: every query walks the tree (tests compare the two ways).
+    bool layerLists = true;
+    // The enlarged box the broad phase keeps for a fixture's first child;
+    // nullptr when the fixture is not in the broad phase (its body is off).
+    const b2AABB* FatAABB(const b2Fixture* f) const;
+    static b2Fixture* FixtureOf(const Collider2D* c);
+
     void RecordCast(const PhysicsDebugCast& cast);
     PhysicsDebugView Debug() const;
 
@@ -97,6 +116,7 @@ private:
     void Deliver(const Event& ev);
     void SendSide(const Event& ev, bool sideA);
     void RefilterAll();
+    void RelistMoved();
 
     std::unique_ptr<b2World> world_;
     unsigned installToken_ = 0;
@@ -110,6 +130,8 @@ private:
     std::set<PairKey> touching_;                 // pairs whose enter was delivered
     std::unordered_set<const b2Contact*> passing_;  // one-way contacts let through
     std::array<uint32_t, 32> ignore_{};          // bit b of row a: layers a and b ignore each other
+    std::array<std::vector<Collider2D*>, 32> listed_;  // shapes by their object's layer
+    uint64_t layerChangesSeen_ = 0;                     // ObjectLayer::Changes() when last relisted
 
     static constexpr size_t kRecentContacts = 64;
     static constexpr size_t kRecentCasts = 256;
@@ -118,3 +140,19 @@ private:
     std::vector<RecentCast> recentCasts_;
     size_t recentCastNext_ = 0;
 };
+
+template <class F>
+bool PhysicsWorld::ForEachListed(int mask, size_t limit, F&& f) {
+    if (!layerLists) return false;
+    if (layerChangesSeen_ != ObjectLayer::Changes()) RelistMoved();
+    const auto bits = static_cast<uint32_t>(mask);
+    size_t n = 0;
+    for (int l = 0; l < 32; ++l)
+        if ((bits >> l) & 1u) n += listed_[static_cast<size_t>(l)].size();
+    if (n > limit) return false;
+    for (int l = 0; l < 32; ++l) {
+        if (!((bits >> l) & 1u)) continue;
+        for (Collider2D* c : listed_[static_cast<size_t>(l)]) f(FixtureOf(c));
+    }
+    return true;
+}

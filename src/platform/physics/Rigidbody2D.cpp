@@ -24,6 +24,7 @@ Rigidbody2D::~Rigidbody2D() {
     auto& w = PhysicsWorld::Get();
     w.Remove(this);
     for (Collider2D* c : colliders_) {
+        w.UnlistShape(c);
         if (c->fixture_) c->fixture_->GetUserData().pointer = 0;
         c->fixture_ = nullptr;
         c->rigidbody_ = nullptr;

@@ -28,6 +28,15 @@ public:
     static void EndFrame(bool drew = true);
     static void SetTextureBudget(size_t bytes);
     static size_t TextureBudget();
+    // With a window (on by default): a new size of a picture that has a
+    // texture already is rasterised on a thread of its own, the texture it
+    // has standing in until the new one is taken up at the end of a frame.
+    // Headless, and when off, every raster is made when first asked for,
+    // so frames driven by hand see the same textures every run.
+    static void SetBackgroundRasters(bool on);
+    static bool BackgroundRasters();
+    // Background rasters asked for and not yet taken up.
+    static int BackgroundPending();
 
     static int PictureCount();
     static int TextureCount();

@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <string>
+#include <vector>
 #include "platform/audio/Audio.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Engine.h"
@@ -161,6 +164,109 @@ TEST_P(Playback, NewEngineStartsWithoutTheOldRunsSounds) {
     music->Play();
     Engine next;
     EXPECT_TRUE(Audio::Playing().empty());
+}
+
+// What the mixer plays of a clip: the samples of its chunk on the channel.
+std::vector<int16_t> ChannelSamples(int channel) {
+    Mix_Chunk* chunk = Mix_GetChunk(channel);
+    if (!chunk) return {};
+    std::vector<int16_t> out(chunk->alen / sizeof(int16_t));
+    std::memcpy(out.data(), chunk->abuf, out.size() * sizeof(int16_t));
+    return out;
+}
+
+// The clip's own samples in the device's layout: an effect's mono sample on
+// both sides, music as it is.
+std::vector<int16_t> Widened(AudioClip* clip) {
+    const std::vector<int16_t>& pcm = clip->Data();
+    if (clip->channels == 2) return pcm;
+    std::vector<int16_t> out;
+    for (int16_t v : pcm) out.insert(out.end(), {v, v});
+    return out;
+}
+
+// Clips are synthesised when first wanted, several side by side or one at a
+// time, and music is let go and made again; whichever way, the mixer plays
+// the very samples the synthesiser makes of the patch.
+class MixerSamples : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        Audio::SetSoundDirectory(std::string(BLADEGUARD_SOURCE_DIR) + "/assets/sounds");
+        if (!Audio::Init(false)) GTEST_SKIP() << "no audio driver";
+    }
+    void TearDown() override { Audio::Shutdown(); }
+    Engine engine;
+};
+
+TEST_F(MixerSamples, LazilySynthesisedClipsPlayTheSameSamplesAsTheEagerOnes) {
+    std::vector<std::string> names = Audio::ClipNames();
+    ASSERT_GE(names.size(), 30u);
+    // Half loaded together on worker threads, half one by one on this one.
+    std::vector<std::string> together(names.begin(), names.begin() + names.size() / 2);
+    Audio::LoadClips(together);
+    for (const std::string& name : names) {
+        SCOPED_TRACE(name);
+        AudioClip* clip = Audio::LoadClip(name);
+        ASSERT_NE(clip, nullptr);
+        int voice = Audio::Play(clip, clip->isMusic);
+        ASSERT_NE(voice, 0);
+        int channel = Audio::Playing().back().channel;
+        EXPECT_TRUE(ChannelSamples(channel) == Widened(clip));
+        Audio::Stop(voice);
+    }
+    // Music nobody plays goes after a few seconds; played again it is
+    // synthesised anew, sample for sample the same.
+    AudioClip* menu = Audio::LoadClip("menuMusic");
+    AudioClip* battle = Audio::LoadClip("battleMusic");
+    const size_t withMusic = Audio::MixerSampleBytes();
+    engine.Advance(1);
+    Audio::Playing();
+    EXPECT_EQ(Audio::MixerSampleBytes(), withMusic);
+    engine.Advance(6);
+    Audio::Playing();
+    const size_t musicBytes = static_cast<size_t>(menu->samples + battle->samples) * 2 * sizeof(int16_t);
+    EXPECT_EQ(withMusic - Audio::MixerSampleBytes(), musicBytes);
+    int voice = Audio::Play(menu, true);
+    EXPECT_TRUE(ChannelSamples(Audio::Playing().back().channel) == Widened(menu));
+    // Effects stay resident; a playing loop is never let go.
+    engine.Advance(30);
+    EXPECT_TRUE(Audio::IsVoicePlaying(voice));
+    EXPECT_TRUE(ChannelSamples(Audio::Playing().back().channel) == Widened(menu));
+}
+
+// A silent music loop (the menu music under a battle) leaves the mixer and
+// lets its samples go; heard again it comes back where its clock is, playing
+// the same samples turned round to begin there.
+TEST_F(MixerSamples, ASilentLoopLetsItsSamplesGoAndComesBackInStep) {
+    AudioClip* menu = Audio::LoadClip("menuMusic");
+    ASSERT_NE(menu, nullptr);
+    const std::vector<int16_t> whole = Widened(menu);
+    int voice = Audio::Play(menu, true);
+    int channel = Audio::Playing().at(0).channel;
+    const size_t resident = Audio::MixerSampleBytes();
+    engine.Advance(2);
+    Audio::SetVoiceVolume(voice, 1, true);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(resident - Audio::MixerSampleBytes(), whole.size() * sizeof(int16_t));
+    engine.Advance(7);
+    EXPECT_TRUE(Audio::IsVoicePlaying(voice));
+    EXPECT_EQ(Audio::Playing().at(0).channel, channel);
+
+    Audio::SetVoiceVolume(voice, 1, false);
+    Audio::WaitForSynthesis();
+    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_EQ(Audio::MixerSampleBytes(), resident);
+    EXPECT_NEAR(Audio::VoicePosition(voice), 9, 0.05);
+    const long frame = std::lround(static_cast<double>(Audio::VoicePosition(voice)) * 44100);
+    std::vector<int16_t> turned(whole.begin() + 2 * frame, whole.end());
+    turned.insert(turned.end(), whole.begin(), whole.begin() + 2 * frame);
+    EXPECT_TRUE(ChannelSamples(channel) == turned);
+
+    // Started again from its beginning, the clip is the right way round.
+    Audio::Stop(voice);
+    Audio::Play(menu, true);
+    EXPECT_TRUE(ChannelSamples(Audio::Playing().at(0).channel) == whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Playback, ::testing::Values(Mode::Headless, Mode::Device),

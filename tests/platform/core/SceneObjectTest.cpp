@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -144,6 +145,44 @@ TEST_F(SceneObjects, DestroyingInsideOnDestroyAndDuringUpdateIsSafe) {
     engine.Frames(2);
     EXPECT_EQ(GameObject::Find("a"), nullptr);
     EXPECT_EQ(GameObject::Find("b"), nullptr);
+}
+
+// An Update that switches off, disables or destroys other components takes them out of
+// the same pass, wherever they come in the tree; the rest still get theirs,
+// and what was switched back on is called again from the next frame.
+TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
+    struct Breaker : Component {
+        BG_COMPONENT(Breaker)
+        std::function<void()> act;
+        void Update() override {
+            if (act) act();
+            act = nullptr;
+        }
+    };
+    auto* first = GameObject::Create("first")->AddComponent<Breaker>();
+    auto* parent = GameObject::Create("parent");
+    auto* under = GameObject::Create("under", parent)->AddComponent<Recorder>();
+    auto* off = GameObject::Create("off")->AddComponent<Recorder>();
+    auto* gone = GameObject::Create("gone")->AddComponent<Recorder>();
+    auto* kept = GameObject::Create("kept")->AddComponent<Recorder>();
+    engine.Frames(1);
+    ASSERT_EQ(kept->updates, 1);
+    first->act = [&] {
+        parent->SetActive(false);
+        off->SetEnabled(false);
+        Destroy(gone);
+    };
+    engine.Frames(1);
+    EXPECT_EQ(under->updates, 1);
+    EXPECT_EQ(off->updates, 1);
+    EXPECT_EQ(gone->updates, 1);
+    EXPECT_EQ(kept->updates, 2);
+    parent->SetActive(true);
+    off->SetEnabled(true);
+    engine.Frames(1);
+    EXPECT_EQ(under->updates, 2);
+    EXPECT_EQ(off->updates, 2);
+    EXPECT_EQ(kept->updates, 3);
 }
 
 TEST_F(SceneObjects, SceneLoadKeepsOnlyKeptAliveObjects) {

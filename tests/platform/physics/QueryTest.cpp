@@ -1,5 +1,6 @@
 #include "PhysicsFixture.h"
 #include <cmath>
+#include "platform/physics/PhysicsWorld.h"
 
 namespace physics_test {
 namespace {
@@ -208,5 +209,64 @@ TEST_F(QueryTest, DebugViewShowsShapesContactsAndRecentCasts) {
     EXPECT_TRUE(Physics2D::DebugShapes().contacts.empty());
 }
 
+// Queries answered from the shapes listed by layer must be the ones the
+// broad-phase tree gives: the same collider, point, normal and distance, bit
+// for bit, in a field with a crowd, ledges, triggers, a switched-off body,
+// shapes stacked exactly on top of each other (ties, which the tree decides)
+// and an object moved to another layer just before the casts.
+TEST_F(QueryTest, CastsFromTheLayerListsMatchTheTree) {
+    constexpr int kGround = 1, kCrowd = 2, kAllies = 3, kTriggers = 4;
+    StaticBox("floor", {0, -0.5f}, {40, 1}, "Ground", kGround);
+    for (int i = 0; i < 6; ++i) StaticBox("ledge", {-12.f + 5.f * i, 1.5f + 0.7f * (i % 3)}, {3, 0.3f}, "Platform", kGround);
+    StaticBox("twinA", {4, 4}, {2, 0.3f}, "Platform", kGround);
+    StaticBox("twinB", {4, 4}, {2, 0.3f}, "Platform", kGround);
+    StaticBox("twinC", {4, 4}, {2, 0.3f}, "Platform", kGround);
+    unsigned seed = 7;
+    auto rnd = [&seed](float lo, float hi) {
+        seed = seed * 1664525u + 1013904223u;
+        return lo + (hi - lo) * static_cast<float>(seed >> 8) / static_cast<float>(1u << 24);
+    };
+    std::vector<Rigidbody2D*> crowd;
+    for (int i = 0; i < 80; ++i)
+        crowd.push_back(DynamicBox("enemy", {rnd(-15, 15), rnd(0.5f, 6)}, {0.6f, 1.2f}, "Enemy", kCrowd));
+    for (int i = 0; i < 4; ++i) DynamicBox("ally", {rnd(-10, 10), 1}, {0.6f, 1.4f}, "Player", kAllies);
+    GameObject* zone = StaticBox("zone", {2, 1}, {3, 3}, "Untagged", kTriggers);
+    zone->GetComponent<BoxCollider2D>()->SetTrigger(true);
+    crowd[3]->SetEnabled(false);
+    Steps(30);
+    crowd[5]->gameObject->layer = kAllies;  // must be listed again before the next cast
+
+    const int masks[] = {1 << kGround, 1 << kAllies, (1 << kAllies) | (1 << kTriggers), 1 << kCrowd,
+                         LayerMask::Everything};
+    auto same = [](const RaycastHit2D& a, const RaycastHit2D& b) {
+        return a.collider == b.collider && a.point.x == b.point.x && a.point.y == b.point.y &&
+               a.normal.x == b.normal.x && a.normal.y == b.normal.y && a.distance == b.distance;
+    };
+    auto& world = PhysicsWorld::Get();
+    int rays = 0, boxes = 0;
+    for (int q = 0; q < 600; ++q) {
+        const Vector2 at{rnd(-16, 16), rnd(-1, 7)};
+        // Every fourth cast starts over the twins, which lie on top of each other.
+        const Vector2 from = q % 4 == 0 ? Vector2{4 + rnd(-0.5f, 0.5f), 5} : at;
+        const Vector2 dir = q % 4 == 0 ? Vector2{0, -1} : Vector2{rnd(-1, 1), rnd(-1, 1)};
+        const float length = rnd(0.2f, 9);
+        const int mask = masks[q % 5];
+        world.layerLists = false;
+        const RaycastHit2D rayTree = Physics2D::Raycast(from, dir, length, mask);
+        const RaycastHit2D boxTree = Physics2D::BoxCast(from, {0.7f, 0.1f}, 0, {0, -1}, 8, mask);
+        Collider2D* pointTree = Physics2D::OverlapPoint(at, mask);
+        world.layerLists = true;
+        EXPECT_TRUE(same(rayTree, Physics2D::Raycast(from, dir, length, mask))) << "ray " << q;
+        EXPECT_TRUE(same(boxTree, Physics2D::BoxCast(from, {0.7f, 0.1f}, 0, {0, -1}, 8, mask))) << "box " << q;
+        EXPECT_EQ(pointTree, Physics2D::OverlapPoint(at, mask)) << "point " << q;
+        rays += rayTree ? 1 : 0;
+        boxes += boxTree ? 1 : 0;
+    }
+    // The casts met things often enough to mean something.
+    EXPECT_GT(rays, 100);
+    EXPECT_GT(boxes, 200);
+}
+
 }  // namespace
 }  // namespace physics_test
+
