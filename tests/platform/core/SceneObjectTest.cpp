@@ -163,7 +163,16 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     auto* parent = GameObject::Create("parent");
     auto* under = GameObject::Create("under", parent)->AddComponent<Recorder>();
     auto* off = GameObject::Create("off")->AddComponent<Recorder>();
-    auto* gone = GameObject::Create("gone")->AddComponent<Recorder>();
+    // The destroyed one is freed at the end of the frame, so it counts
+    // into a number the test keeps.
+    struct Counted : Component {
+        BG_COMPONENT(Counted)
+        int* count = nullptr;
+        void Update() override { ++*count; }
+    };
+    int goneUpdates = 0;
+    auto* gone = GameObject::Create("gone")->AddComponent<Counted>();
+    gone->count = &goneUpdates;
     auto* kept = GameObject::Create("kept")->AddComponent<Recorder>();
     engine.Frames(1);
     ASSERT_EQ(kept->updates, 1);
@@ -175,7 +184,7 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     engine.Frames(1);
     EXPECT_EQ(under->updates, 1);
     EXPECT_EQ(off->updates, 1);
-    EXPECT_EQ(gone->updates, 1);
+    EXPECT_EQ(goneUpdates, 1);
     EXPECT_EQ(kept->updates, 2);
     parent->SetActive(true);
     off->SetEnabled(true);
