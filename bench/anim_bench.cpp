@@ -1,5 +1,7 @@
 // Cost of the skeletal animation pass: one figure, a hundred figures, and
-// the whole engine pass over a hundred scene figures.
+// the whole engine pass over a hundred scene figures; and the cost of
+// drawing turned figure parts on the software renderer, through our own
+// blitter and through SDL's triangles.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 #include <cstdio>
@@ -14,6 +16,10 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/Time.h"
+#include "BenchDisplay.h"
+#include "platform/render/PartBlitter.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer2D.h"
 
 namespace {
 // A 20-bone figure shaped like a hero: a trunk with two arms, two legs, a
@@ -144,3 +150,46 @@ static void BM_AnimParseSkeleton(benchmark::State& st) {
     st.SetBytesProcessed(st.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_AnimParseSkeleton);
+
+namespace {
+// 400 goblin parts at their own raster size, each turned by its own angle
+// (a crowd mid-swing), spread over a 1280x720 frame.
+void drawTurnedParts(benchmark::State& st, bool fast) {
+    Engine engine;
+    if (!OpenBenchDisplay(st, engine)) return;
+    PartBlitter::SetEnabled(fast);
+    const char* parts[] = {"Enemy/Goblin/torso", "Enemy/Goblin/head", "Enemy/Goblin/thigh", "Enemy/Goblin/shield"};
+    struct Quad {
+        SDL_Texture* tex;
+        Vector2 c[4];
+    };
+    std::vector<Quad> quads;
+    for (int i = 0; i < 400; ++i) {
+        Picture pic = Picture::Load(parts[i % 4]);
+        const Vector2 size = pic.nativeSize() * 1.5f;
+        SDL_Texture* tex = nullptr;
+        for (int k = 0; k < 10; ++k) tex = pic.TextureFor(size.x, size.y);  // steady: an exact-size raster
+        const Affine2D m = Affine2D::TRS({40.f + static_cast<float>(i % 20) * 60.f, 60.f + static_cast<float>(i / 20) * 30.f},
+                                         static_cast<float>(i * 37 % 360), size);
+        Quad q{tex, {m.Apply({-0.5f, 0.5f}), m.Apply({0.5f, 0.5f}), m.Apply({0.5f, -0.5f}), m.Apply({-0.5f, -0.5f})}};
+        quads.push_back(q);
+    }
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    PartBlitter::ResetStats();
+    for (auto _ : st) {
+        for (const Quad& q : quads) Renderer2D::DrawQuad(q.tex, q.c, uv, Color::white());
+        Renderer2D::Flush();
+        Display::Present();
+    }
+    st.SetItemsProcessed(st.iterations() * static_cast<int64_t>(quads.size()));
+    if (fast) st.counters["pixels"] = static_cast<double>(PartBlitter::Pixels()) / static_cast<double>(st.iterations());
+    PartBlitter::SetEnabled(true);
+    RenderModule::Uninstall();
+    Display::Shutdown();
+}
+}  // namespace
+
+static void BM_DrawTurnedParts400(benchmark::State& st) { drawTurnedParts(st, true); }
+static void BM_DrawTurnedParts400SdlTriangles(benchmark::State& st) { drawTurnedParts(st, false); }
+BENCHMARK(BM_DrawTurnedParts400)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawTurnedParts400SdlTriangles)->Unit(benchmark::kMillisecond);

@@ -3,22 +3,35 @@
 // whole frame drawn into the off-screen target, and the same frame without
 // drawing (what a headless run or a test pays). 8 enemies is what the
 // spawner's caps allow; 200 is a stress setting placed straight from the
-// enemy templates.
+// enemy templates. The SdlTriangles variants leave the turned figure parts
+// to SDL's own triangles instead of the software path's blitter.
 #include "BenchBattle.h"
+#include "platform/render/PartBlitter.h"
+#include "platform/render/PictureCache.h"
 
 namespace {
-void runBattle(benchmark::State& state, int enemies, bool draw) {
+void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = true) {
     BenchBattle battle;
     if (!battle.Open(state, enemies, draw)) return;
+    PartBlitter::SetEnabled(blitter);
     PlayerController* hero = battle.hero;
+    PartBlitter::ResetStats();
+    const int rasters = PictureCache::RasterCount();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
     }
+    PartBlitter::SetEnabled(true);
     state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
     if (draw) {
         state.counters["worldItems"] = RenderModule::LastFrame().worldItems;
         state.counters["drawCalls"] = RenderModule::LastFrame().drawCalls;
+        // Turned figure parts the software path copied itself, a frame.
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["partQuads"] = PartBlitter::Drawn() / frames;
+        state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+        state.counters["partCopiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
+        state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     }
 }
 
@@ -47,10 +60,15 @@ void runSteady(benchmark::State& state, int enemies) {
 
 static void BM_BattleFrame8Enemies(benchmark::State& s) { runBattle(s, 8, true); }
 static void BM_BattleFrame200Enemies(benchmark::State& s) { runBattle(s, 200, true); }
+// The same frames with the turned parts left to SDL's triangles.
+static void BM_BattleFrame8EnemiesSdlTriangles(benchmark::State& s) { runBattle(s, 8, true, false); }
+static void BM_BattleFrame200EnemiesSdlTriangles(benchmark::State& s) { runBattle(s, 200, true, false); }
 static void BM_BattleFrame8EnemiesNoDraw(benchmark::State& s) { runBattle(s, 8, false); }
 static void BM_BattleFrame200EnemiesNoDraw(benchmark::State& s) { runBattle(s, 200, false); }
 BENCHMARK(BM_BattleFrame8Enemies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200Enemies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame8EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame200EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame8EnemiesNoDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDraw)->Unit(benchmark::kMillisecond);
 

@@ -2,7 +2,15 @@
 // updates, layout, world and interface drawing into the off-screen target
 // with SDL's software rasteriser), and the same frame without drawing.
 #include <benchmark/benchmark.h>
+#include "BenchDisplay.h"
 #include "app/gallery/GalleryScene.h"
+#include "battle/BattleRegistry.h"
+#include "battle/SpawnEnemy.h"
+#include "missions/EventManager.h"
+#include "platform/core/Random.h"
+#include "platform/physics/Physics2D.h"
+#include "platform/render/Renderer2D.h"
+#include "state/GameManager.h"
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
@@ -45,3 +53,43 @@ static void BM_GalleryFrame500SpritesNoDraw(benchmark::State& s) { runGallery(s,
 BENCHMARK(BM_GalleryFrame)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GalleryFrame500Sprites)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GalleryFrame500SpritesNoDraw)->Unit(benchmark::kMillisecond);
+
+// Drawing alone (no simulation) of a battle frame on the software
+// renderer: stage index 0, and the boss stage with its boss out, with the
+// renderer's shortcuts (see-through cells skipped, opaque cells copied
+// without blending, hidden parts left out) and without them.
+namespace {
+void drawBattle(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    const bool sparse = state.range(1) != 0;
+    Engine e;
+    if (!OpenBenchDisplay(state, e)) return;
+    Physics2D::Install(e);
+    RenderModule::SetHeadlessDrawEveryFrame(true);
+    Random::InitState(7);
+    GameManager::ResetToInitialValues();
+    GameManager::Tutorial = 20;
+    GameManager::stage = stage;
+    RegisterBattle();
+    GameObject* bus = GameObject::Create("EventManager");
+    bus->AddComponent<EventManager>();
+    DontDestroyOnLoad(bus);
+    SceneManager::LoadScene("GamePlay");
+    e.Frames(20);
+    if (stage == 4)
+        if (SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>()) spawner->SinhBoss();
+    e.Frames(90);  // the boss walks in; steady sizes get their own rasters
+    Renderer2D::SetSparseCopies(sparse);
+    for (auto _ : state) RenderModule::DrawFrame();
+    state.counters["blendedPixels"] = static_cast<double>(Renderer2D::BlendedPixels());
+    state.counters["copiedPixels"] = static_cast<double>(Renderer2D::CopiedPixels());
+    state.counters["drawCalls"] = RenderModule::LastFrame().drawCalls;
+    Renderer2D::SetSparseCopies(true);
+    RenderModule::SetHeadlessDrawEveryFrame(false);
+    RenderModule::Uninstall();
+    Display::Shutdown();
+}
+}  // namespace
+
+static void BM_BattleDraw(benchmark::State& s) { drawBattle(s); }
+BENCHMARK(BM_BattleDraw)->ArgNames({"stage", "sparse"})->Args({0, 1})->Args({0, 0})->Args({4, 1})->Args({4, 0})->Unit(benchmark::kMillisecond);

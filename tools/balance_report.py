@@ -41,23 +41,38 @@ def deciding(s):
     return next((t for t in s["tries"] if t["result"] == "won"), s["tries"][-1])
 
 
+def split(s):
+    """The tries up to and including the first win, and the replays after it."""
+    for i, t in enumerate(s["tries"]):
+        if t["result"] == "won":
+            return s["tries"][: i + 1], s["tries"][i + 1:]
+    return s["tries"], []
+
+
 def markdown(stages):
-    out = ["| stage | tries | result | stars | time (s) | health left | coins | gems | upgrades bought before |",
-           "|---:|---:|---|---:|---:|---:|---:|---:|---|"]
+    out = []
+    held = [(stage, len(split(s)[0]) - 1) for stage, s in stages.items() if len(split(s)[0]) > 1]
+    if held:
+        out.append("Lost and tried again: " + ", ".join(
+            f"stage {st} ({n} {'loss' if n == 1 else 'losses'}{'' if deciding(stages[st])['result'] == 'won' else ', not won'})"
+            for st, n in held) + ".\n")
+    out += ["| stage | tries to win | result | stars | time (s) | health left | replays | coins | gems | upgrades bought before |",
+            "|---:|---:|---|---:|---:|---:|---:|---:|---:|---|"]
     for stage, s in stages.items():
         last = deciding(s)
+        until, replays = split(s)
         coins = sum(t["coins"] for t in s["tries"])
         gems = sum(t["gems"] for t in s["tries"])
         ups = ", ".join(f"{w} {n}" for w, n in sorted(s["upgrades"].items())) or "-"
-        out.append(f"| {stage} | {len(s['tries'])} | {last['result']} | {last['stars']} | {last['seconds']:.0f} | "
-                   f"{last['health_left'] * 100:.0f}% | {coins} | {gems} | {ups} |")
+        out.append(f"| {stage} | {len(until)} | {last['result']} | {last['stars']} | {last['seconds']:.0f} | "
+                   f"{last['health_left'] * 100:.0f}% | {len(replays)} | {coins} | {gems} | {ups} |")
     return "\n".join(out) + "\n"
 
 
 def svg(stages):
     W, H = 1200, 760
     left, right = 70, 30
-    panels = [("tries (red: lost, green: won)", 30, 200), ("battle time of the first won try, else the last (s)", 250, 200),
+    panels = [("tries until the first win (red: lost, orange: given up, green: won); grey: replays for coins and pieces", 30, 200), ("battle time of the first won try, else the last (s)", 250, 200),
               ("hero health left at the win (%) and upgrades bought on the way (bars)", 500, 200)]
     xs = list(stages.keys())
     n = max(75, max(xs) if xs else 1)
@@ -74,17 +89,27 @@ def svg(stages):
         parts.append(f'<rect x="{left}" y="{top}" width="{W - left - right}" height="{height}" fill="none" stroke="#888"/>')
         for s in range(5, n + 1, 5):
             parts.append(f'<line x1="{x(s)}" y1="{top}" x2="{x(s)}" y2="{top + height}" stroke="#eee"/>')
-    # Panel 1: stacked tries.
+    # Panel 1: the tries until the first win, stacked; above them in grey
+    # the replays for coins and pieces, cut at the top with their count.
     top, height = 30, 200
-    most = max([len(s["tries"]) for s in stages.values()] + [1])
-    unit = height / most
+    most = max([len(split(s)[0]) for s in stages.values()] + [1])
+    unit = height / (most + 4)
     for stage, s in stages.items():
-        for i, t in enumerate(s["tries"]):
+        until, replays = split(s)
+        for i, t in enumerate(until):
             colour = "#3a3" if t["result"] == "won" else ("#c33" if t["result"] == "lost" else "#e90")
             y = top + height - (i + 1) * unit
             parts.append(f'<rect x="{x(stage) - step * 0.4:.1f}" y="{y:.1f}" width="{step * 0.8:.1f}" '
                          f'height="{max(unit - 1, 1):.1f}" fill="{colour}"/>')
-    parts.append(f'<text x="{left - 8}" y="{top + 10}" text-anchor="end">{most}</text>')
+        if replays:
+            base = top + height - len(until) * unit
+            h = min(len(replays) * unit, base - top)
+            parts.append(f'<rect x="{x(stage) - step * 0.4:.1f}" y="{base - h:.1f}" width="{step * 0.8:.1f}" '
+                         f'height="{h:.1f}" fill="#bbb"/>')
+            if len(replays) * unit > base - top:
+                parts.append(f'<text x="{x(stage):.1f}" y="{top + 10}" text-anchor="middle" font-size="9">'
+                             f'{len(replays)}</text>')
+    parts.append(f'<text x="{left - 8}" y="{top + height - most * unit + 10:.1f}" text-anchor="end">{most}</text>')
     parts.append(f'<text x="{left - 8}" y="{top + height}" text-anchor="end">0</text>')
     # Panel 2: time line.
     top, height = 250, 200

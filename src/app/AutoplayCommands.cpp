@@ -14,10 +14,12 @@
 #include "state/GameManager.h"
 
 namespace {
-constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE | checkpoints DIR";
+constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR";
 // Game seconds `until` waits for the next stage to be won before it gives
-// up: several lost tries, their result windows and hub visits.
-constexpr double kSecondsPerStage = 1800;
+// up: a stage that holds out takes dozens of tries and rounds for coins
+// between them, each with its hub visit (some 500 times faster than real
+// time headless, so a stuck campaign still stops within minutes).
+constexpr double kSecondsPerStage = 36000;
 
 std::string status(const Autoplay* a) {
     char line[256];
@@ -48,7 +50,7 @@ void AutoplayCommands::Register() {
         c.Print(line);
         return true;
     });
-    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|report FILE|checkpoints DIR — plays the game by itself (until: SECONDS of game time allowed per stage won; report: the battle log as CSV, kept up to date after every battle; checkpoints: a copy of the saved game in DIR/stage-NN before each try of a new stage)",
+    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|battles N [SECONDS]|report FILE|checkpoints DIR — plays the game by itself (until: SECONDS of game time allowed per stage won; battles: plays N more battles, won or lost, SECONDS of game time allowed for each; report: the battle log as CSV, kept up to date after every battle; checkpoints: a copy of the saved game in DIR/stage-NN before each try of a new stage)",
                       [](Console::Context& c) {
         if (c.args.empty()) { c.error = kUsage; return false; }
         const std::string& what = c.args[0];
@@ -83,6 +85,41 @@ void AutoplayCommands::Register() {
                 return false;
             }
             Autoplay::Begin()->CheckpointsIn(dir);
+            return true;
+        }
+        if (what == "battles" && (c.args.size() == 2 || c.args.size() == 3)) {
+            int n = 0;
+            if (!ValueText::ParseInt(c.args[1], n) || n < 1 || n > 10000) {
+                c.error = "autoplay battles needs a count from 1 to 10000";
+                return false;
+            }
+            double limit = kSecondsPerStage;
+            if (c.args.size() == 3 && (!ValueText::ParseDouble(c.args[2], limit) || !std::isfinite(limit) || limit <= 0)) {
+                c.error = "autoplay battles' time limit must be a positive number of game seconds";
+                return false;
+            }
+            Engine* e = Console::GetEngine();
+            if (!e) { c.error = "no game running"; return false; }
+            Autoplay* a = Autoplay::Begin();
+            const size_t target = a->log.Battles().size() + static_cast<size_t>(n);
+            size_t printed = a->log.Battles().size();
+            double start = Time::time;
+            // Until the last battle is booked and its result window left.
+            while (!(printed >= target && SceneManager::ActiveSceneName() != "GamePlay")) {
+                if (Time::time - start > limit) {
+                    c.error = "autoplay finished no battle in " + std::to_string(static_cast<long>(limit)) +
+                              " game seconds; " + status(a);
+                    return false;
+                }
+                if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
+                e->Frames(1);
+                if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
+                for (; printed < a->log.Battles().size(); ++printed) {
+                    Log::Debug(rowText(a->log.Battles()[printed]));
+                    start = Time::time;
+                }
+            }
+            c.Print(status(a));
             return true;
         }
         if (what == "until" && (c.args.size() == 2 || c.args.size() == 3)) {

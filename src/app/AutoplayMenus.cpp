@@ -23,11 +23,20 @@ constexpr int kSettle = 24;
 constexpr int kRetries = 5;
 // Losses at the newest stage before a round on an easier one for coins.
 constexpr int kLossesBeforeFarming = 2;
+// A locked weapon is farmed for when it needs this many pieces at most
+// (the third sword and gun need 50: a boss stage won fifty times).
+constexpr int kMostPiecesToFarm = 50;
 // Battles for coins between two tries of a stage that holds out, at most.
 constexpr int kMostFarmedInARow = 6;
 // Coins the hero's or the sword's upgrade may save up for: more than any of
 // their coin-priced steps costs.
 constexpr int kLeaderSaves = 60000;
+// Health potions kept in stock, and what one costs in the shop.
+constexpr int kPotionsKept = 3, kPotionGems = 30;
+// Frames a rewarded video runs (five seconds) and a little more.
+constexpr int kVideoFrames = 360;
+// Frames a skill preview on the skill screen may take.
+constexpr int kPreviewFrames = 240;
 // Claims on one screen in one visit at most.
 constexpr int kMostClaims = 40;
 // Windows that open by themselves on the hub and how a player shuts them.
@@ -68,16 +77,31 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
+        // The hub's gift for watching a video (the window goes by itself once
+        // the video is over).
+        {"gift", "btnGift", {{S::TapIfThere, "btnWatch"}, {S::Wait, "", kVideoFrames}}},
+        // Health potions on the shop's items page, a few kept in stock: a
+        // full heal in a fight that goes wrong.
+        {"potion", "btnShop",
+         {{S::TapIfThere, "btnTab2"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}}},
         {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
         {"skill", "btnUnit",
-         {{S::TapIfThere, "btnSkill1"}, {S::Spend, "btnUpgrade"}, {S::TapIfThere, "btnSkill2"}, {S::Spend, "btnUpgrade"}}},
+         // The screen ignores a second skill while the first one's preview
+         // plays: wait for it to end before choosing the other.
+         {{S::TapIfThere, "btnSkill1"}, {S::Spend, "btnUpgrade"}, {S::Wait, "", kPreviewFrames}, {S::TapIfThere, "btnSkill2"},
+          {S::Spend, "btnUpgrade"}}},
         {"master", "btnMaster", {{S::Spend, "btnUpgrade"}}},
     };
 }
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
+    if (control == "@potion") {
+        // Bought while fewer than three are kept and the gems for the unit stay.
+        const bool buy = GameManager::itemSupport[0] < kPotionsKept && GameManager::totalGem >= kPotionGems + AutoplayBattle::kUnitGems;
+        return buy ? "btnBuySupport0" : "";
+    }
     if (control == "@hero") {
         // The newest owned hero: each is stronger than the one before and
         // soon overtakes its levels, so the coins go to it.
@@ -241,6 +265,11 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
         }
         const Step& s = e.steps[static_cast<size_t>(step_)];
         const std::string control = Resolve(s.control);
+        if (s.kind == Step::Wait) {
+            wait_ = s.weight;
+            NextStep();
+            return;
+        }
         if (s.kind == Step::Claim) {
             // Every claimable row in turn (each named alike), until none is left.
             doing_ = "claiming on the " + e.what + " screen";
@@ -283,6 +312,11 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             spendOpen_ = true;
             leading_ = s.lead && leadSeen_++ == visits_ % 2;
             leadTaps_ = 0;
+            // A leader whose next level is priced in gems saves no coins.
+            if (leading_ && NextLevelInGems(e.what)) {
+                leading_ = false;
+                leadDone_ = leadBought_ = true;
+            }
             // The leader may spend everything; the others share what is left
             // once it has bought, and wait while it saves up. Coins beyond
             // what any coin step of the leader costs are not saving for
@@ -361,10 +395,15 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
     // first, as a player would, then try again with what they bought. The
     // longer a stage holds out, the longer the rounds between tries.
     if (losses < kLossesBeforeFarming || farmed >= std::min(1 + losses / 3, kMostFarmedInARow)) return newest;
-    auto lastTryWon = [&rows](int stage) {
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it)
-            if (it->stage == stage + 1) return it->result == "won";
-        return true;
+    // A stage is worth a round while one of its last two tries was won.
+    auto recentlyWon = [&rows](int stage) {
+        int tries = 0;
+        for (auto it = rows.rbegin(); it != rows.rend() && tries < 2; ++it)
+            if (it->stage == stage + 1) {
+                if (it->result == "won") return true;
+                ++tries;
+            }
+        return tries < 2;
     };
     // A stage that pays a piece of a weapon still locked comes first: the
     // next sword or gun does more than any level. Else the newest stage
@@ -372,14 +411,14 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
     // stage is closed: its button is greyed out.)
     auto open = [&](int s) {
         Button* b = ControlTouch::Find("btnStage" + std::to_string(s));
-        return b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && lastTryWon(s);
+        return b && b->IsInteractable() && GameManager::key_star[static_cast<size_t>(s)] > 0 && recentlyWon(s);
     };
     for (int s = newest - 1; s >= 0; --s) {
         const int drop = GameManager::idDropStage[static_cast<size_t>(s)];
         if (drop < 0 || drop >= 13) continue;
         const auto w = static_cast<size_t>(drop);
         if (GameManager::levelWeapon[w] == 0 && GameManager::pieceWeapon[w] < GameManager::maxPiece[w] &&
-            GameManager::maxPiece[w] <= 10 && open(s))
+            GameManager::maxPiece[w] <= kMostPiecesToFarm && open(s))
             return s;
     }
     for (int s = newest - 1; s >= 0; --s)
@@ -470,4 +509,11 @@ bool AutoplayMenus::SaveCheckpoint(const std::string& dir, int stage, std::strin
         return false;
     }
     return true;
+}
+
+bool AutoplayMenus::NextLevelInGems(const std::string& what) {
+    // Heroes take coins up to level 10, weapons up to level 5.
+    if (what == "hero") return GameManager::levelHero[static_cast<size_t>(std::clamp(GameManager::idHero, 0, 2))] >= 10;
+    if (what == "weapon") return GameManager::levelWeapon[static_cast<size_t>(std::clamp(GameManager::idSword, 0, 4))] >= 5;
+    return false;
 }

@@ -37,9 +37,9 @@ public:
 private:
     // One step of an upgrade screen's visit.
     struct Step {
-        enum Kind { Tap, TapIfThere, Spend, Claim } kind;
+        enum Kind { Tap, TapIfThere, Spend, Claim, Wait } kind;
         std::string control;
-        int weight = 1;  // a Spend step's part of the coins, against the others left
+        int weight = 1;  // a Spend step's part of the coins, against the others left; a Wait's frames
         bool lead = false;  // may lead a visit: then it may spend all the coins
     };
     struct Errand {
@@ -54,6 +54,8 @@ private:
     // Weight of the spending steps left from (errand, step) to the end of the visit.
     static int SpendStepsFrom(int errand, int step);
     void NextStep();
+    // The leading upgrade of this screen is past its coin-priced levels.
+    static bool NextLevelInGems(const std::string& what);
 
     void Hub(AutoplayFingers& fingers, BalanceLog& log);
     void Map(AutoplayFingers& fingers, const BalanceLog& log);

@@ -66,12 +66,13 @@ TEST_F(AutoplayScript, ACheckpointCopiedBeforeAStageStartsALaterRunThere) {
                      "expect GameManager.key_stage 2\n"
                      "autoplay on\n"
                      "autoplay report " + (dir / "again.csv").string() + "\n"
-                     "autoplay until 3 900\n"
-                     "expect GameManager.key_stage 3\n");
+                     "autoplay battles 1 900\n"
+                     "get Autoplay.battles\n");
     ASSERT_EQ(again.status, 0) << again.out;
     const std::string log = readFile(dir / "again.csv");
     EXPECT_EQ(log.find("\n1,"), std::string::npos) << "the replay played the tutorial again:\n" << log;
-    EXPECT_NE(log.find("\n3,"), std::string::npos) << log;
+    EXPECT_NE(log.find("\n3,1,"), std::string::npos) << log;
+    EXPECT_NE(again.out.find("Autoplay.battles = 1\n"), std::string::npos) << again.out;
 }
 
 TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
@@ -79,11 +80,13 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         std::string line, message;
     };
     const Case cases[] = {
-        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | report FILE | checkpoints DIR"},
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR"},
         {"autoplay sideways", "usage: autoplay on"},
         {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 3 -5", "time limit must be a positive number"},
+        {"autoplay battles 0", "autoplay battles needs a count from 1 to 10000"},
+        {"autoplay on\nautoplay battles 1 20", "autoplay finished no battle in 20 game seconds"},
         {"autoplay checkpoints /proc/no-such-folder", "cannot make the checkpoint folder /proc/no-such-folder"},
         {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
         {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},

@@ -9,7 +9,11 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <map>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <memory>
 #include <sstream>
 #include <thread>
@@ -25,6 +29,7 @@ struct AudioMixerAccess {
     static Mix_Chunk*& Chunk(AudioClip* c) { return c->chunk_; }
     static std::vector<int16_t>& Pcm(AudioClip* c) { return c->mixPcm_; }
     static double& IdleSince(AudioClip* c) { return c->idleSince_; }
+    static long& Rotation(AudioClip* c) { return c->mixRotation_; }
 };
 
 namespace {
@@ -39,6 +44,10 @@ constexpr double kIdleMusicSeconds = 5;
 struct Voice {
     AudioVoice info;
     AudioClip* clip = nullptr;
+    // A silent music loop (muted, or at volume 0) is taken off its mixer
+    // channel and its samples are let go: it keeps its channel, its clock
+    // and its bookkeeping, and heard again it comes back where its clock is.
+    bool parked = false;
 };
 
 struct State {
@@ -48,6 +57,9 @@ struct State {
     // own clips; entries are never removed, so clip pointers stay valid.
     std::map<std::string, std::unique_ptr<AudioClip>> clips;
     std::vector<Voice> voices;
+    // Music being synthesised again on a worker for a loop that is heard
+    // again after its samples were let go.
+    std::map<AudioClip*, std::future<std::vector<int16_t>>> pending;
     int nextVoice = 1;
     double lastNow = 0;
     double lastIdleCheck = -1;
@@ -67,6 +79,15 @@ bool ValidName(const std::string& name) {
     return true;
 }
 
+// Synthesising a long loop works in buffers several times its size; once
+// they are freed, the pages go back to the system instead of staying with
+// the process until something else happens to reuse them.
+void ReturnFreedMemory() {
+#if defined(__GLIBC__)
+    malloc_trim(0);
+#endif
+}
+
 // The device is opened in the synthesiser's own format (44.1 kHz, 16-bit,
 // stereo; SDL converts behind it if the hardware differs), so a chunk plays
 // the clip's samples where they lie: no second copy in the mixer.
@@ -75,7 +96,10 @@ bool EnsureChunk(AudioClip* clip) {
     Mix_Chunk*& chunk = Mixer::Chunk(clip);
     if (chunk) return true;
     std::vector<int16_t>& pcm = Mixer::Pcm(clip);
-    if (pcm.empty()) pcm = clip->RenderStereo();
+    if (pcm.empty()) {
+        pcm = clip->RenderStereo();
+        ReturnFreedMemory();
+    }
     if (!pcm.empty())
         chunk = Mix_QuickLoad_RAW(reinterpret_cast<Uint8*>(pcm.data()), static_cast<Uint32>(pcm.size() * sizeof(int16_t)));
     if (!chunk) {
@@ -95,6 +119,30 @@ void ReleaseSamples(AudioClip* clip) {
     chunk = nullptr;
     std::vector<int16_t>().swap(Mixer::Pcm(clip));
     Mixer::IdleSince(clip) = -1;
+    Mixer::Rotation(clip) = 0;
+}
+
+// Whether another voice than `except` has the clip on the mixer.
+bool ClipInPlay(const AudioClip* clip, const Voice* except) {
+    return std::any_of(S().voices.begin(), S().voices.end(),
+                       [&](const Voice& v) { return &v != except && v.clip == clip && !v.parked; });
+}
+
+// Turns a loop's samples round so that they begin at `frame` of the loop.
+// Only done while no voice plays them; a channel still sounding the tail of
+// one the clock has already ended is stopped first, so the mixer is not
+// reading them meanwhile.
+void RotateTo(AudioClip* clip, long frame) {
+    std::vector<int16_t>& pcm = Mixer::Pcm(clip);
+    long& rotation = Mixer::Rotation(clip);
+    const long n = static_cast<long>(pcm.size() / 2);
+    if (n == 0) return;
+    for (int c = 0; c < Audio::kChannels; ++c)
+        if (Mix_GetChunk(c) == Mixer::Chunk(clip) && Mix_Playing(c)) Mix_HaltChannel(c);
+    frame = ((frame % n) + n) % n;
+    const long shift = ((frame - rotation) % n + n) % n;
+    if (shift) std::rotate(pcm.begin(), pcm.begin() + 2 * shift, pcm.end());
+    rotation = frame;
 }
 
 int MixVolume(float volume, bool muted) {
@@ -120,6 +168,8 @@ int VoiceMixVolume(const AudioVoice& v) {
     return MixVolume(v.volume * Audio::GroupVolume(v.loop), v.muted);
 }
 
+void CollectPending();
+
 // Finished one-shots leave the list here. A clock that went back means the
 // previous run's voices are gone too.
 void Reap() {
@@ -136,13 +186,14 @@ void Reap() {
     // Music that no voice plays is let go after a while (once per clock
     // value: Reap runs many times a frame). Effects stay: they are small and
     // wanted again at any moment.
+    if (!s.pending.empty()) CollectPending();
     if (!s.device || now == s.lastIdleCheck) return;
     s.lastIdleCheck = now;
     for (auto& [key, owned] : s.clips) {
         AudioClip* clip = owned.get();
         if (!clip->isMusic || !Mixer::Chunk(clip)) continue;
         double& idle = Mixer::IdleSince(clip);
-        bool used = std::any_of(s.voices.begin(), s.voices.end(), [&](const Voice& v) { return v.clip == clip; });
+        bool used = ClipInPlay(clip, nullptr);
         if (used || idle > now) idle = -1;  // a clock that went back starts the wait again
         else if (idle < 0) idle = now;
         else if (now - idle >= kIdleMusicSeconds) ReleaseSamples(clip);
@@ -164,6 +215,83 @@ float Position(const Voice& v) {
     double t = Audio::Now() - v.info.startTime;
     if (v.info.loop && len > 0) t = std::fmod(t, len);
     return static_cast<float>(std::clamp(t, 0.0, len));
+}
+
+// Puts a voice on its mixer channel: from the clip's start, or for a loop
+// coming back from silence at the place its clock has reached. The loop's
+// samples are turned round to begin there; should another voice be playing
+// them meanwhile, this one joins where they begin and its clock says so.
+void StartOnMixer(Voice& v, bool resume) {
+    AudioClip* clip = v.clip;
+    if (!EnsureChunk(clip)) return;
+    const long frames = std::max(1L, clip->samples);
+    const long want = resume ? std::lround(static_cast<double>(Position(v)) * kSynthRate) % frames : 0;
+    if (want != Mixer::Rotation(clip) && !ClipInPlay(clip, &v)) RotateTo(clip, want);
+    if (want != Mixer::Rotation(clip))
+        v.info.startTime = Audio::Now() - static_cast<double>(Mixer::Rotation(clip)) / kSynthRate;
+    v.parked = false;
+    Mixer::IdleSince(clip) = -1;
+    Mix_Volume(v.info.channel, VoiceMixVolume(v.info));
+    if (Mix_PlayChannel(v.info.channel, Mixer::Chunk(clip), v.info.loop ? -1 : 0) < 0)
+        Log::Error("Audio: could not play " + clip->name + ": " + Mix_GetError());
+}
+
+bool Parkable(const Voice& v) {
+    return S().device && v.info.loop && v.clip->isMusic && !ClipInPlay(v.clip, &v);
+}
+
+void Resume(Voice& v) {
+    AudioClip* clip = v.clip;
+    if (Mixer::Chunk(clip) || !Threads::Available()) {
+        StartOnMixer(v, true);
+        return;
+    }
+    // Its samples went while it was silent: they are made again on a worker
+    // and the loop joins in when they are ready (Reap), a fraction of a
+    // second later, at the place its clock has reached by then.
+    auto& pending = S().pending;
+    if (!pending.count(clip))
+        pending.emplace(clip, std::async(std::launch::async, [clip] { return clip->RenderStereo(); }));
+}
+
+// The mixer follows a voice's level; a music loop that falls silent leaves
+// its channel, and comes back when it is heard again.
+void FollowVolume(Voice& v) {
+    if (!S().device) return;
+    const int level = VoiceMixVolume(v.info);
+    Mix_Volume(v.info.channel, level);
+    if (level == 0 && !v.parked && Parkable(v)) {
+        // Its samples go at once: a loop falls silent for long (the menu
+        // music under a battle, the music switched off), and the memory is
+        // free for what the next scene loads.
+        Mix_HaltChannel(v.info.channel);
+        v.parked = true;
+        ReleaseSamples(v.clip);
+    } else if (level > 0 && v.parked) {
+        Resume(v);
+    }
+}
+
+// Music synthesised on a worker that is ready now: its silent-then-heard
+// loops go back on their channels.
+void CollectPending() {
+    State& s = S();
+    for (auto it = s.pending.begin(); it != s.pending.end();) {
+        if (it->second.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+            ++it;
+            continue;
+        }
+        AudioClip* clip = it->first;
+        std::vector<int16_t> pcm = it->second.get();
+        it = s.pending.erase(it);
+        if (!s.device) continue;
+        if (Mixer::Pcm(clip).empty()) {
+            Mixer::Pcm(clip) = std::move(pcm);
+            Mixer::Rotation(clip) = 0;
+        }
+        for (Voice& v : s.voices)
+            if (v.clip == clip && v.parked && VoiceMixVolume(v.info) > 0) StartOnMixer(v, true);
+    }
 }
 
 void RenderSideBySide(const std::vector<AudioClip*>& clips);
@@ -190,11 +318,12 @@ bool Audio::Init(bool headless) {
     }
     Mix_AllocateChannels(kChannels);
     s.device = true;
-    // Clips loaded before the device opened get their samples now, so the
-    // first play does not stall.
+    // Effects loaded before the device opened get their samples now, so the
+    // first play does not stall; music waits until it is asked for again.
     s.lastIdleCheck = -1;
     std::vector<AudioClip*> loaded;
-    for (auto& [key, clip] : s.clips) loaded.push_back(clip.get());
+    for (auto& [key, clip] : s.clips)
+        if (!clip->isMusic) loaded.push_back(clip.get());
     RenderSideBySide(loaded);
     for (AudioClip* c : loaded) EnsureChunk(c);
     return true;
@@ -203,6 +332,8 @@ bool Audio::Init(bool headless) {
 void Audio::Shutdown() {
     State& s = S();
     s.voices.clear();
+    for (auto& [clip, job] : s.pending) job.wait();
+    s.pending.clear();
     if (!s.device) return;
     Mix_HaltChannel(-1);
     for (auto& [key, clip] : s.clips) ReleaseSamples(clip.get());
@@ -289,6 +420,7 @@ void RenderSideBySide(const std::vector<AudioClip*>& clips) {
     for (unsigned t = 1; t < threads; ++t) pool.emplace_back(work);
     work();
     for (auto& t : pool) t.join();
+    ReturnFreedMemory();
 }
 
 }  // namespace
@@ -319,6 +451,11 @@ int Audio::PreloadAll() {
     RenderSideBySide(clips);
     for (AudioClip* c : clips) EnsureChunk(c);
     return static_cast<int>(clips.size());
+}
+
+void Audio::WaitForSynthesis() {
+    for (auto& [clip, job] : S().pending) job.wait();
+    Reap();
 }
 
 size_t Audio::MixerSampleBytes() {
@@ -360,14 +497,18 @@ int Audio::Play(AudioClip* clip, bool loop, float volume, bool muted, uint64_t o
     v.info.startTime = Now();
     v.info.owner = owner;
 
-    if (s.device && EnsureChunk(clip)) {
-        Mixer::IdleSince(clip) = -1;
-        Mix_Volume(channel, VoiceMixVolume(v.info));
-        if (Mix_PlayChannel(channel, Mixer::Chunk(clip), loop ? -1 : 0) < 0)
-            Log::Error("Audio: could not play " + clip->name + ": " + Mix_GetError());
-    }
     s.voices.push_back(v);
-    return v.info.id;
+    Voice& added = s.voices.back();
+    if (s.device) {
+        if (VoiceMixVolume(added.info) == 0 && Parkable(added)) {
+            Mix_Volume(channel, 0);
+            added.parked = true;  // silent from the start: it waits off the mixer
+            ReleaseSamples(clip);
+        } else {
+            StartOnMixer(added, false);
+        }
+    }
+    return added.info.id;
 }
 
 int Audio::PlayClip(const std::string& name) { return Play(LoadClip(name)); }
@@ -410,14 +551,13 @@ void Audio::SetVoiceVolume(int voice, float volume, bool muted) {
     if (!v || (v->info.volume == volume && v->info.muted == muted)) return;
     v->info.volume = volume;
     v->info.muted = muted;
-    if (S().device) Mix_Volume(v->info.channel, VoiceMixVolume(v->info));
+    FollowVolume(*v);
 }
 
 namespace {
 float clampVolume(float v) { return v > 0 ? std::min(v, 1.f) : 0.f; }  // NaN reads as silence
 void applyGroups() {
-    if (!S().device) return;
-    for (const Voice& v : S().voices) Mix_Volume(v.info.channel, VoiceMixVolume(v.info));
+    for (Voice& v : S().voices) FollowVolume(v);
 }
 }  // namespace
 

@@ -51,6 +51,10 @@ public:
     // Bytes of samples held for the mixer now (0 without a device): the
     // effects and whatever music has played in the last few seconds.
     static size_t MixerSampleBytes();
+    // A music loop heard again after its samples were let go gets them back
+    // from a worker and joins in when they are ready; this waits for every
+    // such worker and lets the loops join (tests, shutting down).
+    static void WaitForSynthesis();
 
     // Starts a voice; returns its id, or 0 when nothing could be started.
     static int Play(AudioClip* clip, bool loop = false, float volume = 1, bool muted = false, uint64_t owner = 0);

@@ -52,4 +52,5 @@ private:
     Mix_Chunk* chunk_ = nullptr;
     std::vector<int16_t> mixPcm_;
     double idleSince_ = -1;  // music: when its last voice ended, < 0 while one plays
+    long mixRotation_ = 0;   // the frame of the loop that mixPcm_ starts with
 };

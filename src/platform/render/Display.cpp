@@ -398,6 +398,14 @@ float Display::PointToPixel() {
 
 SDL_Renderer* Display::Renderer() { return S().renderer; }
 SDL_Window* Display::Window() { return S().window; }
+SDL_Surface* Display::SoftwareSurface() {
+    State& s = S();
+    if (!s.open || !s.renderer) return nullptr;
+    if (s.headless) return s.target;
+    SDL_RendererInfo info;
+    if (!s.window || SDL_GetRendererInfo(s.renderer, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return nullptr;
+    return SDL_GetWindowSurface(s.window);
+}
 void Display::SetFrameDrawer(std::function<void()> draw) { S().frameDrawer = std::move(draw); }
 void Display::MarkFrameStale() { S().stale = true; }
 

@@ -5,6 +5,7 @@
 #include "platform/core/Math.h"
 
 struct SDL_Renderer;
+struct SDL_Surface;
 struct SDL_Window;
 
 struct DisplayOptions {
@@ -69,6 +70,10 @@ public:
 
     static SDL_Renderer* Renderer();
     static SDL_Window* Window();
+    // The pixels the software renderer draws into (the off-screen target or
+    // the window's surface), for code that writes them itself after
+    // SDL_RenderFlush; nullptr on any other renderer.
+    static SDL_Surface* SoftwareSurface();
 
     // Draws a complete frame without presenting it; the render module sets
     // it so a screenshot can capture a fresh frame.

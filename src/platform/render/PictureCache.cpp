@@ -1,7 +1,9 @@
 #include "platform/render/PictureCache.h"
 #include "platform/core/ProcessReset.h"
 #include "platform/core/AssetPaths.h"
+#include "platform/render/RasterWorker.h"
 #include "platform/render/SvgFixups.h"
+#include "platform/render/TextureSpans.h"
 #include <SDL.h>
 #include <SDL_image.h>
 #include <cmath>
@@ -10,11 +12,13 @@
 #include <algorithm>
 #include <cstdint>
 #include <map>
+#include <set>
 #include <regex>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
 #include "platform/core/Log.h"
+#include "platform/core/Threads.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer2D.h"
@@ -32,6 +36,8 @@ struct PictureData {
         SDL_Texture* texture = nullptr;
         long lastUsed = 0;  // drawn frame it was last handed out in
         size_t bytes = 0;
+        int w = 0, h = 0;
+        bool prefetched = false;  // made ahead and not drawn yet: not dropped for being unused
     };
     // By size: a bucket of the 1.25x ladder (positive), an exact pixel size
     // (kExactKey | w << 20 | h), or 0 for fixed-size art.
@@ -46,6 +52,8 @@ struct PictureData {
         int run = 0;
     };
     std::map<int64_t, Seen> seen;
+    // Sizes being rasterised in the background.
+    std::set<int64_t> rastering;
     ~PictureData();
 };
 
@@ -65,6 +73,23 @@ struct CacheState {
     long drawFrame = 1;  // counts drawn frames (skipped headless frames do not count)
     size_t bytes = 0;
     size_t budget = kDefaultBudget;
+    // Size-step rasters that an exact raster replaced: dropped once a
+    // drawn frame does not use them; kept (and forgotten here) when still
+    // drawn `until` that frame, since something else draws at that step.
+    struct Superseded {
+        std::weak_ptr<PictureData> picture;
+        int64_t key;
+        long until;
+    };
+    std::vector<Superseded> superseded;
+    // Background rasters by ticket: for which picture and size.
+    struct Queued {
+        std::weak_ptr<PictureData> picture;
+        int64_t key;
+    };
+    std::unordered_map<uint64_t, Queued> queued;
+    std::set<uint64_t> prefetches;  // tickets of Prefetch rasters
+    bool background = true;
 };
 CacheState& C() {
     static CacheState c;
@@ -83,25 +108,6 @@ void dropTexture(PictureData::Tex& t) {
     C().bytes -= std::min(C().bytes, t.bytes);
     t.texture = nullptr;
     t.bytes = 0;
-}
-
-// The longest run of rows in which every pixel is fully covered [first,
-// end): that band can be copied without blending. Landscapes are mostly
-// such rows below a ragged top edge.
-std::pair<int, int> opaqueRows(SDL_Surface* surf) {
-    if (!surf || surf->format->format != SDL_PIXELFORMAT_ARGB8888 || SDL_MUSTLOCK(surf)) return {0, 0};
-    int best = 0, bestEnd = 0, run = 0;
-    for (int y = 0; y < surf->h; ++y) {
-        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(surf->pixels) + y * surf->pitch);
-        bool full = true;
-        for (int x = 0; x < surf->w && full; ++x) full = (row[x] >> 24) == 0xff;
-        run = full ? run + 1 : 0;
-        if (run > best) {
-            best = run;
-            bestEnd = y + 1;
-        }
-    }
-    return {bestEnd - best, bestEnd};
 }
 
 bool readFile(const std::string& path, std::string& out) {
@@ -145,10 +151,30 @@ bool svgSize(const std::string& src, Vector2& out) {
     return true;
 }
 
-SDL_Texture* makeTexture(SDL_Surface* surf, bool checkOpaque = false) {
+// A texture of an ARGB8888 surface (freed here) whose spans are known.
+SDL_Texture* textureOf(SDL_Surface* surf, TextureSpans spans) {
     if (!surf) return nullptr;
-    // ARGB8888 is the layout the software blitters have fast paths for
-    // (the SVG rasteriser hands out RGBA); accelerated renderers take it too.
+    if (spans.opaque()) {
+        // Without alpha, a copy onto a display of the same layout is a plain
+        // memory copy on the software renderer (a sky is a screenful).
+        if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surf);
+            surf = conv;
+        }
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
+    SDL_FreeSurface(surf);
+    if (t) {
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        Renderer2D::SetSpans(t, std::move(spans));
+    }
+    return t;
+}
+
+SDL_Texture* makeTexture(SDL_Surface* surf, bool classify = false) {
+    if (!surf) return nullptr;
+    // ARGB8888 is the layout the software blitters have fast paths for;
+    // accelerated renderers take it too.
     if (surf->format->format != SDL_PIXELFORMAT_ARGB8888) {
         SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_ARGB8888, 0);
         if (conv) {
@@ -156,14 +182,76 @@ SDL_Texture* makeTexture(SDL_Surface* surf, bool checkOpaque = false) {
             surf = conv;
         }
     }
-    const auto rows = checkOpaque ? opaqueRows(surf) : std::pair<int, int>{0, 0};
-    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
-    SDL_FreeSurface(surf);
-    if (t) {
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        if (rows.second > rows.first) Renderer2D::MarkOpaqueRows(t, rows.first, rows.second);
+    TextureSpans spans = classify ? TextureSpans::Classify(surf) : TextureSpans();
+    return textureOf(surf, std::move(spans));
+}
+
+// Takes a new texture into the picture's set at `key`, drawn in `frame`.
+void install(const std::shared_ptr<PictureData>& pd, int64_t key, SDL_Texture* tex, long frame) {
+    CacheState& c = C();
+    PictureData& d = *pd;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
+    d.textures[key] = {tex, frame, bytes, tw, th};
+    c.bytes += bytes;
+    if (key & kExactKey) {
+        // The size step this size was drawn from until now is no longer
+        // needed for it: it goes at the end of the first frame that does
+        // not draw it, instead of being held for three seconds.
+        const int64_t step = PictureCache::SizeBucket(static_cast<float>(std::max(tw, th)));
+        if (d.textures.count(step)) c.superseded.push_back({pd, step, frame + kSteadyFrames});
     }
-    return t;
+}
+
+// The svg text to rasterise for a size: a steady size is drawn as asked,
+// whatever its shape; the size steps keep the art's own shape.
+std::string svgFor(const PictureData& d, int64_t key, int w, int h) {
+    std::string sized = key & kExactKey ? SvgFixups::WithRasterSize(d.bytes, w, h) : std::string();
+    return sized.empty() ? d.bytes : sized;
+}
+
+// Takes up the background rasters that are done.
+void takeFinished(long frame) {
+    CacheState& c = C();
+    for (RasterWorker::Done& done : RasterWorker::TakeFinished()) {
+        const bool ahead = c.prefetches.erase(done.ticket) > 0;
+        auto q = c.queued.find(done.ticket);
+        std::shared_ptr<PictureData> pd;
+        int64_t key = 0;
+        if (q != c.queued.end()) {
+            pd = q->second.picture.lock();
+            key = q->second.key;
+            c.queued.erase(q);
+        }
+        if (!pd || !Display::Renderer()) {
+            SDL_FreeSurface(done.surface);
+            continue;
+        }
+        pd->rastering.erase(key);
+        ++c.rasters;
+        if (!done.surface) {
+            Log::Error("picture " + pd->path + ": cannot draw the SVG");
+            continue;
+        }
+        if (pd->textures.count(key)) {  // made meanwhile on the drawing thread
+            SDL_FreeSurface(done.surface);
+            continue;
+        }
+        if (SDL_Texture* tex = textureOf(done.surface, std::move(done.spans))) {
+            install(pd, key, tex, frame);
+            if (ahead) pd->textures[key].prefetched = true;
+        }
+    }
+}
+
+void cancelBackground() {
+    RasterWorker::Cancel();
+    CacheState& c = C();
+    for (auto& [ticket, q] : c.queued)
+        if (auto d = q.picture.lock()) d->rastering.clear();
+    c.queued.clear();
+    c.prefetches.clear();
 }
 
 // A magenta and dark checker: impossible to mistake for real art.
@@ -238,6 +326,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
             auto hit = d.textures.find(exact);
             if (hit != d.textures.end()) {
                 hit->second.lastUsed = frame;
+                hit->second.prefetched = false;
                 return hit->second.texture;
             }
             PictureData::Seen& seen = d.seen[exact];
@@ -245,7 +334,11 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
                 seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
                 seen.lastFrame = frame;
             }
-            steady = seen.run >= kSteadyFrames;
+            // The first raster of a picture is made at the size asked: most
+            // art (layers, buttons, figures standing) stays at its first
+            // size, and a size step made first would be made again, and held
+            // beside the exact one, eight frames later.
+            steady = seen.run >= kSteadyFrames || d.textures.empty();
         }
         if (steady) {
             key = exact;
@@ -261,6 +354,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     auto it = d.textures.find(key);
     if (it != d.textures.end()) {
         it->second.lastUsed = frame;
+        it->second.prefetched = false;
         return it->second.texture;
     }
     SDL_Texture* tex = nullptr;
@@ -276,13 +370,27 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
             break;
         }
         case PictureData::Kind::Svg: {
-            // A steady size is drawn as asked, whatever its shape; the size
-            // steps keep the art's own shape.
-            const std::string sized = key & kExactKey ? SvgFixups::WithRasterSize(d.bytes, w, h) : std::string();
-            const std::string& src = sized.empty() ? d.bytes : sized;
-            SDL_RWops* rw = SDL_RWFromConstMem(src.data(), static_cast<int>(src.size()));
-            SDL_Surface* surf = rw ? IMG_LoadSizedSVG_RW(rw, w, h) : nullptr;
-            if (rw) SDL_RWclose(rw);
+            if (c.background && Threads::Available() && !d.textures.empty() && !Display::IsHeadless()) {
+                // The picture has a texture already: it stands in, stretched,
+                // while the new size is rasterised in the background.
+                if (d.rastering.insert(key).second)
+                    c.queued[RasterWorker::Submit(svgFor(d, key, w, h), w, h)] = {d_, key};
+                const float want = std::max(std::fabs(pw), std::fabs(ph));
+                PictureData::Tex* best = nullptr;
+                float bestOff = 0;
+                for (auto& [k, t] : d.textures) {
+                    const float off = std::fabs(std::log(static_cast<float>(std::max(1, std::max(t.w, t.h))) /
+                                                         std::max(1.f, want)));
+                    if (!best || off < bestOff) {
+                        best = &t;
+                        bestOff = off;
+                    }
+                }
+                best->lastUsed = frame;
+                best->prefetched = false;
+                return best->texture;
+            }
+            SDL_Surface* surf = RasterWorker::Raster(svgFor(d, key, w, h), w, h);
             ++c.rasters;
             if (!surf) Log::Error("picture " + d.path + ": cannot draw the SVG: " + IMG_GetError());
             tex = makeTexture(surf, true);
@@ -290,11 +398,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         }
     }
     if (!tex) return nullptr;
-    int tw = 0, th = 0;
-    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
-    const size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
-    d.textures[key] = {tex, frame, bytes};
-    c.bytes += bytes;
+    install(d_, key, tex, frame);
     return tex;
 }
 
@@ -350,6 +454,7 @@ int PictureCache::SizeBucket(float longest) {
 
 void PictureCache::ReleaseTextures() {
     CacheState& c = C();
+    cancelBackground();
     auto drop = [](PictureData& d) {
         for (auto& [k, t] : d.textures) dropTexture(t);
         d.textures.clear();
@@ -375,6 +480,7 @@ void PictureCache::EndFrame(bool drew) {
     CacheState& c = C();
     const long now = c.drawFrame;
     if (drew) ++c.drawFrame;
+    if (!c.queued.empty()) takeFinished(c.drawFrame);
     auto forEach = [&c](auto fn) {
         for (auto& [p, d] : c.byPath) fn(*d);
         size_t keep = 0;
@@ -385,6 +491,20 @@ void PictureCache::EndFrame(bool drew) {
             }
         c.procedural.resize(keep);
     };
+    if (drew && !c.superseded.empty()) {
+        std::erase_if(c.superseded, [now](const CacheState::Superseded& s) {
+            auto d = s.picture.lock();
+            if (!d) return true;
+            auto it = d->textures.find(s.key);
+            if (it == d->textures.end()) return true;
+            if (it->second.lastUsed < now) {
+                dropTexture(it->second);
+                d->textures.erase(it);
+                return true;
+            }
+            return now >= s.until;
+        });
+    }
     if (c.bytes > c.budget) {
         // Least recently drawn first; what this frame drew stays.
         std::vector<std::pair<long, std::pair<PictureData*, int64_t>>> all;
@@ -403,7 +523,7 @@ void PictureCache::EndFrame(bool drew) {
     if (!drew || now % 30 != 0) return;
     forEach([now](PictureData& d) {
         for (auto it = d.textures.begin(); it != d.textures.end();) {
-            if (now - it->second.lastUsed > kUnusedFrames) {
+            if (now - it->second.lastUsed > kUnusedFrames && !it->second.prefetched) {
                 dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {
@@ -416,6 +536,27 @@ void PictureCache::EndFrame(bool drew) {
 }
 
 void PictureCache::SetTextureBudget(size_t bytes) { C().budget = bytes; }
+
+void PictureCache::SetBackgroundRasters(bool on) {
+    if (!on) cancelBackground();
+    C().background = on;
+}
+bool PictureCache::BackgroundRasters() { return C().background; }
+
+void PictureCache::Prefetch(const Picture& picture, float pw, float ph) {
+    CacheState& c = C();
+    if (!picture.d_ || !c.background || !Threads::Available() || !Display::Renderer() || Display::IsHeadless()) return;
+    PictureData& d = *picture.d_;
+    if (d.kind != PictureData::Kind::Svg || !d.textures.empty() || !d.rastering.empty()) return;
+    const int w = static_cast<int>(std::lround(std::fabs(pw))), h = static_cast<int>(std::lround(std::fabs(ph)));
+    if (w <= 0 || h <= 0 || w >= 4096 || h >= 4096) return;
+    const int64_t key = kExactKey | (int64_t{w} << 20) | int64_t{h};
+    d.rastering.insert(key);
+    const uint64_t ticket = RasterWorker::Submit(svgFor(d, key, w, h), w, h);
+    c.queued[ticket] = {picture.d_, key};
+    c.prefetches.insert(ticket);
+}
+int PictureCache::BackgroundPending() { return static_cast<int>(C().queued.size()); }
 size_t PictureCache::TextureBudget() { return C().budget; }
 
 int PictureCache::PictureCount() { return static_cast<int>(C().byPath.size()); }

@@ -28,6 +28,23 @@ public:
     static void EndFrame(bool drew = true);
     static void SetTextureBudget(size_t bytes);
     static size_t TextureBudget();
+    // With a window (on by default): a new size of a picture that has a
+    // texture already is rasterised on a thread of its own, the texture it
+    // has standing in until the new one is taken up at the end of a frame.
+    // Headless, and when off, every raster is made when first asked for,
+    // so frames driven by hand see the same textures every run.
+    static void SetBackgroundRasters(bool on);
+    static bool BackgroundRasters();
+    // Background rasters asked for and not yet taken up.
+    static int BackgroundPending();
+    // Starts rasterising, in the background, a picture that is about to be
+    // drawn at about that size (the figures of a stage's enemies and boss,
+    // while the stage opens), so its first frame on screen pays no raster.
+    // The raster waits, undropped, until first drawn; any size close to it
+    // is then drawn from it while its exact size is made. Nothing happens
+    // headless, without background rasters, or when the picture has a
+    // texture already.
+    static void Prefetch(const Picture& picture, float pixelWidth, float pixelHeight);
 
     static int PictureCount();
     static int TextureCount();

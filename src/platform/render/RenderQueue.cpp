@@ -1,7 +1,9 @@
 #include "platform/render/RenderQueue.h"
 #include <algorithm>
+#include <memory>
 #include <vector>
 #include "platform/render/Display.h"
+#include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
 
 namespace {
@@ -55,20 +57,52 @@ bool offscreen(const Vector2 p[4]) {
     return hx < 0 || hy < 0 || lx > W || ly > H;
 }
 
-void drawCorners(const Picture& pic, const Vector2 px[4], Color tint, Rect uv) {
-    if (!pic.valid() || tint.a <= 0.f || offscreen(px)) return;
+// A picture quad made ready to draw: its texture and where it goes.
+struct Ready {
+    SDL_Texture* tex = nullptr;
+    Vector2 px[4];
+    Vector2 uvs[4];
+    Color color;
+};
+
+bool prepare(const Picture& pic, const Vector2 px[4], Color tint, Rect uv, Ready& out) {
+    if (!pic.valid() || tint.a <= 0.f || offscreen(px)) return false;
     float w = Vector2::Distance(px[0], px[1]), h = Vector2::Distance(px[0], px[3]);
     float fullW = uv.width > 0 ? w / uv.width : w, fullH = uv.height > 0 ? h / uv.height : h;
-    SDL_Texture* tex = pic.TextureFor(fullW, fullH);
-    if (!tex) return;
+    out.tex = pic.TextureFor(fullW, fullH);
+    if (!out.tex) return false;
     Color sc = pic.solidColor();
-    Color c{tint.r * sc.r, tint.g * sc.g, tint.b * sc.b, tint.a * sc.a};
-    Vector2 uvs[4] = {{uv.x, uv.y + uv.height},
-                      {uv.x + uv.width, uv.y + uv.height},
-                      {uv.x + uv.width, uv.y},
-                      {uv.x, uv.y}};
-    Renderer2D::DrawQuad(tex, px, uvs, c);
+    out.color = {tint.r * sc.r, tint.g * sc.g, tint.b * sc.b, tint.a * sc.a};
+    for (int i = 0; i < 4; ++i) out.px[i] = px[i];
+    out.uvs[0] = {uv.x, uv.y + uv.height};
+    out.uvs[1] = {uv.x + uv.width, uv.y + uv.height};
+    out.uvs[2] = {uv.x + uv.width, uv.y};
+    out.uvs[3] = {uv.x, uv.y};
+    return true;
+}
+
+void draw(const Ready& r) {
+    Renderer2D::DrawQuad(r.tex, r.px, r.uvs, r.color);
     ++S().drawn;
+}
+
+void drawCorners(const Picture& pic, const Vector2 px[4], Color tint, Rect uv) {
+    Ready r;
+    if (prepare(pic, px, tint, uv, r)) draw(r);
+}
+
+// The item's picture quad in display pixels.
+void cornersOf(const Item& it, const DrawContext& ctx, Vector2 px[4]) {
+    if (it.quad) {
+        for (int i = 0; i < 4; ++i) px[i] = ctx.worldToPixel.Apply(it.corners[i]);
+        return;
+    }
+    const Affine2D m = ctx.worldToPixel * it.world;
+    const Rect& r = it.local;
+    px[0] = m.Apply({r.xMin(), r.yMin()});
+    px[1] = m.Apply({r.xMax(), r.yMin()});
+    px[2] = m.Apply({r.xMax(), r.yMax()});
+    px[3] = m.Apply({r.xMin(), r.yMax()});
 }
 }  // namespace
 
@@ -139,21 +173,47 @@ void RenderQueue::DrawCamera(const DrawContext& ctx) {
         return a.item->seq < b.item->seq;
     });
     s.drawing = true;
-    for (auto& r : order) {
-        const Item& it = *r.item;
-        if (it.custom >= 0) {
-            auto& fn = r.frame ? s.frameCustoms[it.custom] : s.cameraCustoms[it.custom];
-            if (fn) fn(ctx);
-            continue;
-        }
-        if (it.quad) {
-            Vector2 px[4];
-            for (int i = 0; i < 4; ++i) px[i] = ctx.worldToPixel.Apply(it.corners[i]);
-            drawCorners(it.picture, px, it.tint, it.uv);
-        } else {
-            DrawPictureNow(it.picture, ctx.worldToPixel * it.world, it.local, it.tint, it.uv);
+    // Every picture made ready first, so that walking them from the top
+    // down can tell each one which display cells the opaque pictures above
+    // it cover: the software renderer then leaves those out of its copies
+    // (a landscape's far hills behind the near ones, the sky behind them
+    // all). The masks are shared until an opaque picture adds to them.
+    std::vector<Ready> ready(order.size());
+    std::vector<char> ok(order.size(), 0);
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Item& it = *order[i].item;
+        if (it.custom >= 0) continue;
+        Vector2 px[4];
+        cornersOf(it, ctx, px);
+        ok[i] = prepare(it.picture, px, it.tint, it.uv, ready[i]);
+    }
+    std::vector<std::shared_ptr<const OcclusionMask>> hidden(order.size());
+    Rect clip;
+    const bool clipped = Renderer2D::GetClip(clip);
+    if (Renderer2D::Occludes()) {
+        std::shared_ptr<const OcclusionMask> above;
+        OcclusionMask work;  // what `above` holds, grown in place
+        work.Reset(Display::Width(), Display::Height());
+        for (size_t i = order.size(); i-- > 0;) {
+            hidden[i] = above;
+            if (ok[i] && Renderer2D::CoverQuad(work, ready[i].tex, ready[i].px, ready[i].uvs, ready[i].color))
+                above = std::make_shared<OcclusionMask>(work);
         }
     }
+    for (size_t i = 0; i < order.size(); ++i) {
+        const Item& it = *order[i].item;
+        Renderer2D::SetHidden(hidden[i].get());
+        if (it.custom >= 0) {
+            auto& fn = order[i].frame ? s.frameCustoms[it.custom] : s.cameraCustoms[it.custom];
+            if (fn) fn(ctx);
+            // The masks were made for the clip in force when the pass
+            // began; a custom draw's clip ends with it.
+            Renderer2D::SetClip(clipped ? &clip : nullptr);
+            continue;
+        }
+        if (ok[i]) draw(ready[i]);
+    }
+    Renderer2D::SetHidden(nullptr);
     s.drawing = false;
     s.cameraItems.clear();
     s.cameraCustoms.clear();

@@ -5,6 +5,9 @@
 #include <unordered_map>
 #include <vector>
 #include "platform/render/Display.h"
+#include "platform/render/OcclusionMask.h"
+#include "platform/render/PartBlitter.h"
+#include "platform/render/TextureSpans.h"
 
 namespace {
 struct Batch {
@@ -15,8 +18,12 @@ struct Batch {
     int triangles = 0;
     SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
     bool software = false;
-    std::unordered_map<SDL_Texture*, std::pair<int, int>> opaqueRows;
+    std::unordered_map<SDL_Texture*, TextureSpans> spans;
     std::unordered_map<SDL_Texture*, bool> solid;
+    bool sparse = true;
+    const OcclusionMask* hidden = nullptr;
+    long blended = 0, copied = 0;
+    std::vector<OcclusionMask::Box> pieces;  // scratch
 };
 Batch& B() {
     static Batch b;
@@ -50,6 +57,63 @@ bool softwareRenderer() {
     return b.software;
 }
 
+// Counts what a copy puts on the display (statistics).
+void countPixels(float x, float y, float w, float h, bool blended) {
+    const float W = static_cast<float>(Display::Width()), H = static_cast<float>(Display::Height());
+    const float cw = std::min(x + w, W) - std::max(x, 0.f), ch = std::min(y + h, H) - std::max(y, 0.f);
+    if (cw <= 0 || ch <= 0) return;
+    (blended ? B().blended : B().copied) += static_cast<long>(cw * ch);
+}
+
+// A whole texture copied 1:1 with its top-left corner at (x, y). With its
+// spans known, the see-through cells are left out, the opaque ones go
+// without blending at full opacity (blending is the costliest part of a
+// copy on the software renderer) and what later opaque pictures hide is
+// not copied at all. The blend mode is left on blending.
+void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, bool fullOpacity) {
+    Batch& b = B();
+    SDL_Renderer* ren = Display::Renderer();
+    const auto rf = static_cast<SDL_RendererFlip>(flip);
+    const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
+    const int W = Display::Width(), H = Display::Height();
+    auto copy = [&](const SDL_Rect& s, const SDL_Rect& d, bool blend) {
+        if (d.x >= W || d.y >= H || d.x + d.w <= 0 || d.y + d.h <= 0) return;
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
+        else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
+        countPixels(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
+                    static_cast<float>(d.h), blend);
+    };
+    auto found = b.sparse ? b.spans.find(tex) : b.spans.end();
+    if (found == b.spans.end() || !found->second.known() || found->second.width() != tw ||
+        found->second.height() != th) {
+        SDL_Rect s{0, 0, tw, th}, d{x, y, tw, th};
+        copy(s, d, true);
+        return;
+    }
+    const TextureSpans& spans = found->second;
+    // Opaque spans first, all in one blend mode, then the blended ones (the
+    // spans never overlap, so their order does not show).
+    for (int pass = fullOpacity ? 0 : 1; pass < 2; ++pass) {
+        const bool plain = pass == 0;
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        for (const TextureSpans::Span& sp : spans.spans()) {
+            if ((fullOpacity && sp.opaque) != plain) continue;
+            const OcclusionMask::Box d{flipX ? x + tw - sp.x - sp.w : x + sp.x, flipY ? y + th - sp.y - sp.h : y + sp.y,
+                                       sp.w, sp.h};
+            if (d.x >= W || d.y >= H || d.x + d.w <= 0 || d.y + d.h <= 0) continue;
+            b.pieces.clear();
+            if (b.hidden) b.hidden->Visible(d, b.pieces);
+            else b.pieces.push_back(d);
+            for (const OcclusionMask::Box& p : b.pieces) {
+                const SDL_Rect src{flipX ? sp.x + (d.x + d.w - p.x - p.w) : sp.x + (p.x - d.x),
+                                   flipY ? sp.y + (d.y + d.h - p.y - p.h) : sp.y + (p.y - d.y), p.w, p.h};
+                copy(src, SDL_Rect{p.x, p.y, p.w, p.h}, !plain);
+            }
+        }
+        if (plain) SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    }
+}
+
 // Copies the part of a texture that uv spans into dst, turned by angle
 // (degrees, clockwise on screen) and flipped, tinted by color.
 void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, double angle, int flip, Color color) {
@@ -71,30 +135,11 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
         // A whole texture at its own size (the cache rasterises steady
         // pictures at the size they are drawn) lands on whole pixels, so the
         // renderer copies it 1:1 instead of stretching it through a filter.
-        const int x = static_cast<int>(std::lround(dst.x)), y = static_cast<int>(std::lround(dst.y));
-        auto copyRows = [&](int from, int to) {
-            if (to <= from) return;
-            const bool up = flip & SDL_FLIP_VERTICAL;
-            SDL_Rect s{0, from, tw, to - from};
-            SDL_Rect d{x, up ? y + th - to : y + from, tw, to - from};
-            if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
-            else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
-        };
-        auto band = B().opaqueRows.find(tex);
-        if (to8(color.a) == 255 && band != B().opaqueRows.end() && band->second.second - band->second.first >= 8) {
-            // Blending is the costliest part of a copy on the software
-            // renderer: the fully covered rows go without it.
-            const auto [first, end] = band->second;
-            copyRows(0, first);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
-            copyRows(first, end);
-            SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-            copyRows(end, th);
-        } else {
-            copyRows(0, th);
-        }
+        copyWhole(tex, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tw, th, flip,
+                  to8(color.a) == 255);
         return;
     }
+    countPixels(dst.x, dst.y, dst.w, dst.h, true);
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren, tex, &src, &dst);
     else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);
 }
@@ -143,6 +188,7 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     // tinted texture copy.
     if (!tex || B().solid.count(tex)) {
         SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
+        countPixels(dst.x, dst.y, dst.w, dst.h, to8(color.a) < 255);
         SDL_RenderFillRectF(ren, &dst);
         return true;
     }
@@ -151,6 +197,33 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     bool flipY = (c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0;
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     copyTexture(tex, uv, dst, 0, flip, color);
+    return true;
+}
+
+// Whether blitQuad would copy this quad 1:1 (unrotated, the whole texture
+// at its own size), and where: the top-left pixel and the flip.
+bool oneToOne(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], int& x, int& y, int& flip) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (!(same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))) return false;
+    if (!(same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x)))
+        return false;
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const float u0 = std::min(uv[0].x, uv[1].x), u1 = std::max(uv[0].x, uv[1].x);
+    const float v0 = std::min(uv[0].y, uv[3].y), v1 = std::max(uv[0].y, uv[3].y);
+    if (std::lround(u0 * tw) != 0 || std::lround(v0 * th) != 0 || std::lround((u1 - u0) * tw) != tw ||
+        std::lround((v1 - v0) * th) != th)
+        return false;
+    const float x0 = std::min(c[0].x, c[1].x), x1 = std::max(c[0].x, c[1].x);
+    const float y0 = std::min(c[0].y, c[3].y), y1 = std::max(c[0].y, c[3].y);
+    if (std::fabs(x1 - x0 - static_cast<float>(tw)) >= 0.51f || std::fabs(y1 - y0 - static_cast<float>(th)) >= 0.51f)
+        return false;
+    x = static_cast<int>(std::lround(x0));
+    y = static_cast<int>(std::lround(y0));
+    const bool flipX = (c[1].x - c[0].x) * (uv[1].x - uv[0].x) < 0;
+    const bool flipY = (c[3].y - c[0].y) * (uv[3].y - uv[0].y) < 0;
+    flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     return true;
 }
 
@@ -167,6 +240,11 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
     if (!Display::Renderer() || color.a <= 0.f) return;
     if (softwareRenderer() && blitQuad(texture, corners, uvs, color)) {
         ++B().drawCalls;
+        B().triangles += 2;
+        return;
+    }
+    // Turned quads go through our own affine blitter there (no SDL call).
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
         B().triangles += 2;
         return;
     }
@@ -191,6 +269,10 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
         if (corners[0].color.a <= 0.f) return;
         if (blitQuad(texture, c, uv, corners[0].color)) {
             ++B().drawCalls;
+            B().triangles += 2;
+            return;
+        }
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
             B().triangles += 2;
             return;
         }
@@ -274,15 +356,16 @@ void Renderer2D::Clear(Color color) {
     SDL_RenderClear(ren);
 }
 
-void Renderer2D::MarkOpaqueRows(SDL_Texture* texture, int first, int end) {
-    if (texture && end > first) B().opaqueRows[texture] = {first, end};
+void Renderer2D::SetSpans(SDL_Texture* texture, TextureSpans spans) {
+    if (texture && spans.known()) B().spans[texture] = std::move(spans);
 }
 void Renderer2D::MarkSolid(SDL_Texture* texture) {
     if (texture) B().solid[texture] = true;
 }
 void Renderer2D::Forget(SDL_Texture* texture) {
-    B().opaqueRows.erase(texture);
+    B().spans.erase(texture);
     B().solid.erase(texture);
+    PartBlitter::Forget(texture);
 }
 
 void Renderer2D::Flush() {
@@ -306,13 +389,62 @@ void Renderer2D::Reset() {
     b.indices.clear();
     b.drawCalls = b.triangles = 0;
     b.kindOf = nullptr;
-    b.opaqueRows.clear();
+    b.spans.clear();
     b.solid.clear();
+    b.hidden = nullptr;
+    b.blended = b.copied = 0;
+    PartBlitter::Reset();
+}
+
+void Renderer2D::SetSparseCopies(bool on) { B().sparse = on; }
+bool Renderer2D::SparseCopies() { return B().sparse; }
+bool Renderer2D::Occludes() { return B().sparse && Display::Renderer() && softwareRenderer(); }
+void Renderer2D::SetHidden(const OcclusionMask* mask) { B().hidden = mask; }
+
+bool Renderer2D::GetClip(Rect& out) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren || !SDL_RenderIsClipEnabled(ren)) return false;
+    SDL_Rect c;
+    SDL_RenderGetClipRect(ren, &c);
+    out = {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+    return true;
+}
+
+bool Renderer2D::CoverQuad(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4],
+                           Color color) {
+    if (!tex || !Occludes() || to8(color.a) != 255) return false;
+    int x = 0, y = 0, flip = 0;
+    if (!oneToOne(tex, c, uv, x, y, flip)) return false;
+    auto found = B().spans.find(tex);
+    if (found == B().spans.end() || !found->second.known()) return false;
+    const TextureSpans& spans = found->second;
+    const int tw = spans.width(), th = spans.height();
+    Rect clip;
+    const bool clipped = GetClip(clip);
+    const int cx0 = clipped ? static_cast<int>(clip.x) : INT32_MIN / 2, cy0 = clipped ? static_cast<int>(clip.y) : INT32_MIN / 2;
+    const int cx1 = clipped ? static_cast<int>(clip.x + clip.width) : INT32_MAX / 2;
+    const int cy1 = clipped ? static_cast<int>(clip.y + clip.height) : INT32_MAX / 2;
+    bool any = false;
+    for (const TextureSpans::Span& sp : spans.spans()) {
+        if (!sp.opaque) continue;
+        int x0 = (flip & SDL_FLIP_HORIZONTAL) ? x + tw - sp.x - sp.w : x + sp.x;
+        int y0 = (flip & SDL_FLIP_VERTICAL) ? y + th - sp.y - sp.h : y + sp.y;
+        int x1 = std::min(x0 + sp.w, cx1), y1 = std::min(y0 + sp.h, cy1);
+        x0 = std::max(x0, cx0);
+        y0 = std::max(y0, cy0);
+        if (x1 - x0 < OcclusionMask::kCell || y1 - y0 < OcclusionMask::kCell) continue;
+        mask.Cover({x0, y0, x1 - x0, y1 - y0});
+        any = true;
+    }
+    return any;
 }
 
 int Renderer2D::DrawCalls() { return B().drawCalls; }
 int Renderer2D::Triangles() { return B().triangles; }
+long Renderer2D::BlendedPixels() { return B().blended; }
+long Renderer2D::CopiedPixels() { return B().copied; }
 void Renderer2D::ResetStats() {
     B().drawCalls = 0;
     B().triangles = 0;
+    B().blended = B().copied = 0;
 }

@@ -3,6 +3,8 @@
 #include "platform/render/Rect.h"
 
 struct SDL_Texture;
+class OcclusionMask;
+class TextureSpans;
 
 // Immediate drawing onto the display. Every coordinate here is in display
 // pixels with the origin at the top-left corner and y pointing down (what a
@@ -41,9 +43,11 @@ public:
     static void Clear(Color color);
     // Sends the pending batch to SDL.
     static void Flush();
-    // Rows [first, end) of the texture are fully opaque: copied without
-    // blending when drawn 1:1 at full opacity. Forget it before it is destroyed.
-    static void MarkOpaqueRows(SDL_Texture* texture, int first, int end);
+    // Where the texture is see-through, opaque or in between (read from its
+    // pixels when it was made): a 1:1 copy on the software renderer skips
+    // the see-through cells, copies the opaque ones without blending and
+    // blends the rest. Forget it before the texture is destroyed.
+    static void SetSpans(SDL_Texture* texture, TextureSpans spans);
     // A plain white texture (solid-colour pictures): an unrotated quad of it
     // is filled as a rectangle of the tint instead of stretching the texture.
     static void MarkSolid(SDL_Texture* texture);
@@ -51,8 +55,31 @@ public:
     // Forgets the batch and the statistics (the renderer went away).
     static void Reset();
 
+    // Copies by spans and leaving out what opaque pictures drawn later hide
+    // (on by default). Off, every picture is copied whole and blended, as a
+    // reference the pixels can be compared against.
+    static void SetSparseCopies(bool on);
+    static bool SparseCopies();
+    // Sparse copies apply: on, and the software renderer (its blits are
+    // where the time goes; a GPU draws every quad as geometry anyway).
+    static bool Occludes();
+    // Marks in the mask the display cells the quad covers with opaque
+    // pixels, if it would be drawn as a 1:1 copy at full opacity (inside the
+    // clip in force now). True when it marked anything.
+    static bool CoverQuad(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
+                          Color color);
+    // Display cells the next copies need not fill (opaque pictures drawn
+    // after them cover those); nullptr: none. The mask must outlive its use.
+    static void SetHidden(const OcclusionMask* mask);
+    // The clip in force (false: none).
+    static bool GetClip(Rect& pixels);
+
     // Geometry calls sent to SDL and triangles drawn since ResetStats.
     static int DrawCalls();
     static int Triangles();
+    // Pixels the software renderer's copies blended, and copied without
+    // blending, since ResetStats (on the display only; geometry not counted).
+    static long BlendedPixels();
+    static long CopiedPixels();
     static void ResetStats();
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <SDL_mixer.h>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <string>
@@ -232,6 +233,40 @@ TEST_F(MixerSamples, LazilySynthesisedClipsPlayTheSameSamplesAsTheEagerOnes) {
     engine.Advance(30);
     EXPECT_TRUE(Audio::IsVoicePlaying(voice));
     EXPECT_TRUE(ChannelSamples(Audio::Playing().back().channel) == Widened(menu));
+}
+
+// A silent music loop (the menu music under a battle) leaves the mixer and
+// lets its samples go; heard again it comes back where its clock is, playing
+// the same samples turned round to begin there.
+TEST_F(MixerSamples, ASilentLoopLetsItsSamplesGoAndComesBackInStep) {
+    AudioClip* menu = Audio::LoadClip("menuMusic");
+    ASSERT_NE(menu, nullptr);
+    const std::vector<int16_t> whole = Widened(menu);
+    int voice = Audio::Play(menu, true);
+    int channel = Audio::Playing().at(0).channel;
+    const size_t resident = Audio::MixerSampleBytes();
+    engine.Advance(2);
+    Audio::SetVoiceVolume(voice, 1, true);
+    EXPECT_FALSE(Mix_Playing(channel));
+    EXPECT_EQ(resident - Audio::MixerSampleBytes(), whole.size() * sizeof(int16_t));
+    engine.Advance(7);
+    EXPECT_TRUE(Audio::IsVoicePlaying(voice));
+    EXPECT_EQ(Audio::Playing().at(0).channel, channel);
+
+    Audio::SetVoiceVolume(voice, 1, false);
+    Audio::WaitForSynthesis();
+    EXPECT_TRUE(Mix_Playing(channel));
+    EXPECT_EQ(Audio::MixerSampleBytes(), resident);
+    EXPECT_NEAR(Audio::VoicePosition(voice), 9, 0.05);
+    const long frame = std::lround(static_cast<double>(Audio::VoicePosition(voice)) * 44100);
+    std::vector<int16_t> turned(whole.begin() + 2 * frame, whole.end());
+    turned.insert(turned.end(), whole.begin(), whole.begin() + 2 * frame);
+    EXPECT_TRUE(ChannelSamples(channel) == turned);
+
+    // Started again from its beginning, the clip is the right way round.
+    Audio::Stop(voice);
+    Audio::Play(menu, true);
+    EXPECT_TRUE(ChannelSamples(Audio::Playing().at(0).channel) == whole);
 }
 
 INSTANTIATE_TEST_SUITE_P(BothWays, Playback, ::testing::Values(Mode::Headless, Mode::Device),

@@ -164,6 +164,7 @@ TEST_F(RenderTest, SvgNativeSizeAndRasterSizeSteps) {
     EXPECT_EQ(Picture::Load("T/vb").nativeSize(), Vector2(30, 90));
     EXPECT_FALSE(box.missing());
 
+    ASSERT_NE(box.TextureFor(400, 200), nullptr);  // the first raster: at exactly that size
     int before = PictureCache::RasterCount();
     ASSERT_NE(box.TextureFor(100, 50), nullptr);
     box.TextureFor(104, 52);  // a few per cent larger: same texture
@@ -191,16 +192,24 @@ TEST_F(RenderTest, ASteadySizeGetsItsOwnTextureAndAChangingOneDoesNotRasteriseEv
         SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
         return std::pair<int, int>{w, h};
     };
-    // At first the size step; after eight frames running at the same size, a
-    // texture of exactly that size, even of another shape than the art.
+    // The first raster is made at the size asked.
+    EXPECT_EQ(size(box.TextureFor(240.f, 120.f)), (std::pair<int, int>{240, 120}));
+    PictureCache::EndFrame(true);
+    // A new size takes the size step at first; after eight frames running
+    // at that size, a texture of exactly that size, even of another shape
+    // than the art, and the step it replaced goes once a frame does not draw
+    // it.
     for (int f = 0; f < 7; ++f) {
         EXPECT_NE(size(box.TextureFor(97.4f, 61.2f)), (std::pair<int, int>{97, 61})) << f;
         PictureCache::EndFrame(true);
     }
+    EXPECT_EQ(PictureCache::TextureCount(), 2);  // the first size and the step
     SDL_Texture* steady = box.TextureFor(97.4f, 61.2f);
     EXPECT_EQ(size(steady), (std::pair<int, int>{97, 61}));
     PictureCache::EndFrame(true);
     EXPECT_EQ(box.TextureFor(97.4f, 61.2f), steady);
+    PictureCache::EndFrame(true);
+    EXPECT_EQ(PictureCache::TextureCount(), 2);  // the first size and the exact one
 
     // A size that changes every frame (a tween) stays on the size steps.
     const int before = PictureCache::RasterCount();

@@ -1,0 +1,80 @@
+#include "platform/render/OcclusionMask.h"
+#include <algorithm>
+
+void OcclusionMask::Reset(int width, int height) {
+    width_ = std::max(0, width);
+    height_ = std::max(0, height);
+    cols_ = (width_ + kCell - 1) / kCell;
+    rows_ = (height_ + kCell - 1) / kCell;
+    words_ = (cols_ + 63) / 64;
+    bits_.assign(static_cast<size_t>(words_) * rows_, 0);
+    covered_ = 0;
+}
+
+void OcclusionMask::Cover(const Box& b) {
+    // A cell on the display's right or bottom edge may be cut short by it;
+    // it counts as whole when the box reaches the edge.
+    const int x1 = std::min(b.x + b.w, width_), y1 = std::min(b.y + b.h, height_);
+    const int c0 = (std::max(b.x, 0) + kCell - 1) / kCell, r0 = (std::max(b.y, 0) + kCell - 1) / kCell;
+    const int c1 = x1 >= width_ ? cols_ : x1 / kCell, r1 = y1 >= height_ ? rows_ : y1 / kCell;
+    if (c1 <= c0 || r1 <= r0) return;
+    for (int r = r0; r < r1; ++r) {
+        uint64_t* w = &bits_[static_cast<size_t>(r) * words_];
+        for (int c = c0; c < c1; ++c) {
+            const uint64_t bit = uint64_t{1} << (c % 64);
+            if (!(w[c / 64] & bit)) {
+                w[c / 64] |= bit;
+                ++covered_;
+            }
+        }
+    }
+}
+
+bool OcclusionMask::Full() const { return cols_ > 0 && covered_ == static_cast<long>(cols_) * rows_; }
+
+void OcclusionMask::Visible(const Box& b, std::vector<Box>& out) const {
+    if (b.w <= 0 || b.h <= 0) return;
+    const int x1 = b.x + b.w, y1 = b.y + b.h;
+    if (covered_ == 0 || x1 <= 0 || y1 <= 0 || b.x >= width_ || b.y >= height_) {
+        out.push_back(b);  // nothing covered, or off the display (the renderer clips it)
+        return;
+    }
+    // Columns and rows of cells the box touches, clamped to the display;
+    // what lies beyond the display is left to the renderer's clipping.
+    const int cx0 = std::max(b.x, 0), cy0 = std::max(b.y, 0);
+    const int cx1 = std::min(x1, width_), cy1 = std::min(y1, height_);
+    const int c0 = cx0 / kCell, c1 = (cx1 - 1) / kCell + 1;
+    const int r0 = cy0 / kCell, r1 = (cy1 - 1) / kCell + 1;
+    // Boxes that end at the bottom of the row above, still growing.
+    std::vector<size_t> open, next;
+    for (int r = r0; r < r1; ++r) {
+        const int top = r == r0 ? b.y : r * kCell;
+        const int bottom = r == r1 - 1 ? y1 : (r + 1) * kCell;
+        next.clear();
+        for (int c = c0; c < c1;) {
+            if (At(c, r)) {
+                ++c;
+                continue;
+            }
+            int e = c + 1;
+            while (e < c1 && !At(e, r)) ++e;
+            const int left = c == c0 ? b.x : c * kCell;
+            const int right = e == c1 ? x1 : e * kCell;
+            size_t grown = out.size();
+            for (size_t i : open)
+                if (out[i].x == left && out[i].w == right - left) {
+                    grown = i;
+                    break;
+                }
+            if (grown < out.size()) {
+                out[grown].h = bottom - out[grown].y;
+            } else {
+                out.push_back({left, top, right - left, bottom - top});
+                grown = out.size() - 1;
+            }
+            next.push_back(grown);
+            c = e;
+        }
+        open.swap(next);
+    }
+}

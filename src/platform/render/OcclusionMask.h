@@ -1,0 +1,34 @@
+#pragma once
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+// Which cells of the display are already fully covered by opaque pictures
+// drawn later in the frame: what lies under them cannot be seen and need
+// not be copied. Cells are kCell pixels square; a cell counts as covered
+// only when a covering rectangle holds all of it, so the answer errs on
+// the side of drawing.
+class OcclusionMask {
+public:
+    struct Box {
+        int x = 0, y = 0, w = 0, h = 0;  // display pixels
+    };
+    static constexpr int kCell = 8;
+
+    void Reset(int width, int height);
+    // Marks the cells that lie wholly inside the box.
+    void Cover(const Box& box);
+    // The parts of the box that may show, as a few boxes (appended to out):
+    // cells that are covered drop out, runs of open cells in a row become
+    // one box and alike runs in the rows below merge into it.
+    void Visible(const Box& box, std::vector<Box>& out) const;
+    bool Empty() const { return covered_ == 0; }
+    // The whole display is covered.
+    bool Full() const;
+
+private:
+    bool At(int col, int row) const { return (bits_[static_cast<size_t>(row) * words_ + col / 64] >> (col % 64)) & 1u; }
+    int width_ = 0, height_ = 0, cols_ = 0, rows_ = 0, words_ = 0;
+    long covered_ = 0;
+    std::vector<uint64_t> bits_;
+};

@@ -1,0 +1,484 @@
+#include "platform/render/PartBlitter.h"
+#include <SDL.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <unordered_map>
+#include <vector>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+#include "platform/core/ProcessReset.h"
+#include "platform/render/Display.h"
+#include "platform/render/Renderer2D.h"
+
+namespace {
+// Copies beyond this are all dropped and read again as they are drawn.
+constexpr size_t kSourceBudget = size_t{16} << 20;
+
+// A texture's pixels, premultiplied ARGB (0xAARRGGBB), row after row.
+// Every copy has a margin of kPad texels that repeat its edge (what
+// clamping to the edge reads), so bilinear reads near the border need no
+// bounds checks.
+constexpr int kPad = 2;
+
+struct Source {
+    std::vector<uint32_t> px;  // (w + 2 kPad) x (h + 2 kPad), the picture at (kPad, kPad)
+    int w = 0, h = 0, stride = 0;
+    const uint32_t* origin() const { return px.data() + kPad * stride + kPad; }
+    // The texels that are not fully transparent lie in [x0, x1) x [y0, y1)
+    // (empty when x0 >= x1): only that box is worth visiting.
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+};
+
+struct State {
+    bool enabled = true;
+    std::unordered_map<SDL_Texture*, Source> sources;
+    size_t bytes = 0;
+    int drawn = 0;
+    long pixels = 0;
+    SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
+    bool software = false;
+};
+State& S() {
+    static State s;
+    return s;
+}
+BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
+    S().drawn = 0;
+    S().pixels = 0;
+    S().enabled = true;
+}
+
+bool softwareRenderer(SDL_Renderer* r) {
+    State& s = S();
+    if (r != s.kindOf) {
+        s.kindOf = r;
+        SDL_RendererInfo info;
+        s.software = r && SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
+    }
+    return s.software;
+}
+
+uint32_t premultiply(uint32_t p) {
+    const uint32_t a = p >> 24;
+    if (a == 255) return p;
+    if (a == 0) return 0;
+    auto ch = [a](uint32_t c) { return (c * a + 127) / 255; };
+    return (a << 24) | (ch((p >> 16) & 0xff) << 16) | (ch((p >> 8) & 0xff) << 8) | ch(p & 0xff);
+}
+
+// Reads a texture's pixels through a render target of the same size: the
+// software renderer keeps them where only it can see them.
+const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
+    State& s = S();
+    // A texture read here carries a mark, so a new texture that SDL happens
+    // to place at a freed one's address (not every owner says when one
+    // goes) is read afresh instead of showing the old pixels.
+    static char mark;
+    auto it = s.sources.find(tex);
+    if (it != s.sources.end()) {
+        if (SDL_GetTextureUserData(tex) == &mark) return &it->second;
+        PartBlitter::Forget(tex);
+    }
+    if (s.bytes > kSourceBudget) PartBlitter::Reset();
+    int w = 0, h = 0;
+    if (SDL_QueryTexture(tex, nullptr, nullptr, &w, &h) != 0 || w <= 0 || h <= 0 || w > 4096 || h > 4096)
+        return nullptr;
+    SDL_Texture* scratch = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, w, h);
+    if (!scratch) return nullptr;
+    Source src;
+    src.w = w;
+    src.h = h;
+    src.stride = w + 2 * kPad;
+    std::vector<uint32_t> raw(static_cast<size_t>(w) * static_cast<size_t>(h), 0);
+    SDL_BlendMode blend = SDL_BLENDMODE_BLEND;
+    Uint8 cr = 255, cg = 255, cb = 255, ca = 255;
+    SDL_GetTextureBlendMode(tex, &blend);
+    SDL_GetTextureColorMod(tex, &cr, &cg, &cb);
+    SDL_GetTextureAlphaMod(tex, &ca);
+    bool ok = SDL_SetRenderTarget(r, scratch) == 0;
+    if (ok) {
+        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_NONE);
+        SDL_SetTextureColorMod(tex, 255, 255, 255);
+        SDL_SetTextureAlphaMod(tex, 255);
+        ok = SDL_RenderCopy(r, tex, nullptr, nullptr) == 0 &&
+             SDL_RenderReadPixels(r, nullptr, SDL_PIXELFORMAT_ARGB8888, raw.data(), w * 4) == 0;
+        SDL_SetRenderTarget(r, nullptr);
+        SDL_SetTextureBlendMode(tex, blend);
+        SDL_SetTextureColorMod(tex, cr, cg, cb);
+        SDL_SetTextureAlphaMod(tex, ca);
+    }
+    SDL_DestroyTexture(scratch);
+    if (!ok) return nullptr;
+    src.px.assign(static_cast<size_t>(src.stride) * static_cast<size_t>(h + 2 * kPad), 0);
+    src.x0 = w;
+    src.y0 = h;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = premultiply(raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
+            src.px[static_cast<size_t>(y + kPad) * static_cast<size_t>(src.stride) + static_cast<size_t>(x + kPad)] = p;
+            if (!p) continue;
+            src.x0 = std::min(src.x0, x);
+            src.x1 = std::max(src.x1, x + 1);
+            src.y0 = std::min(src.y0, y);
+            src.y1 = std::max(src.y1, y + 1);
+        }
+    const int stride = src.stride;
+    uint32_t* px = src.px.data();
+    for (int y = kPad; y < h + kPad; ++y)
+        for (int i = 0; i < kPad; ++i) {
+            px[y * stride + i] = px[y * stride + kPad];
+            px[y * stride + w + kPad + i] = px[y * stride + w + kPad - 1];
+        }
+    for (int i = 0; i < kPad; ++i) {
+        std::memcpy(px + i * stride, px + kPad * stride, static_cast<size_t>(stride) * 4);
+        std::memcpy(px + (h + kPad + i) * stride, px + (h + kPad - 1) * stride, static_cast<size_t>(stride) * 4);
+    }
+    SDL_SetTextureUserData(tex, &mark);
+    s.bytes += src.px.size() * 4;
+    return &s.sources.emplace(tex, std::move(src)).first->second;
+}
+
+struct Tint {
+    uint32_t a = 256, r = 256, g = 256, b = 256;  // premultiplied multipliers, 0..256
+    bool white = true;                            // r == g == b == a
+    bool identity = true;                         // all 256
+};
+
+#if !defined(__SSE2__)
+// Mixes two premultiplied pixels, f/256 of b (f in 0..256), two channels
+// at a time.
+inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
+    const uint32_t g = 256 - f;
+    const uint32_t rb = (((a & 0xff00ffu) * g + (b & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+    const uint32_t ag = ((((a >> 8) & 0xff00ffu) * g + ((b >> 8) & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+    return rb | (ag << 8);
+}
+
+// Every channel times m/256 (m in 0..256).
+inline uint32_t scale(uint32_t p, uint32_t m) {
+    return ((((p & 0xff00ffu) * m) >> 8) & 0xff00ffu) | (((((p >> 8) & 0xff00ffu) * m) >> 8) & 0xff00ffu) << 8;
+}
+
+inline uint32_t tinted(uint32_t p, const Tint& t) {
+    if (t.identity) return p;
+    if (t.white) return scale(p, t.a);
+    return ((((p >> 24) * t.a) >> 8) << 24) | (((((p >> 16) & 0xff) * t.r) >> 8) << 16) |
+           (((((p >> 8) & 0xff) * t.g) >> 8) << 8) | (((p & 0xff) * t.b) >> 8);
+}
+
+// Source over destination, the source premultiplied.
+inline uint32_t over(uint32_t src, uint32_t dst) {
+    const uint32_t a = src >> 24;
+    if (a == 255) return src;
+    return src + scale(dst, 256 - a);
+}
+
+#endif
+
+// The span of x where f0 + k x lies in [from, to], intersected with [lo, hi]
+// (invK = 1 / k, 0 when k is 0: then f0 decides for the whole row).
+inline void narrow(double f0, double invK, double from, double to, double& lo, double& hi) {
+    if (invK == 0) {
+        if (f0 < from || f0 > to) hi = lo - 1;
+        return;
+    }
+    double a = (from - f0) * invK, b = (to - f0) * invK;
+    if (a > b) std::swap(a, b);
+    lo = std::max(lo, a);
+    hi = std::min(hi, b);
+}
+
+inline int ceilInt(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+}
+
+// 16.16 fixed point, rounded to the nearest.
+inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); }
+
+// What one quad's pixels share: the tint and the target's spare byte.
+struct Kernel {
+    Tint tint;
+    uint32_t keepX = 0;
+};
+
+// One row of a quad: pixels [xs, xe) of `row`, texel coordinates (16.16,
+// less half a texel) starting at (sf, tf) and stepping (ds, dt).
+template <bool Clamp>
+void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int32_t dt, const Source& src,
+          const Kernel& k) {
+    const uint32_t* texels = src.origin();
+    const int stride = src.stride;
+    const Tint t = k.tint;  // copies: the row stores could alias them
+#if defined(__SSE2__)
+    const bool identity = t.identity;
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i tintv = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
+                                         static_cast<short>(t.a), 0, 0, 0, 0);
+    const __m128i k256 = _mm_set1_epi16(256);
+    const __m128i xMask = _mm_cvtsi32_si128(static_cast<int>(k.keepX));
+#else
+    const uint32_t keepX = k.keepX;
+#endif
+    int x = xs;
+#if defined(__SSE2__)
+    if constexpr (!Clamp) {
+        // Two pixels at a time: the mixing, the tint and the blend share
+        // their registers.
+        const __m128i tint2 = _mm_unpacklo_epi64(tintv, tintv);
+        const __m128i xMask2 = _mm_unpacklo_epi32(xMask, xMask);
+        for (; x + 1 < xe; x += 2, sf += 2 * ds, tf += 2 * dt) {
+            const int32_t sf1 = sf + ds, tf1 = tf + dt;
+            const uint32_t* p0 = texels + (tf >> 16) * stride + (sf >> 16);
+            const uint32_t* p1 = texels + (tf1 >> 16) * stride + (sf1 >> 16);
+            const __m128i top = _mm_castpd_si128(_mm_loadh_pd(
+                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0))), reinterpret_cast<const double*>(p1)));
+            const __m128i bot = _mm_castpd_si128(
+                _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + stride))),
+                             reinterpret_cast<const double*>(p1 + stride)));
+            if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_or_si128(top, bot), zero)) == 0xffff) continue;
+            const short fy0 = static_cast<short>((static_cast<uint32_t>(tf) >> 8) & 0xff);
+            const short fy1 = static_cast<short>((static_cast<uint32_t>(tf1) >> 8) & 0xff);
+            const short fx0 = static_cast<short>((static_cast<uint32_t>(sf) >> 8) & 0xff);
+            const short fx1 = static_cast<short>((static_cast<uint32_t>(sf1) >> 8) & 0xff);
+            const __m128i wy0 = _mm_set1_epi16(fy0), wy1 = _mm_set1_epi16(fy1);
+            const __m128i v0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(k256, wy0)),
+                                                            _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), wy0)),
+                                              8);
+            const __m128i v1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), _mm_sub_epi16(k256, wy1)),
+                                                            _mm_mullo_epi16(_mm_unpackhi_epi8(bot, zero), wy1)),
+                                              8);
+            const short gx0 = static_cast<short>(256 - fx0), gx1 = static_cast<short>(256 - fx1);
+            const __m128i h0 = _mm_mullo_epi16(v0, _mm_setr_epi16(gx0, gx0, gx0, gx0, fx0, fx0, fx0, fx0));
+            const __m128i h1 = _mm_mullo_epi16(v1, _mm_setr_epi16(gx1, gx1, gx1, gx1, fx1, fx1, fx1, fx1));
+            __m128i px = _mm_srli_epi16(_mm_add_epi16(_mm_unpacklo_epi64(h0, h1), _mm_unpackhi_epi64(h0, h1)), 8);
+            if (!identity) px = _mm_srli_epi16(_mm_mullo_epi16(px, tint2), 8);
+            // Premultiplied: out = src + dst (256 - alpha) / 256, which keeps
+            // the destination under a clear pixel and covers it under an
+            // opaque one.
+            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x)), zero);
+            const __m128i out = _mm_add_epi16(px, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k256, alpha)), 8));
+            _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_packus_epi16(out, out), xMask2));
+        }
+    }
+#endif
+    for (; x < xe; ++x, sf += ds, tf += dt) {
+        int ix = sf >> 16, iy = tf >> 16;
+        if constexpr (Clamp) {
+            ix = std::clamp(ix, -kPad, src.w + kPad - 2);
+            iy = std::clamp(iy, -kPad, src.h + kPad - 2);
+        }
+        const uint32_t fx = (static_cast<uint32_t>(sf) >> 8) & 0xff, fy = (static_cast<uint32_t>(tf) >> 8) & 0xff;
+        const uint32_t* r0 = texels + iy * stride + ix;
+        uint64_t top, bot;  // the texel pairs above and below the sample point
+        std::memcpy(&top, r0, 8);
+        std::memcpy(&bot, r0 + stride, 8);
+        if ((top | bot) == 0) continue;  // clear all round: nothing to do
+#if defined(__SSE2__)
+        __m128i px;  // the source pixel, four 16-bit channels
+        if (top == bot && static_cast<uint32_t>(top) == static_cast<uint32_t>(top >> 32)) {
+            // A flat area needs no mixing.
+            px = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(top))), zero);
+        } else {
+            const __m128i a = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0)), zero);
+            const __m128i b = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(r0 + stride)), zero);
+            const __m128i wy = _mm_set1_epi16(static_cast<short>(fy));
+            const __m128i v =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(a, _mm_sub_epi16(k256, wy)), _mm_mullo_epi16(b, wy)), 8);
+            const short gx = static_cast<short>(256 - fx), wx = static_cast<short>(fx);
+            const __m128i hx = _mm_mullo_epi16(v, _mm_setr_epi16(gx, gx, gx, gx, wx, wx, wx, wx));
+            px = _mm_srli_epi16(_mm_add_epi16(hx, _mm_srli_si128(hx, 8)), 8);
+        }
+        if (!identity) px = _mm_srli_epi16(_mm_mullo_epi16(px, tintv), 8);
+        const int a8 = _mm_extract_epi16(px, 3);
+        if (a8 == 0) continue;  // premultiplied: nothing to add
+        __m128i out = px;
+        if (a8 != 255) {
+            // Premultiplied: out = src + dst (256 - alpha) / 256.
+            const __m128i alpha = _mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i d = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(row[x])), zero);
+            out = _mm_add_epi16(px, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k256, alpha)), 8));
+        }
+        row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(out, out), xMask)));
+#else
+        const uint32_t p00 = r0[0], p01 = r0[1], p10 = r0[stride], p11 = r0[stride + 1];
+        const bool flat = top == bot && static_cast<uint32_t>(top) == static_cast<uint32_t>(top >> 32);
+        uint32_t p = flat ? p00 : mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
+        p = tinted(p, t);
+        if (p == 0) continue;
+        row[x] = over(p, row[x]) | keepX;
+#endif
+    }
+}
+}  // namespace
+
+bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
+    State& s = S();
+    SDL_Renderer* r = Display::Renderer();
+    if (!s.enabled || !tex || !r || !softwareRenderer(r) || SDL_GetRenderTarget(r)) return false;
+    // Only parallelograms map affinely; anything else stays with SDL.
+    constexpr float e = 0.05f;
+    const Vector2 skew = c[0] + c[2] - c[1] - c[3];
+    const Vector2 uvSkew = uv[0] + uv[2] - uv[1] - uv[3];
+    if (std::fabs(skew.x) > e || std::fabs(skew.y) > e || std::fabs(uvSkew.x) > 1e-4f || std::fabs(uvSkew.y) > 1e-4f)
+        return false;
+    // Texel coordinates run in 16.16 fixed point: uvs far outside the
+    // picture (tiling) stay with SDL.
+    for (int i = 0; i < 4; ++i)
+        if (uv[i].x < -1.f || uv[i].x > 2.f || uv[i].y < -1.f || uv[i].y > 2.f) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(r, &sx, &sy);
+    if (sx != 1.f || sy != 1.f) return false;
+    SDL_Surface* dst = Display::SoftwareSurface();
+    if (!dst || dst->format->BytesPerPixel != 4 ||
+        !(dst->format->format == SDL_PIXELFORMAT_RGB888 || dst->format->format == SDL_PIXELFORMAT_ARGB8888))
+        return false;
+
+    const Source* src = sourceOf(r, tex);
+    if (!src) return false;
+    ++s.drawn;
+
+    // Screen -> (alpha, beta), the quad's own coordinates, 0..1 along
+    // corner 0->1 and 0->3.
+    const double e1x = c[1].x - c[0].x, e1y = c[1].y - c[0].y;
+    const double e3x = c[3].x - c[0].x, e3y = c[3].y - c[0].y;
+    const double det = e1x * e3y - e1y * e3x;
+    if (std::fabs(det) < 0.25) return true;  // thinner than a pixel: nothing shows
+    Tint t;
+    auto q = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 256.f)); };
+    t.a = q(color.a);
+    if (t.a == 0) return true;
+    t.r = q(color.r) * t.a >> 8;
+    t.g = q(color.g) * t.a >> 8;
+    t.b = q(color.b) * t.a >> 8;
+    t.white = t.r == t.a && t.g == t.a && t.b == t.a;
+    t.identity = t.white && t.a == 256;
+
+    // (alpha, beta) -> texel coordinates.
+    const double tw = src->w, th = src->h;
+    const double s0 = uv[0].x * tw, t0 = uv[0].y * th;
+    const double su = (uv[1].x - uv[0].x) * tw, tu = (uv[1].y - uv[0].y) * th;
+    const double sv = (uv[3].x - uv[0].x) * tw, tv = (uv[3].y - uv[0].y) * th;
+    const double dadx = e3y / det, dbdx = -e1y / det;
+    const double dsdx = dadx * su + dbdx * sv, dtdx = dadx * tu + dbdx * tv;
+    if (std::fabs(dsdx) > 8192 || std::fabs(dtdx) > 8192) return true;  // a sliver: less than a pixel shows
+    if (src->x0 >= src->x1) return true;  // a fully transparent picture
+    // Only the part of the quad over the picture's visible texels is
+    // visited (bilinear reach included): art has clear margins.
+    double aFrom = 0, aTo = 1, bFrom = 0, bTo = 1;
+    auto trim = [](double origin, double span, double lo, double hi, double& from, double& to) {
+        if (std::fabs(span) < 1e-9) return;
+        double p = (lo - origin) / span, q2 = (hi - origin) / span;
+        if (p > q2) std::swap(p, q2);
+        from = std::max(from, p);
+        to = std::min(to, q2);
+    };
+    const double bx0 = src->x0 - 0.5, bx1 = src->x1 + 0.5, by0 = src->y0 - 0.5, by1 = src->y1 + 0.5;
+    if (std::fabs(tu) < 1e-6 && std::fabs(sv) < 1e-6) {
+        trim(s0, su, bx0, bx1, aFrom, aTo);
+        trim(t0, tv, by0, by1, bFrom, bTo);
+    } else if (std::fabs(su) < 1e-6 && std::fabs(tv) < 1e-6) {
+        trim(t0, tu, by0, by1, aFrom, aTo);
+        trim(s0, sv, bx0, bx1, bFrom, bTo);
+    }
+    if (aFrom > aTo || bFrom > bTo) return true;
+
+    // Pixels the quad may touch, inside the clip and the target.
+    SDL_Rect vp{0, 0, dst->w, dst->h};
+    SDL_RenderGetViewport(r, &vp);
+    int clipX0 = 0, clipY0 = 0, clipX1 = vp.w, clipY1 = vp.h;
+    if (SDL_RenderIsClipEnabled(r)) {
+        SDL_Rect cr;
+        SDL_RenderGetClipRect(r, &cr);
+        clipX0 = std::max(clipX0, cr.x);
+        clipY0 = std::max(clipY0, cr.y);
+        clipX1 = std::min(clipX1, cr.x + cr.w);
+        clipY1 = std::min(clipY1, cr.y + cr.h);
+    }
+    clipX0 = std::max(clipX0, -vp.x);
+    clipY0 = std::max(clipY0, -vp.y);
+    clipX1 = std::min(clipX1, dst->w - vp.x);
+    clipY1 = std::min(clipY1, dst->h - vp.y);
+    float minY = c[0].y, maxY = c[0].y;
+    for (int i = 1; i < 4; ++i) {
+        minY = std::min(minY, c[i].y);
+        maxY = std::max(maxY, c[i].y);
+    }
+    const int y0 = std::max(clipY0, static_cast<int>(std::floor(minY)));
+    const int y1 = std::min(clipY1, static_cast<int>(std::ceil(maxY)));
+    if (y0 >= y1 || clipX0 >= clipX1) return true;
+
+    // What SDL still has queued goes first, then these pixels on top.
+    Renderer2D::Flush();
+    SDL_RenderFlush(r);
+    const bool lock = SDL_MUSTLOCK(dst);
+    if (lock && SDL_LockSurface(dst) != 0) return true;
+
+    const int w = src->w, h = src->h;
+    Kernel k;
+    k.tint = t;
+    k.keepX = dst->format->format == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0u;
+    const int32_t ds = fixed(dsdx), dt = fixed(dtdx);
+    const double invDet = 1 / det;
+    const double invA = std::fabs(dadx) < 1e-12 ? 0 : 1 / dadx, invB = std::fabs(dbdx) < 1e-12 ? 0 : 1 / dbdx;
+    for (int y = y0; y < y1; ++y) {
+        const double yc = y + 0.5 - c[0].y;
+        // alpha and beta at x = 0 of this row (x measured from corner 0).
+        const double a0 = (-c[0].x * e3y - yc * e3x) * invDet;
+        const double b0 = (e1x * yc + e1y * c[0].x) * invDet;
+        double lo = clipX0, hi = clipX1;  // pixel centres x + 0.5 in [lo, hi)
+        narrow(a0, invA, aFrom, aTo, lo, hi);
+        narrow(b0, invB, bFrom, bTo, lo, hi);
+        if (lo > hi) continue;
+        // The span's ends are within the clip, which is inside the target.
+        const int xs = std::max(clipX0, ceilInt(lo - 0.5));
+        const int xe = std::min(clipX1, ceilInt(hi - 0.5));
+        if (xs >= xe) continue;
+        s.pixels += xe - xs;
+        // Texel coordinates of the first pixel's centre, less half a texel
+        // so the integer part is the upper-left texel of the four mixed.
+        const double a = a0 + dadx * (xs + 0.5), b = b0 + dbdx * (xs + 0.5);
+        int32_t sf = fixed(s0 + a * su + b * sv - 0.5);
+        int32_t tf = fixed(t0 + a * tu + b * tv - 0.5);
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + vp.y) * dst->pitch) + vp.x;
+        // When the whole row stays within the margin no texel index needs a
+        // bounds check; further out, indices clamp to the margin.
+        const int32_t sEnd = sf + ds * (xe - xs - 1), tEnd = tf + dt * (xe - xs - 1);
+        const bool inside = std::min(sf, sEnd) >> 16 >= -kPad && std::max(sf, sEnd) >> 16 <= w + kPad - 2 &&
+                            std::min(tf, tEnd) >> 16 >= -kPad && std::max(tf, tEnd) >> 16 <= h + kPad - 2;
+        if (inside) span<false>(row, xs, xe, sf, tf, ds, dt, *src, k);
+        else span<true>(row, xs, xe, sf, tf, ds, dt, *src, k);
+    }
+    if (lock) SDL_UnlockSurface(dst);
+    return true;
+}
+
+void PartBlitter::SetEnabled(bool on) { S().enabled = on; }
+bool PartBlitter::Enabled() { return S().enabled; }
+
+void PartBlitter::Forget(SDL_Texture* texture) {
+    State& s = S();
+    auto it = s.sources.find(texture);
+    if (it == s.sources.end()) return;
+    s.bytes -= std::min(s.bytes, it->second.px.size() * 4);
+    s.sources.erase(it);
+}
+
+void PartBlitter::Reset() {
+    State& s = S();
+    s.sources.clear();
+    s.bytes = 0;
+    s.kindOf = nullptr;
+}
+
+int PartBlitter::Drawn() { return S().drawn; }
+long PartBlitter::Pixels() { return S().pixels; }
+void PartBlitter::ResetStats() {
+    S().drawn = 0;
+    S().pixels = 0;
+}
+size_t PartBlitter::SourceBytes() { return S().bytes; }

@@ -1,0 +1,42 @@
+#pragma once
+#include <cstddef>
+#include "platform/core/Math.h"
+
+struct SDL_Texture;
+
+// Turned and scaled pictures (the parts of skeleton figures, mostly) on
+// SDL's software renderer. SDL fills such quads as textured triangles one
+// pixel at a time through its slowest blitter; this copies the parallelogram
+// straight into the software target with a bilinear affine blitter of its
+// own: one tinted, blended pass over the covered pixels, a fraction of the
+// triangles' cost. Pixels look as the filtered copies of the GL path do.
+//
+// The pixels of a texture are read back once, the first time it is drawn
+// here, and kept (premultiplied) until the texture is forgotten.
+// Accelerated renderers and drawing into a texture never come here.
+class PartBlitter {
+public:
+    // Draws the quad (corners and uvs as Renderer2D::DrawQuad takes them)
+    // now, after whatever is pending. False when this path does not apply
+    // (not the software renderer, another render target, a quad that is no
+    // parallelogram, a target format it does not write); the caller then
+    // draws it as geometry. True also for a quad too thin to cover a pixel.
+    static bool Draw(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+
+    // On by default; off sends everything back to SDL's triangles (the
+    // pixel comparison test draws a frame both ways).
+    static void SetEnabled(bool on);
+    static bool Enabled();
+
+    // The texture is going away (its pixels copy is dropped).
+    static void Forget(SDL_Texture* texture);
+    // Drops every copy (the renderer went away).
+    static void Reset();
+
+    // Quads drawn here and pixels visited since the last ResetStats, and
+    // the bytes the texture copies hold now.
+    static int Drawn();
+    static long Pixels();
+    static void ResetStats();
+    static size_t SourceBytes();
+};

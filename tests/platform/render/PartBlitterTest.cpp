@@ -1,0 +1,188 @@
+// The software renderer's own blitter for turned pictures, checked against
+// SDL's exact copies: a part turned by a hair must land where the unturned
+// copy does, with the same colours, tint and opacity.
+#include <SDL.h>
+#include <gtest/gtest.h>
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+#include "platform/render/Display.h"
+#include "platform/render/HeadlessFixture.h"
+#include "platform/render/PartBlitter.h"
+#include "platform/render/Picture.h"
+#include "platform/render/Renderer2D.h"
+
+namespace {
+using PartBlitterTest = HeadlessTest;
+
+const Color kBackdrop{0.2f, 0.35f, 0.6f, 1};
+
+uint32_t pixel(int x, int y) {
+    Renderer2D::Flush();
+    SDL_RenderFlush(Display::Renderer());
+    SDL_Surface* s = Display::SoftwareSurface();
+    return reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(s->pixels) + y * s->pitch)[x] & 0xffffff;
+}
+
+int channelDiff(uint32_t a, uint32_t b) {
+    int d = 0;
+    for (int c = 0; c < 3; ++c)
+        d = std::max(d, std::abs(static_cast<int>((a >> (8 * c)) & 0xff) - static_cast<int>((b >> (8 * c)) & 0xff)));
+    return d;
+}
+
+std::vector<uint32_t> grab(int x0, int y0, int w, int h) {
+    std::vector<uint32_t> out;
+    for (int y = y0; y < y0 + h; ++y)
+        for (int x = x0; x < x0 + w; ++x) out.push_back(pixel(x, y));
+    return out;
+}
+
+// The quad of a w x h picture centred on `centre`, turned by `degrees`
+// (clockwise on screen), mirrored left to right when `mirror`.
+void corners(Vector2 centre, float w, float h, float degrees, bool mirror, Vector2 out[4]) {
+    const float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r);
+    const Vector2 local[4] = {{-w / 2, -h / 2}, {w / 2, -h / 2}, {w / 2, h / 2}, {-w / 2, h / 2}};
+    for (int i = 0; i < 4; ++i) {
+        const Vector2 p{mirror ? -local[i].x : local[i].x, local[i].y};
+        out[i] = {centre.x + p.x * c - p.y * s, centre.y + p.x * s + p.y * c};
+    }
+}
+
+TEST_F(PartBlitterTest, TurnedByAHairLandsOnTheExactCopy) {
+    Picture pic = Picture::Load("Enemy/Goblin/torso");
+    SDL_Texture* tex = pic.TextureFor(96, 105);
+    ASSERT_NE(tex, nullptr);
+    int tw = 0, th = 0;
+    SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    struct Case {
+        float angle;  // the exact copy's: 0 and 180 are blits, 90 and 270 SDL's quarter turns
+        bool mirror;
+        Color tint;
+    };
+    const Case cases[] = {
+        {0, false, Color::white()},         {0, false, {1, 0.25f, 0.25f, 1}},  // the red hit flash
+        {0, false, {1, 1, 1, 0.5f}},        {0, true, Color::white()},         // a figure facing left
+        {90, false, Color::white()},        {180, false, {0.6f, 0.8f, 1, 0.8f}},
+        {270, true, Color::white()},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(testing::Message() << "angle " << k.angle << (k.mirror ? " mirrored" : ""));
+        // The centre that puts the exact copy on whole pixels: a quarter
+        // turn lays the texture's height along the screen's x.
+        const bool quarter = k.angle == 90 || k.angle == 270;
+        const int sw = quarter ? th : tw, sh = quarter ? tw : th;
+        const Vector2 centre{300.f + static_cast<float>(sw % 2) / 2, 200.f + static_cast<float>(sh % 2) / 2};
+        Vector2 exact[4], turned[4];
+        corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle, k.mirror, exact);
+        corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle + 0.03f, k.mirror, turned);
+        const int side = std::max(tw, th) + 8;
+        const int x0 = static_cast<int>(centre.x) - side / 2, y0 = static_cast<int>(centre.y) - side / 2;
+
+        Renderer2D::Clear(kBackdrop);
+        PartBlitter::ResetStats();
+        Renderer2D::DrawQuad(tex, exact, uv, k.tint);
+        EXPECT_EQ(PartBlitter::Drawn(), 0) << "the exact copy is SDL's";
+        const std::vector<uint32_t> want = grab(x0, y0, side, side);
+
+        Renderer2D::Clear(kBackdrop);
+        Renderer2D::DrawQuad(tex, turned, uv, k.tint);
+        EXPECT_EQ(PartBlitter::Drawn(), 1) << "the turned one is the blitter's";
+        const std::vector<uint32_t> got = grab(x0, y0, side, side);
+
+        long sum = 0;
+        int worst = 0, covered = 0;
+        for (size_t i = 0; i < want.size(); ++i) {
+            const int d = channelDiff(want[i], got[i]);
+            sum += d;
+            worst = std::max(worst, d);
+            if (want[i] != pixel(0, 0)) ++covered;
+        }
+        EXPECT_GT(covered, tw * th / 3) << "the picture shows";
+        // A 0.03 degree turn moves the far corners by 0.03 of a pixel, and
+        // the exact copy and the blitter round colours their own ways.
+        EXPECT_LE(worst, 12);
+        EXPECT_LT(static_cast<double>(sum) / static_cast<double>(want.size()), 1.0);
+    }
+}
+
+TEST_F(PartBlitterTest, KeepsToTheClipAndTheScreen) {
+    const Picture white = Picture::Solid(Color::white());  // owns the texture
+    SDL_Texture* tex = white.TextureFor(64, 64);
+    ASSERT_NE(tex, nullptr);
+    const Color red{1, 0, 0, 1};
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Renderer2D::Clear({0, 0, 0, 1});
+    const Rect clip{100, 100, 50, 50};
+    Renderer2D::SetClip(&clip);
+    Vector2 c[4];
+    corners({125, 125}, 200, 200, 30, false, c);  // far larger than the clip
+    Renderer2D::DrawQuad(tex, c, uv, red);
+    Renderer2D::SetClip(nullptr);
+    EXPECT_EQ(PartBlitter::Drawn(), 1);
+    EXPECT_EQ(pixel(125, 125), 0xff0000u);
+    EXPECT_EQ(pixel(100, 100), 0xff0000u);
+    EXPECT_EQ(pixel(149, 149), 0xff0000u);
+    for (Vector2 p : {Vector2{99, 125}, Vector2{150, 125}, Vector2{125, 99}, Vector2{125, 150}})
+        EXPECT_EQ(pixel(static_cast<int>(p.x), static_cast<int>(p.y)), 0u) << p.x << "," << p.y;
+
+    // Hanging over every edge of the display: drawn where it is on screen,
+    // and nothing written outside.
+    Renderer2D::Clear({0, 0, 0, 1});
+    const int W = Display::Width(), H = Display::Height();
+    corners({0, 0}, 60, 60, 20, false, c);
+    Renderer2D::DrawQuad(tex, c, uv, red);
+    corners({static_cast<float>(W), static_cast<float>(H)}, 60, 60, 20, false, c);
+    Renderer2D::DrawQuad(tex, c, uv, red);
+    EXPECT_EQ(pixel(2, 2), 0xff0000u);
+    EXPECT_EQ(pixel(W - 3, H - 3), 0xff0000u);
+    EXPECT_EQ(pixel(W / 2, H / 2), 0u);
+}
+
+// A texture freed behind the blitter's back (not every owner says so) and
+// a new one at the same address must show the new one's pixels.
+TEST_F(PartBlitterTest, ANewTextureAtAFreedOnesAddressIsReadAfresh) {
+    SDL_Renderer* r = Display::Renderer();
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vector2 c[4];
+    corners({200, 200}, 40, 40, 45, false, c);
+    auto solid = [r](uint32_t argb) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
+        std::vector<uint32_t> px(64, argb);
+        SDL_UpdateTexture(t, nullptr, px.data(), 8 * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* first = solid(0xff00ff00u);
+    Renderer2D::Clear({0, 0, 0, 1});
+    Renderer2D::DrawQuad(first, c, uv, Color::white());
+    EXPECT_EQ(pixel(200, 200), 0x00ff00u);
+    SDL_DestroyTexture(first);
+    SDL_Texture* second = solid(0xff0000ffu);
+    Renderer2D::Clear({0, 0, 0, 1});
+    Renderer2D::DrawQuad(second, c, uv, Color::white());
+    EXPECT_EQ(pixel(200, 200), 0x0000ffu);
+    Renderer2D::Forget(second);
+    SDL_DestroyTexture(second);
+}
+
+TEST_F(PartBlitterTest, SwitchedOffLeavesTurnedQuadsToSdl) {
+    const Picture white = Picture::Solid(Color::white());  // owns the texture
+    SDL_Texture* tex = white.TextureFor(64, 64);
+    ASSERT_NE(tex, nullptr);
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vector2 c[4];
+    corners({300, 300}, 80, 80, 30, false, c);
+    PartBlitter::SetEnabled(false);
+    Renderer2D::Clear({0, 0, 0, 1});
+    Renderer2D::ResetStats();
+    Renderer2D::DrawQuad(tex, c, uv, {0, 1, 0, 1});
+    EXPECT_EQ(pixel(300, 300), 0x00ff00u);
+    EXPECT_EQ(PartBlitter::Drawn(), 0);
+    EXPECT_EQ(Renderer2D::DrawCalls(), 1);  // a geometry call
+    PartBlitter::SetEnabled(true);
+}
+}  // namespace
