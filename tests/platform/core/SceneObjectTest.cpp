@@ -151,15 +151,16 @@ TEST_F(SceneObjects, DestroyingInsideOnDestroyAndDuringUpdateIsSafe) {
 // the same pass, wherever they come in the tree; the rest still get theirs,
 // and what was switched back on is called again from the next frame.
 TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
-    struct Breaker : Component {
-        BG_COMPONENT(Breaker)
-        std::function<void()> act;
+    struct Hook : Component {
+        BG_COMPONENT(Hook)
+        std::function<void()> act;  // may replace itself
         void Update() override {
-            if (act) act();
-            act = nullptr;
+            if (!act) return;
+            auto run = act;
+            run();
         }
     };
-    auto* first = GameObject::Create("first")->AddComponent<Breaker>();
+    auto* first = GameObject::Create("first")->AddComponent<Hook>();
     auto* parent = GameObject::Create("parent");
     auto* under = GameObject::Create("under", parent)->AddComponent<Recorder>();
     auto* off = GameObject::Create("off")->AddComponent<Recorder>();
@@ -174,12 +175,20 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     auto* gone = GameObject::Create("gone")->AddComponent<Counted>();
     gone->count = &goneUpdates;
     auto* kept = GameObject::Create("kept")->AddComponent<Recorder>();
+    auto* last = GameObject::Create("last")->AddComponent<Hook>();
     engine.Frames(1);
     ASSERT_EQ(kept->updates, 1);
+    // The destroyed one is read at the end of the pass, before the flush frees it.
+    int goneUpdates = -1;
     first->act = [&] {
         parent->SetActive(false);
         off->SetEnabled(false);
         Destroy(gone);
+        first->act = nullptr;
+        last->act = [&] {
+            goneUpdates = gone->updates;
+            last->act = nullptr;
+        };
     };
     engine.Frames(1);
     EXPECT_EQ(under->updates, 1);
