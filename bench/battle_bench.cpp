@@ -34,6 +34,28 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
         state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     }
 }
+
+// The same battles timed over one fixed stretch without drawing: 20 s of
+// play after a 20 s warm-up, by which time the whole crowd has reached the
+// hero and fights it. Every run, and every build, times the very same
+// frames (same seed, same battle), so two figures compare like with like;
+// the cases above time however many frames the library asks for from the
+// first second on, while the crowd is still walking in.
+constexpr int kSteadyFrames = 1200;
+void runSteady(benchmark::State& state, int enemies) {
+    BenchBattle battle;
+    if (!battle.Open(state, enemies, false)) return;
+    PlayerController* hero = battle.hero;
+    for (int i = 0; i < kSteadyFrames; ++i) {
+        battle.engine.Frames(1);
+        hero->currentHealth = hero->healthMax;
+    }
+    for (auto _ : state) {
+        battle.engine.Frames(1);
+        hero->currentHealth = hero->healthMax;
+    }
+    state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
+}
 }  // namespace
 
 static void BM_BattleFrame8Enemies(benchmark::State& s) { runBattle(s, 8, true); }
@@ -49,3 +71,8 @@ BENCHMARK(BM_BattleFrame8EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame8EnemiesNoDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDraw)->Unit(benchmark::kMillisecond);
+
+static void BM_BattleFrame8EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 8); }
+static void BM_BattleFrame200EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 200); }
+BENCHMARK(BM_BattleFrame8EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -71,11 +71,11 @@ TEST_F(PartBlitterTest, TurnedByAHairLandsOnTheExactCopy) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << k.angle << (k.mirror ? " mirrored" : ""));
-        // Where the exact copy's corners fall on whole pixels (a quarter turn
-        // swaps the sides).
+        // The centre that puts the exact copy on whole pixels: a quarter
+        // turn lays the texture's height along the screen's x.
         const bool quarter = k.angle == 90 || k.angle == 270;
-        const int across = quarter ? th : tw, down = quarter ? tw : th;
-        const Vector2 centre{300.f + static_cast<float>(across % 2) / 2, 200.f + static_cast<float>(down % 2) / 2};
+        const int sw = quarter ? th : tw, sh = quarter ? tw : th;
+        const Vector2 centre{300.f + static_cast<float>(sw % 2) / 2, 200.f + static_cast<float>(sh % 2) / 2};
         Vector2 exact[4], turned[4];
         corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle, k.mirror, exact);
         corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle + 0.03f, k.mirror, turned);
