@@ -164,16 +164,7 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     auto* parent = GameObject::Create("parent");
     auto* under = GameObject::Create("under", parent)->AddComponent<Recorder>();
     auto* off = GameObject::Create("off")->AddComponent<Recorder>();
-    // The destroyed one is freed at the end of the frame, so it counts
-    // into a number the test keeps.
-    struct Counted : Component {
-        BG_COMPONENT(Counted)
-        int* count = nullptr;
-        void Update() override { ++*count; }
-    };
-    int goneUpdates = 0;
-    auto* gone = GameObject::Create("gone")->AddComponent<Counted>();
-    gone->count = &goneUpdates;
+    auto* gone = GameObject::Create("gone")->AddComponent<Recorder>();
     auto* kept = GameObject::Create("kept")->AddComponent<Recorder>();
     auto* last = GameObject::Create("last")->AddComponent<Hook>();
     engine.Frames(1);
