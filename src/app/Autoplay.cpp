@@ -2,6 +2,7 @@
 #include "platform/core/ConsoleClass.h"
 #include "platform/core/Log.h"
 #include "platform/core/SceneManager.h"
+#include "services/HouseAdWindow.h"
 
 namespace {
 Ref<Autoplay>& Live() {
@@ -51,9 +52,14 @@ void Autoplay::Update() {
 }
 
 bool Autoplay::Interrupted() {
-    // The rating prompt and the house advertisement come over any screen;
-    // a player who only wants to play puts them off.
+    // The rating prompt and the house advertisements come over any screen.
     if (--interruptWait_ > 0) return true;
+    // A rewarded video it asked for is watched to the end (closing it early
+    // forfeits the reward); anything else that covers the screen is put off.
+    if (HouseAdWindow* ad = FindObjectOfType<HouseAdWindow>(); ad && ad->kind == HouseAdProvider::Kind::Rewarded) {
+        fingers_.LiftAll();
+        return true;
+    }
     for (const char* name : {"btnCloseAd", "btnLater"})
         if (fingers_.Tap(name)) {
             interruptWait_ = 24;

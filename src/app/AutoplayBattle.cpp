@@ -17,6 +17,7 @@
 #include "platform/core/Time.h"
 #include "platform/system/ProcessStats.h"
 #include "platform/ui/Button.h"
+#include "services/HouseAdWindow.h"
 #include "state/GameManager.h"
 
 namespace {
@@ -24,6 +25,8 @@ namespace {
 constexpr int kWindowPatience = 30;
 // How long the win screen is watched before leaving: its stars and bookings.
 constexpr int kWindowWatch = 90;
+// How much nearer a shooter counts when the next enemy is chosen (units).
+constexpr float kShooterPull = 3.f;
 
 }  // namespace
 
@@ -108,8 +111,11 @@ bool AutoplayBattle::PickTarget(PlayerController* hero, Target& t, int& live, bo
         boss |= e->isBoss();
         // Guarding, the enemy nearest the base matters most; else the nearest
         // one, a level up counting double (it takes a jump to reach).
+        // A shooter or bomber hits from afar wherever the hero stands, so it
+        // is met first, as if it stood nearer.
+        const bool shooter = e->typeOfEnemy == 1 || e->typeOfEnemy == 7;
         const float score = guard ? std::fabs(p.x - anchor.x) + 0.5f * std::fabs(p.y - h.y)
-                                  : std::fabs(p.x - h.x) + 2.f * std::fabs(p.y - h.y);
+                                  : std::fabs(p.x - h.x) + 2.f * std::fabs(p.y - h.y) - (shooter ? kShooterPull : 0.f);
         if (score < best) {
             best = score;
             t = {Ref<GameObject>(g), p, e->isBoss(), false};
@@ -160,6 +166,16 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     const float reach = master ? 3.4f : 2.6f;
     const bool inReach = t.object && std::fabs(dx) < reach && std::fabs(dy) < 1.8f;
     const bool wantRight = dx > 0;
+
+    // A shot from a shooter facing the hero on its level flies at chest
+    // height: a jump lets it pass below.
+    if (!master && !hero->isJump && !hero->isFall && ShotComing(h) && frame_ - lastJump_ > 30) {
+        if (atk) fingers.Lift(atk);
+        if (gun) fingers.Lift(gun);
+        if (!hero->isAttack && fingers.Tap(jump)) lastJump_ = frame_;
+        doing_ = "jumping a shot";
+        return;
+    }
 
     if (!inReach) {
         if (atk) fingers.Lift(atk);
@@ -221,8 +237,11 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     auto* win = FindObjectOfType<SystemWinController>();
     auto* lose = FindObjectOfType<SystemLoseController>();
     if (!win && !lose) {
-        if (FindObjectOfType<SystemWatchAdsGamePlay>()) {  // no advertisement here: decline the offer
-            if (++windowFrames_ % kWindowPatience == 0) fingers.Tap("btnCancel");
+        if (FindObjectOfType<SystemWatchAdsGamePlay>()) {
+            // The power-up offer: a free help for watching a short video,
+            // which a player stuck on a stage takes; without a video to
+            // show the offer is declined.
+            if (++windowFrames_ % kWindowPatience == 0 && !fingers.Tap("btnWatch")) fingers.Tap("btnCancel");
             return;
         }
         if (FindObjectOfType<SystemPauseController>()) {
@@ -254,6 +273,20 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     }
     if (!decided_) Decided(nullptr);
     ++windowFrames_;
+    // The win screen's video doubles the stage's pay: watched before the
+    // row is booked, so the row shows what the win brought.
+    if (win && !askedDouble_ && windowFrames_ >= kWindowPatience) {
+        if (Button* b = ControlTouch::Find("btnWatchDouble"); b && ControlTouch::Touchable(b)) {
+            askedDouble_ = fingers.Tap(b);
+            if (askedDouble_) windowFrames_ = kWindowPatience;  // watch the screen again once the video is over
+        } else if (windowFrames_ >= kWindowWatch / 2) {
+            askedDouble_ = true;  // no video to offer
+        }
+    }
+    if (FindObjectOfType<HouseAdWindow>()) {
+        windowFrames_ = kWindowPatience;
+        return;
+    }
     if (windowFrames_ >= kWindowWatch && !booked_) {
         BalanceLog::Battle b;
         b.stage = stage_ + 1;
@@ -274,4 +307,18 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
         leaving_ = true;
         doing_ = win ? "leaving a won battle" : "leaving a lost battle";
     }
+}
+
+bool AutoplayBattle::ShotComing(const Vector3& hero) {
+    for (const Ref<GameObject>& r : GameManager::AllEnemies) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy()) continue;
+        auto* e = g->GetComponent<EnemyController>();
+        if (!e || e->isDeath || e->currentHealth <= 0 || !e->isAttacking) continue;
+        if (e->typeOfEnemy != 1 && e->typeOfEnemy != 15) continue;
+        const Vector3 p = g->transform.position();
+        const float d = hero.x - p.x;
+        if (std::fabs(p.y - hero.y) < 0.6f && std::fabs(d) < e->distanceAttack + 0.5f && (d > 0) == e->isRight) return true;
+    }
+    return false;
 }

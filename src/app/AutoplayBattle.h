@@ -15,9 +15,10 @@ class UIGamePlay;
 // picked, the sword held when in reach, the gun at range, the skills and
 // the master summon when they are ready, a potion when health runs low,
 // the unit when gems allow and the fight is hard. In a protect stage it
-// fights the enemy closest to the base. When the battle is decided it
-// reads the result window, books the row of the balance log and leaves
-// for the hub.
+// fights the enemy closest to the base. It takes the power-up offer and,
+// on the win screen, the video that doubles the pay. When the battle is
+// decided it reads the result window, books the row of the balance log
+// and leaves for the hub.
 class AutoplayBattle {
 public:
     // A battle that runs this long (game seconds) is given up through the
@@ -48,6 +49,8 @@ private:
     void Decided(PlayerController* hero);
     void ResultWindows(AutoplayFingers& fingers, BalanceLog& log);
     bool TapIfReady(AutoplayFingers& fingers, const char* name);
+    // A shooter on the hero's level, facing it, has begun to shoot.
+    static bool ShotComing(const Vector3& hero);
 
     bool opened_ = false;
     bool decided_ = false;
@@ -63,6 +66,7 @@ private:
     int frame_ = 0;
     int lastJump_ = -1000, lastPotion_ = -1000, lastSkill_ = -1000, lastTurn_ = -1000;
     bool unitCalled_ = false;
+    bool askedDouble_ = false;  // the win screen's double-pay video was asked for (or is not offered)
     std::string doing_;
     int won_ = 0, lost_ = 0;
 };

@@ -16,8 +16,10 @@
 namespace {
 constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR";
 // Game seconds `until` waits for the next stage to be won before it gives
-// up: several lost tries, their result windows and hub visits.
-constexpr double kSecondsPerStage = 1800;
+// up: a stage that holds out takes dozens of tries and rounds for coins
+// between them, each with its hub visit (some 500 times faster than real
+// time headless, so a stuck campaign still stops within minutes).
+constexpr double kSecondsPerStage = 36000;
 
 std::string status(const Autoplay* a) {
     char line[256];

@@ -31,6 +31,10 @@ constexpr int kMostFarmedInARow = 6;
 // Coins the hero's or the sword's upgrade may save up for: more than any of
 // their coin-priced steps costs.
 constexpr int kLeaderSaves = 60000;
+// Health potions kept in stock, and what one costs in the shop.
+constexpr int kPotionsKept = 3, kPotionGems = 30;
+// Frames a rewarded video runs (five seconds) and a little more.
+constexpr int kVideoFrames = 360;
 // Frames a skill preview on the skill screen may take.
 constexpr int kPreviewFrames = 240;
 // Claims on one screen in one visit at most.
@@ -73,6 +77,13 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         {"missions", "btnQuest",
          {{S::TapIfThere, "btnTab0"}, {S::Claim, "btnReceive"}, {S::TapIfThere, "btnTab1"}, {S::Claim, "btnReceive"}}},
         {"daily reward", "btnEvent", {{S::Claim, "btnCollect"}}},
+        // The hub's gift for watching a video (the window goes by itself once
+        // the video is over).
+        {"gift", "btnGift", {{S::TapIfThere, "btnWatch"}, {S::Wait, "", kVideoFrames}}},
+        // Health potions on the shop's items page, a few kept in stock: a
+        // full heal in a fight that goes wrong.
+        {"potion", "btnShop",
+         {{S::TapIfThere, "btnTab2"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}}},
         {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
@@ -86,6 +97,11 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 }
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
+    if (control == "@potion") {
+        // Bought while fewer than three are kept and the gems for the unit stay.
+        const bool buy = GameManager::itemSupport[0] < kPotionsKept && GameManager::totalGem >= kPotionGems + AutoplayBattle::kUnitGems;
+        return buy ? "btnBuySupport0" : "";
+    }
     if (control == "@hero") {
         // The newest owned hero: each is stronger than the one before and
         // soon overtakes its levels, so the coins go to it.

@@ -185,6 +185,44 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     EXPECT_EQ(kept->updates, 3);
 }
 
+// The passes follow the tree as it is in each frame, even when nothing but
+// its shape changed: a new child, a reordering of siblings, a move under a
+// switched-off parent, a component added to an object already updating.
+TEST_F(SceneObjects, PassesFollowTheTreeFromFrameToFrame) {
+    struct Order : Component {
+        BG_COMPONENT(Order)
+        std::string id;
+        void Update() override { g_calls.push_back(id); }
+    };
+    auto make = [](GameObject* g, const std::string& id) { g->AddComponent<Order>()->id = id; };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    make(a, "a");
+    make(b, "b");
+    auto frame = [&] {
+        g_calls.clear();
+        engine.Frames(1);
+        std::vector<std::string> seen;
+        for (auto& c : g_calls)
+            if (c.find('.') == std::string::npos) seen.push_back(c);
+        return seen;
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b"}));
+    b->SetAsFirstSibling();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "a"}));
+    make(GameObject::Create("child", b), "child");
+    frame();  // its Start
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child", "a"}));
+    make(a, "a2");
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child", "a", "a2"}));
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    a->SetParent(off);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child"}));
+}
+
 TEST_F(SceneObjects, SceneLoadKeepsOnlyKeptAliveObjects) {
     SceneManager::RegisterScene("One", [] { GameObject::Create("inOne")->AddComponent<Recorder>()->id = "one"; });
     SceneManager::RegisterScene("Two", [] { GameObject::Create("inTwo"); });
