@@ -32,6 +32,7 @@
 #include "platform/ui/RenderModule.h"
 #include "platform/system/AppServices.h"
 #include "platform/system/FrameLoop.h"
+#include "platform/system/MemoryPolicy.h"
 #include "platform/core/Log.h"
 #include "platform/core/Random.h"
 #include "platform/core/SceneManager.h"
@@ -96,6 +97,7 @@ int GameApp::Run(const CommandLine& options) {
         std::cout << "bladeguard " << BLADEGUARD_VERSION << "\n";
         return 0;
     }
+    MemoryPolicy::ReturnBigBlocksOnFree();
 
     std::string dataDir = options.dataDir ? *options.dataDir : defaultDataDir();
     if (dataDir.empty()) {

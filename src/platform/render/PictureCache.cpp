@@ -317,6 +317,18 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     int64_t key = 0;
     int w = 0, h = 0;  // the raster size of a new SVG texture
     if (d.kind == PictureData::Kind::Svg) {
+        // A picture drawn far larger than the display (the landscape while
+        // the camera closes in on a fallen hero) is rasterised at most at
+        // twice the display's area and stretched from there: the display
+        // only ever shows a part of it, and a full-size raster of a zoomed
+        // sky is tens of megabytes made for a second of zoom.
+        const float area = std::fabs(pw * ph);
+        const float cap = 2.f * static_cast<float>(std::max(Display::Width() * Display::Height(), 1 << 19));
+        if (area > cap) {
+            const float shrink = std::sqrt(cap / area);
+            pw *= shrink;
+            ph *= shrink;
+        }
         const int ew = static_cast<int>(std::lround(std::fabs(pw))), eh = static_cast<int>(std::lround(std::fabs(ph)));
         const int64_t exact = (ew > 0 && eh > 0 && ew < 4096 && eh < 4096)
                                   ? (kExactKey | (int64_t{ew} << 20) | int64_t{eh})
@@ -357,6 +369,30 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         it->second.prefetched = false;
         return it->second.texture;
     }
+    // The texture nearest the size asked, drawn stretched in its place.
+    auto standIn = [&d, frame, pw, ph]() {
+        const float want = std::max(std::fabs(pw), std::fabs(ph));
+        PictureData::Tex* best = nullptr;
+        float bestOff = 0;
+        for (auto& [k, t] : d.textures) {
+            const float off =
+                std::fabs(std::log(static_cast<float>(std::max(1, std::max(t.w, t.h))) / std::max(1.f, want)));
+            if (!best || off < bestOff) {
+                best = &t;
+                bestOff = off;
+            }
+        }
+        best->lastUsed = frame;
+        best->prefetched = false;
+        return best->texture;
+    };
+    // A screenful or more at a size that keeps changing (the landscape
+    // while the camera zooms) is not worth a raster per size step: several
+    // megabytes each, drawn for a few frames. Its texture is stretched until
+    // the size settles, and then the exact raster comes.
+    if (d.kind == PictureData::Kind::Svg && !(key & kExactKey) && !d.textures.empty() &&
+        int64_t{w} * h > int64_t{Display::Width()} * Display::Height())
+        return standIn();
     SDL_Texture* tex = nullptr;
     switch (d.kind) {
         case PictureData::Kind::Solid:
@@ -372,23 +408,14 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         case PictureData::Kind::Svg: {
             if (c.background && Threads::Available() && !d.textures.empty() && !Display::IsHeadless()) {
                 // The picture has a texture already: it stands in, stretched,
-                // while the new size is rasterised in the background.
-                if (d.rastering.insert(key).second)
+                // while the new size is rasterised in the background. One
+                // raster per picture at a time: a zooming banner asks for a
+                // new size step every few frames, and queueing each of them
+                // would make (and hold) dozens of big textures nobody draws
+                // by the time they land.
+                if (d.rastering.empty() && d.rastering.insert(key).second)
                     c.queued[RasterWorker::Submit(svgFor(d, key, w, h), w, h)] = {d_, key};
-                const float want = std::max(std::fabs(pw), std::fabs(ph));
-                PictureData::Tex* best = nullptr;
-                float bestOff = 0;
-                for (auto& [k, t] : d.textures) {
-                    const float off = std::fabs(std::log(static_cast<float>(std::max(1, std::max(t.w, t.h))) /
-                                                         std::max(1.f, want)));
-                    if (!best || off < bestOff) {
-                        best = &t;
-                        bestOff = off;
-                    }
-                }
-                best->lastUsed = frame;
-                best->prefetched = false;
-                return best->texture;
+                return standIn();
             }
             SDL_Surface* surf = RasterWorker::Raster(svgFor(d, key, w, h), w, h);
             ++c.rasters;

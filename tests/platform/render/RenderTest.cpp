@@ -231,6 +231,53 @@ TEST_F(RenderTest, ASteadySizeGetsItsOwnTextureAndAChangingOneDoesNotRasteriseEv
     PictureCache::Clear();
 }
 
+// A landscape the camera zooms into is drawn far larger than the display:
+// while its size keeps changing it is stretched from the texture it has, and
+// once steady it is rasterised at no more than twice the display's area.
+TEST_F(RenderTest, APictureZoomedPastTheDisplayIsNotRasterisedAtItsFullSize) {
+    std::string dir = ::testing::TempDir() + "bg_render_zoom";
+    std::string cmd = "mkdir -p " + dir + "/T";
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    writeTemp("bg_render_zoom/T/sky.svg",
+              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"200\" height=\"100\" viewBox=\"0 0 200 100\">"
+              "<rect width=\"200\" height=\"100\" fill=\"#3080ff\"/></svg>");
+    PictureCache::SetArtRoot(dir);
+    PictureCache::Clear();
+    Picture sky = Picture::Load("T/sky");
+    const float dw = static_cast<float>(Display::Width()), dh = static_cast<float>(Display::Height());
+    SDL_Texture* first = sky.TextureFor(dw, dw / 2);
+    PictureCache::EndFrame(true);
+    const int before = PictureCache::RasterCount();
+    auto area = [](SDL_Texture* t) {
+        int w = 0, h = 0;
+        SDL_QueryTexture(t, nullptr, nullptr, &w, &h);
+        return static_cast<float>(w) * static_cast<float>(h);
+    };
+    // The zoom: a new size every frame, up to three times as wide. Past the
+    // cap the size asked holds still, so that one size may be rasterised.
+    for (int f = 0; f < 30; ++f) {
+        SDL_Texture* t = sky.TextureFor(dw * (1.f + f * 0.07f), dw * (1.f + f * 0.07f) / 2);
+        if (f < 10) {
+            EXPECT_EQ(t, first) << f;
+        }
+        EXPECT_LE(area(t), 2.f * dw * dh * 1.01f) << f;
+        PictureCache::EndFrame(true);
+    }
+    EXPECT_LE(PictureCache::RasterCount() - before, 1);
+    SDL_Texture* steady = nullptr;
+    for (int f = 0; f < 10; ++f) {
+        steady = sky.TextureFor(dw * 3, dw * 1.5f);
+        PictureCache::EndFrame(true);
+    }
+    int w = 0, h = 0;
+    SDL_QueryTexture(steady, nullptr, nullptr, &w, &h);
+    EXPECT_NE(steady, first);
+    EXPECT_LE(area(steady), 2.f * dw * dh * 1.01f);
+    EXPECT_NEAR(static_cast<float>(w) / static_cast<float>(h), 2.f, 0.02f);  // stretched evenly
+    PictureCache::SetArtRoot("");
+    PictureCache::Clear();
+}
+
 TEST_F(RenderTest, MissingPictureIsLoggedOnceAndDrawnMagenta) {
     makeCamera();
     GameObject* go = GameObject::Create("ghost");
