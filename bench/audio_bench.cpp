@@ -5,10 +5,12 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <cstdlib>
 #include <string>
 #include <vector>
 #include <nlohmann/json.hpp>
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/audio/SoundPatch.h"
 #include "platform/audio/SoundSynth.h"
 #include "platform/core/Log.h"
@@ -81,6 +83,37 @@ void BM_PreloadAllClips(benchmark::State& state) {
     state.counters["clips"] = clips;
 }
 BENCHMARK(BM_PreloadAllClips)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// What the game synthesises before its first screen, with a sound device
+// open (SDL's dummy driver): the menu music and the effects side by side,
+// straight into the mixer's layout. The battle music comes with its battle.
+void BM_StartUpSounds(benchmark::State& state) {
+    Log::SetQuiet(true);
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Audio::SetSoundDirectory(kSounds);
+    std::vector<std::string> names{"menuMusic"};
+    for (const std::string& n : Audio::ClipNames())
+        if (n.find("Music") == std::string::npos) names.push_back(n);
+    size_t bytes = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!Audio::Init(false)) {
+            state.SkipWithError("no audio driver");
+            break;
+        }
+        state.ResumeTiming();
+        std::vector<AudioClip*> clips = Audio::LoadClips(names);
+        state.PauseTiming();
+        bytes = 0;
+        for (AudioClip* c : clips) bytes += c ? static_cast<size_t>(c->samples) * 2 * sizeof(int16_t) : 0;
+        Audio::Shutdown();  // lets every sample go, so the next run starts cold
+        state.ResumeTiming();
+    }
+    Log::SetQuiet(false);
+    state.counters["clips"] = static_cast<double>(names.size());
+    state.counters["MiB"] = static_cast<double>(bytes) / (1024.0 * 1024.0);
+}
+BENCHMARK(BM_StartUpSounds)->Iterations(3)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // The bookkeeping behind one one-shot in a busy silent mixer.
 void BM_PlayOneShotBookkeeping(benchmark::State& state) {

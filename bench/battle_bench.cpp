@@ -3,20 +3,25 @@
 // whole frame drawn into the off-screen target, and the same frame without
 // drawing (what a headless run or a test pays). 8 enemies is what the
 // spawner's caps allow; 200 is a stress setting placed straight from the
-// enemy templates.
+// enemy templates. The SdlTriangles variants leave the turned figure parts
+// to SDL's own triangles instead of the software path's blitter.
 #include "BenchBattle.h"
 #include "platform/render/PartBlitter.h"
+#include "platform/render/PictureCache.h"
 
 namespace {
-void runBattle(benchmark::State& state, int enemies, bool draw) {
+void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = true) {
     BenchBattle battle;
     if (!battle.Open(state, enemies, draw)) return;
+    PartBlitter::SetEnabled(blitter);
     PlayerController* hero = battle.hero;
     PartBlitter::ResetStats();
+    const int rasters = PictureCache::RasterCount();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
     }
+    PartBlitter::SetEnabled(true);
     state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
     if (draw) {
         state.counters["worldItems"] = RenderModule::LastFrame().worldItems;
@@ -25,15 +30,49 @@ void runBattle(benchmark::State& state, int enemies, bool draw) {
         const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["partQuads"] = PartBlitter::Drawn() / frames;
         state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+        state.counters["partCopiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
+        state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     }
+}
+
+// The same battles timed over one fixed stretch without drawing: 20 s of
+// play after a 20 s warm-up, by which time the whole crowd has reached the
+// hero and fights it. Every run, and every build, times the very same
+// frames (same seed, same battle), so two figures compare like with like;
+// the cases above time however many frames the library asks for from the
+// first second on, while the crowd is still walking in.
+constexpr int kSteadyFrames = 1200;
+void runSteady(benchmark::State& state, int enemies) {
+    BenchBattle battle;
+    if (!battle.Open(state, enemies, false)) return;
+    PlayerController* hero = battle.hero;
+    for (int i = 0; i < kSteadyFrames; ++i) {
+        battle.engine.Frames(1);
+        hero->currentHealth = hero->healthMax;
+    }
+    for (auto _ : state) {
+        battle.engine.Frames(1);
+        hero->currentHealth = hero->healthMax;
+    }
+    state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
 }
 }  // namespace
 
 static void BM_BattleFrame8Enemies(benchmark::State& s) { runBattle(s, 8, true); }
 static void BM_BattleFrame200Enemies(benchmark::State& s) { runBattle(s, 200, true); }
+// The same frames with the turned parts left to SDL's triangles.
+static void BM_BattleFrame8EnemiesSdlTriangles(benchmark::State& s) { runBattle(s, 8, true, false); }
+static void BM_BattleFrame200EnemiesSdlTriangles(benchmark::State& s) { runBattle(s, 200, true, false); }
 static void BM_BattleFrame8EnemiesNoDraw(benchmark::State& s) { runBattle(s, 8, false); }
 static void BM_BattleFrame200EnemiesNoDraw(benchmark::State& s) { runBattle(s, 200, false); }
 BENCHMARK(BM_BattleFrame8Enemies)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200Enemies)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame8EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame200EnemiesSdlTriangles)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame8EnemiesNoDraw)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDraw)->Unit(benchmark::kMillisecond);
+
+static void BM_BattleFrame8EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 8); }
+static void BM_BattleFrame200EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 200); }
+BENCHMARK(BM_BattleFrame8EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -18,11 +18,13 @@
 # one-minute load average when the run began (other work skews the figures).
 #   bench/frames.sh [SECONDS]        (default 10 s a run)
 # Installs the comparison programs first (scripts/install-deps --bench).
+# BENCH_WARM=S changes the warm-up; BENCH_BLADEGUARD=PATH measures another
+# build of the game (an older commit, for before-and-after figures).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-10}
 warm=${BENCH_WARM:-6}
-bin=build/bladeguard
+bin=$(realpath -m "${BENCH_BLADEGUARD:-build/bladeguard}")
 [ -x "$bin" ] || { echo "build first: cmake --build build" >&2; exit 2; }
 scripts/install-deps --bench >&2 || echo "could not install the comparison programs; their rows are skipped" >&2
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run (package xvfb)" >&2; exit 2; }
@@ -124,7 +126,7 @@ bladeguard() {  # label, stage index, path label, env...
     local setup=$work/setup-$stage.txt store=$work/store-$row-$stage
     printf 'set GameManager.Tutorial 20\nset GameManager.stage %s\nscene GamePlay\nwait 2\n' "$stage" >"$setup"
     mkdir -p "$store"
-    run "$label" "$path" own 0 "$@" -- "$PWD/$bin" --data-dir "$store" --seed 1 --script "$setup" --measure $((secs + warm))
+    run "$label" "$path" own 0 "$@" -- "$bin" --data-dir "$store" --seed 1 --script "$setup" --measure $((secs + warm))
 }
 
 supertux() {  # path label, renderer, env...

@@ -9,6 +9,7 @@
 #include "missions/EventManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/PictureCache.h"
 #include "platform/render/Renderer2D.h"
 #include "state/GameManager.h"
 #include "platform/core/Engine.h"
@@ -84,6 +85,8 @@ void drawBattle(benchmark::State& state) {
     state.counters["blendedPixels"] = static_cast<double>(Renderer2D::BlendedPixels());
     state.counters["copiedPixels"] = static_cast<double>(Renderer2D::CopiedPixels());
     state.counters["drawCalls"] = RenderModule::LastFrame().drawCalls;
+    state.counters["textureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
+    state.counters["textures"] = PictureCache::TextureCount();
     Renderer2D::SetSparseCopies(true);
     RenderModule::SetHeadlessDrawEveryFrame(false);
     RenderModule::Uninstall();

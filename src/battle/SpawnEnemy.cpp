@@ -2,6 +2,7 @@
 #include <algorithm>
 #include "battle/EnemyController.h"
 #include "battle/PlayerController.h"
+#include "battle/StagePictures.h"
 #include "battle/UIGamePlay.h"
 #include "missions/EventManager.h"
 #include "platform/camera/CameraFollow.h"
@@ -93,6 +94,7 @@ void SpawnEnemy::OpenBattle() {
         if (kind < kFirstBoss) ++countEnemyOneStage;
         else IDBoss = kind;
     }
+    StagePictures::Prefetch(RowOfStage(crrstage));
 
     const int mode = ModeOfStage(crrstage);
     if (mode == 2) {

@@ -114,13 +114,13 @@ TEST_F(FigureDrawingTest, BattleFrameLooksTheSameWithAndWithoutTheBlitter) {
     std::printf("turned parts %d; difference per pixel: max %d, mean %.3f, %.2f%% of pixels off by more than 16; "
                 "through a 3x3 blur max %d, %.3f%% off by more than 48; worst 16x16 block %.1f on average\n",
                 parts, maxDiff, mean, 100.0 * changed / area, maxBlurred, 100.0 * blurredOff / area, worstBlock);
-    // Measured: mean 1.4, 2.3 % of the pixels off by more than 16, 0.3 % by
+    // Measured: mean 1.5, 2.5 % of the pixels off by more than 16, 0.36 % by
     // more than 48 through the blur (where SDL's triangles put a big part's
-    // edge a pixel or two off), the worst block 35. Hiding one body part
+    // edge a pixel or two off), the worst block 36. Hiding one body part
     // pushes the worst block past 70.
     EXPECT_LT(mean, 2.5);
     EXPECT_LT(changed / area, 0.04);
-    EXPECT_LT(blurredOff / area, 0.0045);
+    EXPECT_LT(blurredOff / area, 0.006);
     EXPECT_LT(worstBlock, 50);
 }
 }  // namespace

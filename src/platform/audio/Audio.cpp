@@ -129,12 +129,16 @@ bool ClipInPlay(const AudioClip* clip, const Voice* except) {
 }
 
 // Turns a loop's samples round so that they begin at `frame` of the loop.
-// Only done while no channel plays them.
+// Only done while no voice plays them; a channel still sounding the tail of
+// one the clock has already ended is stopped first, so the mixer is not
+// reading them meanwhile.
 void RotateTo(AudioClip* clip, long frame) {
     std::vector<int16_t>& pcm = Mixer::Pcm(clip);
     long& rotation = Mixer::Rotation(clip);
     const long n = static_cast<long>(pcm.size() / 2);
     if (n == 0) return;
+    for (int c = 0; c < Audio::kChannels; ++c)
+        if (Mix_GetChunk(c) == Mixer::Chunk(clip) && Mix_Playing(c)) Mix_HaltChannel(c);
     frame = ((frame % n) + n) % n;
     const long shift = ((frame - rotation) % n + n) % n;
     if (shift) std::rotate(pcm.begin(), pcm.begin() + 2 * shift, pcm.end());

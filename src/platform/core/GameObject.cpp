@@ -10,6 +10,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(obj));
+        SceneTree::OnTreeChanged();
         SceneTree::SetSceneRecursive(raw, parent->scene_);
     } else {
         SceneTree::AddRoot(std::move(obj), &SceneTree::Active());
@@ -47,6 +48,7 @@ void GameObject::SetParent(GameObject* p, bool worldPositionStays) {
     if (p) {
         parent_ = p;
         p->children_.push_back(std::move(self));
+        SceneTree::OnTreeChanged();
         SceneTree::SetSceneRecursive(this, p->scene_);
     } else {
         parent_ = nullptr;
@@ -92,6 +94,7 @@ void GameObject::SetSiblingIndex(int index) {
     list->erase(it);
     index = std::clamp(index, 0, static_cast<int>(list->size()));
     list->insert(list->begin() + index, std::move(self));
+    SceneTree::OnTreeChanged();
 }
 
 GameObject* GameObject::FindChild(const std::string& path) const {

@@ -4,6 +4,7 @@
 #include <type_traits>
 #include <vector>
 #include "platform/core/Component.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/Object.h"
 #include "platform/core/ObjectLayer.h"
 #include "platform/core/Transform.h"
@@ -55,14 +56,14 @@ public:
     template <class T>
     T* GetComponent() const {
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) if (!c->IsPendingDestroy()) return t;
+            if (auto* t = ComponentCast<T>::Of(c.get())) if (!c->IsPendingDestroy()) return t;
         return nullptr;
     }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
         for (auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) if (!c->IsPendingDestroy()) out.push_back(t);
+            if (auto* t = ComponentCast<T>::Of(c.get())) if (!c->IsPendingDestroy()) out.push_back(t);
         return out;
     }
     template <class T>

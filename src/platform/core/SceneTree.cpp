@@ -1,5 +1,7 @@
 #include "platform/core/SceneTree.h"
 #include <algorithm>
+#include <array>
+#include <optional>
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/core/RoutineRunner.h"
@@ -33,6 +35,15 @@ struct State {
     // Bumped by everything that can take a component out of a pass once it
     // has been gathered: activation, enabling, destruction, scene loads.
     uint64_t liveChanges = 0;
+    // Bumped by everything that can change what a pass gathers: the above,
+    // objects and components made, moved or woken, Starts run.
+    uint64_t treeChanges = 0;
+    // What each frame pass (fixed, update, late) gathered last, reused while
+    // the tree stays as it was; `passRunning` guards a pass that nests in
+    // itself, which gathers afresh.
+    std::array<std::vector<Component*>, 3> passCache;
+    std::array<uint64_t, 3> passCachedAt{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+    std::array<bool, 3> passRunning{};
     // Gathering lists, one per nesting level of passes, kept between frames.
     std::vector<std::vector<Component*>> passLists;
     std::vector<std::vector<GameObject*>> passStacks;
@@ -54,6 +65,7 @@ void collectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 void SceneTree::Wake(Component* c) {
     if (c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     c->awoken_ = true;
+    ++S().treeChanges;
     c->Awake();
     if (alive(c) && !c->gameObject->IsPendingDestroy() && c->enabled() && c->gameObject->activeInHierarchy() &&
         !c->enableCalled_) {
@@ -102,6 +114,7 @@ void SceneTree::Reset() {
     s.buildDepth = 0;
     s.startsPending = true;
     ++s.liveChanges;
+    ++s.treeChanges;
     // Objects go without callbacks: a reset is the end of a run or a test.
     s.active = std::make_unique<Scene>("");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -183,8 +196,11 @@ void Gather(std::vector<GameObject*>& stack, bool activeOnly, Take take) {
 }
 }  // namespace
 
+void SceneTree::OnTreeChanged() { ++S().treeChanges; }
+
 void SceneTree::OnComponentAttached(Component* c) {
     S().startsPending = true;
+    ++S().treeChanges;
     if (Building()) S().pendingWake.push_back(c);
     else Wake(c);
 }
@@ -192,6 +208,7 @@ void SceneTree::OnComponentAttached(Component* c) {
 void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
     S().startsPending = true;
     ++S().liveChanges;
+    ++S().treeChanges;
     bool now = obj->activeInHierarchy();
     if (now == wasActive) return;
     PropagateActive(obj, now);
@@ -200,6 +217,7 @@ void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
 void SceneTree::OnEnabledChanged(Component* c, bool) {
     S().startsPending = true;
     ++S().liveChanges;
+    ++S().treeChanges;
     if (!c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     if (c->enabled() && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -213,6 +231,7 @@ void SceneTree::OnEnabledChanged(Component* c, bool) {
 void SceneTree::AddRoot(std::shared_ptr<GameObject> obj, Scene* scene) {
     GameObject* raw = obj.get();
     raw->parent_ = nullptr;
+    ++S().treeChanges;
     scene->roots.push_back(std::move(obj));
     SetSceneRecursive(raw, scene);
 }
@@ -227,6 +246,7 @@ std::shared_ptr<GameObject> SceneTree::Detach(GameObject* obj) {
     auto sp = *it;
     list->erase(it);
     obj->parent_ = nullptr;
+    ++S().treeChanges;
     return sp;
 }
 
@@ -239,6 +259,7 @@ void SceneTree::MarkDestroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_ || obj->destroyed_) return;
     obj->pendingDestroy_ = true;
     ++S().liveChanges;
+    ++S().treeChanges;
     S().destroyQueue.push_back(obj);
 }
 
@@ -246,6 +267,7 @@ void SceneTree::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_ || c->destroyed_) return;
     c->pendingDestroy_ = true;
     ++S().liveChanges;
+    ++S().treeChanges;
     S().componentDestroyQueue.push_back(c);
 }
 
@@ -266,6 +288,7 @@ void SceneTree::MoveToPersistent(GameObject* obj) {
 // and component as destroyed; the caller drops the owning pointer.
 void SceneTree::TearDown(GameObject* root) {
     ++S().liveChanges;
+    ++S().treeChanges;
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
     for (GameObject* g : objs) {
@@ -291,6 +314,7 @@ void SceneTree::TearDown(GameObject* root) {
 void SceneTree::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     ++S().liveChanges;
+    ++S().treeChanges;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -353,6 +377,7 @@ bool SceneTree::SceneChangePending() { return S().pendingScene != nullptr; }
 void SceneTree::LoadNow(const std::string& name, const std::function<void()>& build) {
     State& s = S();
     ++s.liveChanges;
+    ++s.treeChanges;
     auto old = std::move(s.active);
     s.active = std::make_unique<Scene>(name);
     for (auto& r : old->roots) TearDown(r.get());
@@ -387,20 +412,40 @@ void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool
 // gathered is still live until something is switched off, disabled or
 // destroyed; from then on each one is checked again before its call.
 template <class Call>
-void SceneTree::RunPass(uint8_t noopBit, Call call) {
-    PassBuffers buf;
-    Gather(buf.stack, true, [&](GameObject* g) {
-        for (auto& c : g->components())
-            if (c->awoken_ && c->started_ && !(c->noop_ & noopBit) && !c->IsPendingDestroy() && c->enabled())
-                buf.list.push_back(c.get());
-    });
-    const uint64_t gathered = S().liveChanges;
+void SceneTree::RunPass(int pass, uint8_t noopBit, Call call) {
+    State& st = S();
+    auto gather = [noopBit](std::vector<GameObject*>& stack, std::vector<Component*>& list) {
+        list.clear();
+        Gather(stack, true, [&](GameObject* g) {
+            for (auto& c : g->components())
+                if (c->awoken_ && c->started_ && !(c->noop_ & noopBit) && !c->IsPendingDestroy() && c->enabled())
+                    list.push_back(c.get());
+        });
+    };
+    const auto k = static_cast<size_t>(pass);
+    const bool nested = st.passRunning[k];
+    std::optional<PassBuffers> fresh;
+    std::vector<Component*>* list = &st.passCache[k];
+    if (nested) {
+        fresh.emplace();
+        gather(fresh->stack, fresh->list);
+        list = &fresh->list;
+    } else if (st.passCachedAt[k] != st.treeChanges) {
+        PassBuffers buf;
+        gather(buf.stack, *list);
+        st.passCachedAt[k] = st.treeChanges;
+    }
+    if (!nested) st.passRunning[k] = true;
+    const uint64_t gathered = st.liveChanges;
     bool recheck = false;
-    for (Component* c : buf.list) {
-        recheck = recheck || S().liveChanges != gathered;
+    for (Component* c : *list) {
+        recheck = recheck || st.liveChanges != gathered;
         if (recheck && (c->IsPendingDestroy() || c->IsDestroyed() || !c->isActiveAndEnabled())) continue;
         call(c);
+        // Its class turned out to have no call of its own: gather afresh.
+        if (c->noop_ & noopBit) st.passCachedAt[k] = ~uint64_t{0};
     }
+    if (!nested) st.passRunning[k] = false;
 }
 
 void SceneTree::RunStarts() {
@@ -413,16 +458,17 @@ void SceneTree::RunStarts() {
         Component* c = r.get();
         if (!c || c->started_ || !c->isActiveAndEnabled() || c->IsPendingDestroy()) continue;
         c->started_ = true;
+        ++S().treeChanges;
         c->Start();
     }
 }
 
 void SceneTree::RunFixedUpdates() {
-    RunPass(Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
+    RunPass(0, Component::kNoFixedUpdate, [](Component* c) { c->FixedUpdate(); });
 }
 void SceneTree::RunUpdates() {
-    RunPass(Component::kNoUpdate, [](Component* c) { c->Update(); });
+    RunPass(1, Component::kNoUpdate, [](Component* c) { c->Update(); });
 }
 void SceneTree::RunLateUpdates() {
-    RunPass(Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
+    RunPass(2, Component::kNoLateUpdate, [](Component* c) { c->LateUpdate(); });
 }

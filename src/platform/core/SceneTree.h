@@ -33,6 +33,8 @@ public:
     static void AddRoot(std::shared_ptr<GameObject> obj, Scene* scene);
     static std::shared_ptr<GameObject> Detach(GameObject* obj);
     static void SetSceneRecursive(GameObject* obj, Scene* scene);
+    // An object was made under a parent or moved among its siblings.
+    static void OnTreeChanged();
 
     static void MarkDestroy(GameObject* obj);
     static void MarkDestroy(Component* c);
@@ -55,7 +57,7 @@ public:
 
 private:
     template <class Call>
-    static void RunPass(uint8_t noopBit, Call call);
+    static void RunPass(int pass, uint8_t noopBit, Call call);
     static void Wake(Component* c);
     static void PropagateActive(GameObject* obj, bool nowActive);
     static void TearDown(GameObject* root);

@@ -1,6 +1,7 @@
 #include "platform/physics/Physics2D.h"
 #include "platform/core/ProcessReset.h"
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <type_traits>
 #include <box2d/b2_distance.h>
@@ -325,9 +326,38 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
         }
     };
     auto& w = PhysicsWorld::Get();
+    // Listed shapes are met nearest first by how far the box must travel at
+    // least before it can touch them (their boxes' gap along the cast, less
+    // a margin well beyond Box2D's contact tolerance); once that is beyond
+    // the best meeting so far, no later one can meet it, let alone tie.
+    // Shapes wholly behind the start are never met at all.
+    struct Near {
+        b2Fixture* f;
+        float least;
+    };
+    std::array<Near, kListedLimit> near{};
+    size_t nearCount = 0;
+    constexpr float kMargin = 0.1f;
+    const b2Vec2 along = ToB2(d);
+    auto extent = [&along](const b2AABB& b, bool most) {
+        // Lowest (or highest) value of dot(p, along) over the box.
+        const float x = (along.x >= 0) == most ? b.upperBound.x : b.lowerBound.x;
+        const float y = (along.y >= 0) == most ? b.upperBound.y : b.lowerBound.y;
+        return x * along.x + y * along.y;
+    };
+    const float startFront = extent(a0, true), startBack = extent(a0, false);
     const bool listed = w.ForEachListed(layerMask, kListedLimit, [&](b2Fixture* f) {
-        if (Accept(f, layerMask) && InBroadPhase(f, sweep)) consider(f);
+        if (!Accept(f, layerMask) || !InBroadPhase(f, sweep)) return;
+        b2AABB shapeBox;
+        f->GetShape()->ComputeAABB(&shapeBox, f->GetBody()->GetTransform(), 0);
+        if (extent(shapeBox, true) < startBack - kMargin) return;
+        near[nearCount++] = {f, extent(shapeBox, false) - startFront - kMargin};
     });
+    if (listed) {
+        std::sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(nearCount),
+                  [](const Near& a, const Near& b) { return a.least < b.least; });
+        for (size_t i = 0; i < nearCount && near[i].least <= bestDist; ++i) consider(near[i].f);
+    }
     if (!listed || atBest > 1) {
         best = nullptr;
         bestDist = b2_maxFloat;

@@ -178,17 +178,27 @@ inline uint32_t over(uint32_t src, uint32_t dst) {
 
 #endif
 
-// The span of x where f0 + k x lies in [from, to], intersected with [lo, hi].
-void narrow(double f0, double k, double from, double to, double& lo, double& hi) {
-    if (std::fabs(k) < 1e-12) {
+// The span of x where f0 + k x lies in [from, to], intersected with [lo, hi]
+// (invK = 1 / k, 0 when k is 0: then f0 decides for the whole row).
+inline void narrow(double f0, double invK, double from, double to, double& lo, double& hi) {
+    if (invK == 0) {
         if (f0 < from || f0 > to) hi = lo - 1;
         return;
     }
-    double a = (from - f0) / k, b = (to - f0) / k;
+    double a = (from - f0) * invK, b = (to - f0) * invK;
     if (a > b) std::swap(a, b);
     lo = std::max(lo, a);
     hi = std::min(hi, b);
 }
+
+inline int ceilInt(double v) {
+    const int i = static_cast<int>(v);
+    return i + (v > i ? 1 : 0);
+}
+
+// 16.16 fixed point, rounded to the nearest.
+inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); }
+
 // What one quad's pixels share: the tint and the target's spare byte.
 struct Kernel {
     Tint tint;
@@ -203,8 +213,8 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
     const uint32_t* texels = src.origin();
     const int stride = src.stride;
     const Tint t = k.tint;  // copies: the row stores could alias them
-    const bool identity = t.identity;
 #if defined(__SSE2__)
+    const bool identity = t.identity;
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintv = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
                                          static_cast<short>(t.a), 0, 0, 0, 0);
@@ -412,19 +422,21 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
     Kernel k;
     k.tint = t;
     k.keepX = dst->format->format == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0u;
-    const auto fixed = [](double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); };
     const int32_t ds = fixed(dsdx), dt = fixed(dtdx);
+    const double invDet = 1 / det;
+    const double invA = std::fabs(dadx) < 1e-12 ? 0 : 1 / dadx, invB = std::fabs(dbdx) < 1e-12 ? 0 : 1 / dbdx;
     for (int y = y0; y < y1; ++y) {
         const double yc = y + 0.5 - c[0].y;
         // alpha and beta at x = 0 of this row (x measured from corner 0).
-        const double a0 = (-c[0].x * e3y - yc * e3x) / det;
-        const double b0 = (e1x * yc + e1y * c[0].x) / det;
+        const double a0 = (-c[0].x * e3y - yc * e3x) * invDet;
+        const double b0 = (e1x * yc + e1y * c[0].x) * invDet;
         double lo = clipX0, hi = clipX1;  // pixel centres x + 0.5 in [lo, hi)
-        narrow(a0, dadx, aFrom, aTo, lo, hi);
-        narrow(b0, dbdx, bFrom, bTo, lo, hi);
+        narrow(a0, invA, aFrom, aTo, lo, hi);
+        narrow(b0, invB, bFrom, bTo, lo, hi);
         if (lo > hi) continue;
-        const int xs = std::max(clipX0, static_cast<int>(std::ceil(lo - 0.5)));
-        const int xe = std::min(clipX1, static_cast<int>(std::ceil(hi - 0.5)));
+        // The span's ends are within the clip, which is inside the target.
+        const int xs = std::max(clipX0, ceilInt(lo - 0.5));
+        const int xe = std::min(clipX1, ceilInt(hi - 0.5));
         if (xs >= xe) continue;
         s.pixels += xe - xs;
         // Texel coordinates of the first pixel's centre, less half a texel

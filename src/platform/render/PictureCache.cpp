@@ -37,6 +37,7 @@ struct PictureData {
         long lastUsed = 0;  // drawn frame it was last handed out in
         size_t bytes = 0;
         int w = 0, h = 0;
+        bool prefetched = false;  // made ahead and not drawn yet: not dropped for being unused
     };
     // By size: a bucket of the 1.25x ladder (positive), an exact pixel size
     // (kExactKey | w << 20 | h), or 0 for fixed-size art.
@@ -87,6 +88,7 @@ struct CacheState {
         int64_t key;
     };
     std::unordered_map<uint64_t, Queued> queued;
+    std::set<uint64_t> prefetches;  // tickets of Prefetch rasters
     bool background = true;
 };
 CacheState& C() {
@@ -152,6 +154,14 @@ bool svgSize(const std::string& src, Vector2& out) {
 // A texture of an ARGB8888 surface (freed here) whose spans are known.
 SDL_Texture* textureOf(SDL_Surface* surf, TextureSpans spans) {
     if (!surf) return nullptr;
+    if (spans.opaque()) {
+        // Without alpha, a copy onto a display of the same layout is a plain
+        // memory copy on the software renderer (a sky is a screenful).
+        if (SDL_Surface* conv = SDL_ConvertSurfaceFormat(surf, SDL_PIXELFORMAT_RGB888, 0)) {
+            SDL_FreeSurface(surf);
+            surf = conv;
+        }
+    }
     SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
     SDL_FreeSurface(surf);
     if (t) {
@@ -205,6 +215,7 @@ std::string svgFor(const PictureData& d, int64_t key, int w, int h) {
 void takeFinished(long frame) {
     CacheState& c = C();
     for (RasterWorker::Done& done : RasterWorker::TakeFinished()) {
+        const bool ahead = c.prefetches.erase(done.ticket) > 0;
         auto q = c.queued.find(done.ticket);
         std::shared_ptr<PictureData> pd;
         int64_t key = 0;
@@ -227,7 +238,10 @@ void takeFinished(long frame) {
             SDL_FreeSurface(done.surface);
             continue;
         }
-        if (SDL_Texture* tex = textureOf(done.surface, std::move(done.spans))) install(pd, key, tex, frame);
+        if (SDL_Texture* tex = textureOf(done.surface, std::move(done.spans))) {
+            install(pd, key, tex, frame);
+            if (ahead) pd->textures[key].prefetched = true;
+        }
     }
 }
 
@@ -237,6 +251,7 @@ void cancelBackground() {
     for (auto& [ticket, q] : c.queued)
         if (auto d = q.picture.lock()) d->rastering.clear();
     c.queued.clear();
+    c.prefetches.clear();
 }
 
 // A magenta and dark checker: impossible to mistake for real art.
@@ -311,6 +326,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
             auto hit = d.textures.find(exact);
             if (hit != d.textures.end()) {
                 hit->second.lastUsed = frame;
+                hit->second.prefetched = false;
                 return hit->second.texture;
             }
             PictureData::Seen& seen = d.seen[exact];
@@ -338,6 +354,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     auto it = d.textures.find(key);
     if (it != d.textures.end()) {
         it->second.lastUsed = frame;
+        it->second.prefetched = false;
         return it->second.texture;
     }
     SDL_Texture* tex = nullptr;
@@ -370,6 +387,7 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
                     }
                 }
                 best->lastUsed = frame;
+                best->prefetched = false;
                 return best->texture;
             }
             SDL_Surface* surf = RasterWorker::Raster(svgFor(d, key, w, h), w, h);
@@ -505,7 +523,7 @@ void PictureCache::EndFrame(bool drew) {
     if (!drew || now % 30 != 0) return;
     forEach([now](PictureData& d) {
         for (auto it = d.textures.begin(); it != d.textures.end();) {
-            if (now - it->second.lastUsed > kUnusedFrames) {
+            if (now - it->second.lastUsed > kUnusedFrames && !it->second.prefetched) {
                 dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {
@@ -524,6 +542,20 @@ void PictureCache::SetBackgroundRasters(bool on) {
     C().background = on;
 }
 bool PictureCache::BackgroundRasters() { return C().background; }
+
+void PictureCache::Prefetch(const Picture& picture, float pw, float ph) {
+    CacheState& c = C();
+    if (!picture.d_ || !c.background || !Threads::Available() || !Display::Renderer() || Display::IsHeadless()) return;
+    PictureData& d = *picture.d_;
+    if (d.kind != PictureData::Kind::Svg || !d.textures.empty() || !d.rastering.empty()) return;
+    const int w = static_cast<int>(std::lround(std::fabs(pw))), h = static_cast<int>(std::lround(std::fabs(ph)));
+    if (w <= 0 || h <= 0 || w >= 4096 || h >= 4096) return;
+    const int64_t key = kExactKey | (int64_t{w} << 20) | int64_t{h};
+    d.rastering.insert(key);
+    const uint64_t ticket = RasterWorker::Submit(svgFor(d, key, w, h), w, h);
+    c.queued[ticket] = {picture.d_, key};
+    c.prefetches.insert(ticket);
+}
 int PictureCache::BackgroundPending() { return static_cast<int>(C().queued.size()); }
 size_t PictureCache::TextureBudget() { return C().budget; }
 

@@ -37,6 +37,14 @@ public:
     static bool BackgroundRasters();
     // Background rasters asked for and not yet taken up.
     static int BackgroundPending();
+    // Starts rasterising, in the background, a picture that is about to be
+    // drawn at about that size (the figures of a stage's enemies and boss,
+    // while the stage opens), so its first frame on screen pays no raster.
+    // The raster waits, undropped, until first drawn; any size close to it
+    // is then drawn from it while its exact size is made. Nothing happens
+    // headless, without background rasters, or when the picture has a
+    // texture already.
+    static void Prefetch(const Picture& picture, float pixelWidth, float pixelHeight);
 
     static int PictureCount();
     static int TextureCount();

@@ -4,7 +4,6 @@
 #include <condition_variable>
 #include <deque>
 #include <mutex>
-#include <thread>
 
 namespace {
 struct Job {
@@ -19,7 +18,9 @@ struct Worker {
     std::condition_variable cv;
     std::deque<Job> queue;
     std::vector<RasterWorker::Done> done;
-    std::thread thread;
+    // An SDL thread, so SDL frees what it keeps per thread (its error
+    // message) when the thread ends.
+    SDL_Thread* thread = nullptr;
     bool stop = false;
     int busy = 0;
     uint64_t nextTicket = 1;
@@ -32,7 +33,7 @@ struct Worker {
             queue.clear();
         }
         cv.notify_all();
-        if (thread.joinable()) thread.join();
+        if (thread) SDL_WaitThread(thread, nullptr);
         for (auto& d : done) SDL_FreeSurface(d.surface);
     }
 
@@ -82,7 +83,13 @@ SDL_Surface* RasterWorker::Raster(const std::string& svg, int width, int height)
 uint64_t RasterWorker::Submit(std::string svg, int width, int height) {
     Worker& w = W();
     std::lock_guard<std::mutex> lock(w.m);
-    if (!w.thread.joinable()) w.thread = std::thread([&w] { w.run(); });
+    if (!w.thread)
+        w.thread = SDL_CreateThread(
+            [](void* self) {
+                static_cast<Worker*>(self)->run();
+                return 0;
+            },
+            "rasters", &w);
     const uint64_t ticket = w.nextTicket++;
     w.queue.push_back({ticket, w.generation, std::move(svg), width, height});
     w.cv.notify_one();

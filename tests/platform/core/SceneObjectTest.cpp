@@ -151,31 +151,40 @@ TEST_F(SceneObjects, DestroyingInsideOnDestroyAndDuringUpdateIsSafe) {
 // the same pass, wherever they come in the tree; the rest still get theirs,
 // and what was switched back on is called again from the next frame.
 TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
-    struct Breaker : Component {
-        BG_COMPONENT(Breaker)
-        std::function<void()> act;
+    struct Hook : Component {
+        BG_COMPONENT(Hook)
+        std::function<void()> act;  // may replace itself
         void Update() override {
-            if (act) act();
-            act = nullptr;
+            if (!act) return;
+            auto run = act;
+            run();
         }
     };
-    auto* first = GameObject::Create("first")->AddComponent<Breaker>();
+    auto* first = GameObject::Create("first")->AddComponent<Hook>();
     auto* parent = GameObject::Create("parent");
     auto* under = GameObject::Create("under", parent)->AddComponent<Recorder>();
     auto* off = GameObject::Create("off")->AddComponent<Recorder>();
     auto* gone = GameObject::Create("gone")->AddComponent<Recorder>();
     auto* kept = GameObject::Create("kept")->AddComponent<Recorder>();
+    auto* last = GameObject::Create("last")->AddComponent<Hook>();
     engine.Frames(1);
     ASSERT_EQ(kept->updates, 1);
+    // The destroyed one is read at the end of the pass, before the flush frees it.
+    int goneUpdates = -1;
     first->act = [&] {
         parent->SetActive(false);
         off->SetEnabled(false);
         Destroy(gone);
+        first->act = nullptr;
+        last->act = [&] {
+            goneUpdates = gone->updates;
+            last->act = nullptr;
+        };
     };
     engine.Frames(1);
     EXPECT_EQ(under->updates, 1);
     EXPECT_EQ(off->updates, 1);
-    EXPECT_EQ(gone->updates, 1);
+    EXPECT_EQ(goneUpdates, 1);
     EXPECT_EQ(kept->updates, 2);
     parent->SetActive(true);
     off->SetEnabled(true);
@@ -183,6 +192,44 @@ TEST_F(SceneObjects, APassSkipsWhatAnEarlierCallTookOut) {
     EXPECT_EQ(under->updates, 2);
     EXPECT_EQ(off->updates, 2);
     EXPECT_EQ(kept->updates, 3);
+}
+
+// The passes follow the tree as it is in each frame, even when nothing but
+// its shape changed: a new child, a reordering of siblings, a move under a
+// switched-off parent, a component added to an object already updating.
+TEST_F(SceneObjects, PassesFollowTheTreeFromFrameToFrame) {
+    struct Order : Component {
+        BG_COMPONENT(Order)
+        std::string id;
+        void Update() override { g_calls.push_back(id); }
+    };
+    auto make = [](GameObject* g, const std::string& id) { g->AddComponent<Order>()->id = id; };
+    GameObject* a = GameObject::Create("a");
+    GameObject* b = GameObject::Create("b");
+    make(a, "a");
+    make(b, "b");
+    auto frame = [&] {
+        g_calls.clear();
+        engine.Frames(1);
+        std::vector<std::string> seen;
+        for (auto& c : g_calls)
+            if (c.find('.') == std::string::npos) seen.push_back(c);
+        return seen;
+    };
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(frame(), (std::vector<std::string>{"a", "b"}));
+    b->SetAsFirstSibling();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "a"}));
+    make(GameObject::Create("child", b), "child");
+    frame();  // its Start
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child", "a"}));
+    make(a, "a2");
+    frame();
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child", "a", "a2"}));
+    GameObject* off = GameObject::Create("off");
+    off->SetActive(false);
+    a->SetParent(off);
+    EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child"}));
 }
 
 TEST_F(SceneObjects, SceneLoadKeepsOnlyKeptAliveObjects) {

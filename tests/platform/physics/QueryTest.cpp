@@ -253,11 +253,12 @@ TEST_F(QueryTest, CastsFromTheLayerListsMatchTheTree) {
         const int mask = masks[q % 5];
         world.layerLists = false;
         const RaycastHit2D rayTree = Physics2D::Raycast(from, dir, length, mask);
-        const RaycastHit2D boxTree = Physics2D::BoxCast(from, {0.7f, 0.1f}, 0, {0, -1}, 8, mask);
+        const float angle = q % 3 == 0 ? 30.f : 0.f;
+        const RaycastHit2D boxTree = Physics2D::BoxCast(from, {0.7f, 0.1f}, angle, dir, 8, mask);
         Collider2D* pointTree = Physics2D::OverlapPoint(at, mask);
         world.layerLists = true;
         EXPECT_TRUE(same(rayTree, Physics2D::Raycast(from, dir, length, mask))) << "ray " << q;
-        EXPECT_TRUE(same(boxTree, Physics2D::BoxCast(from, {0.7f, 0.1f}, 0, {0, -1}, 8, mask))) << "box " << q;
+        EXPECT_TRUE(same(boxTree, Physics2D::BoxCast(from, {0.7f, 0.1f}, angle, dir, 8, mask))) << "box " << q;
         EXPECT_EQ(pointTree, Physics2D::OverlapPoint(at, mask)) << "point " << q;
         rays += rayTree ? 1 : 0;
         boxes += boxTree ? 1 : 0;

@@ -58,7 +58,6 @@ TEST_F(PartBlitterTest, TurnedByAHairLandsOnTheExactCopy) {
     int tw = 0, th = 0;
     SDL_QueryTexture(tex, nullptr, nullptr, &tw, &th);
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
-    const Vector2 centre{300.f + static_cast<float>(tw % 2) / 2, 200.f + static_cast<float>(th % 2) / 2};
     struct Case {
         float angle;  // the exact copy's: 0 and 180 are blits, 90 and 270 SDL's quarter turns
         bool mirror;
@@ -72,6 +71,11 @@ TEST_F(PartBlitterTest, TurnedByAHairLandsOnTheExactCopy) {
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(testing::Message() << "angle " << k.angle << (k.mirror ? " mirrored" : ""));
+        // The centre that puts the exact copy on whole pixels: a quarter
+        // turn lays the texture's height along the screen's x.
+        const bool quarter = k.angle == 90 || k.angle == 270;
+        const int sw = quarter ? th : tw, sh = quarter ? tw : th;
+        const Vector2 centre{300.f + static_cast<float>(sw % 2) / 2, 200.f + static_cast<float>(sh % 2) / 2};
         Vector2 exact[4], turned[4];
         corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle, k.mirror, exact);
         corners(centre, static_cast<float>(tw), static_cast<float>(th), k.angle + 0.03f, k.mirror, turned);
