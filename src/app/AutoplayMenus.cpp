@@ -26,6 +26,9 @@ constexpr int kLossesBeforeFarming = 2;
 // A locked weapon is farmed for when it needs this many pieces at most
 // (the third sword and gun need 50: a boss stage won fifty times).
 constexpr int kMostPiecesToFarm = 50;
+// Battles elsewhere after which a stage lost twice in a row is worth a
+// round again.
+constexpr int kRestBeforeRetry = 25;
 // Battles for coins between two tries of a stage that holds out, at most.
 constexpr int kMostFarmedInARow = 6;
 // Coins the hero's or the sword's upgrade may save up for: more than any of
@@ -395,12 +398,14 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
     // first, as a player would, then try again with what they bought. The
     // longer a stage holds out, the longer the rounds between tries.
     if (losses < kLossesBeforeFarming || farmed >= std::min(1 + losses / 3, kMostFarmedInARow)) return newest;
-    // A stage is worth a round while one of its last two tries was won.
+    // A stage is worth a round while one of its last two tries was won, or
+    // once it has rested for a while: the hero has grown since.
     auto recentlyWon = [&rows](int stage) {
-        int tries = 0;
-        for (auto it = rows.rbegin(); it != rows.rend() && tries < 2; ++it)
+        int tries = 0, since = 0;
+        for (auto it = rows.rbegin(); it != rows.rend() && tries < 2; ++it, ++since)
             if (it->stage == stage + 1) {
                 if (it->result == "won") return true;
+                if (tries == 0 && since >= kRestBeforeRetry) return true;
                 ++tries;
             }
         return tries < 2;
