@@ -1,4 +1,5 @@
 #include "platform/system/ProcessStats.h"
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -53,7 +54,10 @@ size_t ProcessStats::HeapBytes() {
 }
 
 size_t ProcessStats::ResidentBytes() { return statusField("VmRSS"); }
-size_t ProcessStats::PeakResidentBytes() { return statusField("VmHWM"); }
+// The kernel updates its high-water mark lazily, so a reading taken just
+// after the resident set grew can be below it: the peak is never less than
+// what is resident now.
+size_t ProcessStats::PeakResidentBytes() { return std::max(statusField("VmHWM"), statusField("VmRSS")); }
 
 bool ProcessStats::Sanitized() {
 #ifdef BG_ASAN
