@@ -121,10 +121,13 @@ run() {  # program label, path label, drive mode, seconds, env... -- command...
 bladeguard() {  # label, stage index, path label, env...
     local label=$1 stage=$2 path=$3
     shift 3
-    # A player past the guided battles: the guide's dimmed backdrop is not
-    # what a battle costs.
+    # A player past the guided battles (the guide's dimmed backdrop is not
+    # what a battle costs), striking with the sword held down, with health
+    # enough to last the run: the enemies and the boss close in and fight
+    # for the whole measurement, instead of a fresh hero falling to the boss
+    # in its twentieth second and the run timing the defeat screen.
     local setup=$work/setup-$stage.txt store=$work/store-$row-$stage
-    printf 'set GameManager.Tutorial 20\nset GameManager.stage %s\nscene GamePlay\nwait 2\n' "$stage" >"$setup"
+    printf 'set GameManager.Tutorial 20\nset GameManager.stage %s\nscene GamePlay\nwait 0.5\nset PlayerController.healthMax 100000000\nset PlayerController.currentHealth 100000000\nkey J\nwait 1.5\n' "$stage" >"$setup"
     mkdir -p "$store"
     run "$label" "$path" own 0 "$@" -- "$bin" --data-dir "$store" --seed 1 --script "$setup" --measure $((secs + warm))
 }
