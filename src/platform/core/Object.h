@@ -32,15 +32,20 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* p) {
-        if (p) weak_ = std::weak_ptr<Object>(static_cast<Object*>(p)->weak_from_this());
+        if (!p) return;
+        weak_ = std::weak_ptr<Object>(static_cast<Object*>(p)->weak_from_this());
+        if (!weak_.expired()) ptr_ = p;
     }
     template <class U>
     Ref(const Ref<U>& o) : Ref(static_cast<T*>(o.get())) {}
 
+    // Scene objects are created, read and dropped on the game thread only,
+    // so a target that has not expired cannot go away between the check and
+    // the use; that spares the hot loops a lock (two atomic updates) per read.
     T* get() const {
-        auto sp = weak_.lock();
-        if (!sp || sp->IsDestroyed()) return nullptr;
-        return static_cast<T*>(sp.get());
+        if (!ptr_ || weak_.expired()) return nullptr;
+        if (static_cast<const Object*>(ptr_)->IsDestroyed()) return nullptr;
+        return ptr_;
     }
     T* operator->() const { return get(); }
     T& operator*() const { return *get(); }
@@ -51,4 +56,5 @@ public:
 
 private:
     std::weak_ptr<Object> weak_;
+    T* ptr_ = nullptr;  // the target while weak_ has not expired
 };
