@@ -7,6 +7,12 @@
 #include "platform/physics/PlatformEffector2D.h"
 #include "platform/physics/Rigidbody2D.h"
 
+namespace {
+bool SameMatrix(const Affine2D& x, const Affine2D& y) {
+    return x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty;
+}
+}  // namespace
+
 Collider2D::~Collider2D() {
     // Reached without OnDestroy when a whole scene is dropped at once.
     if (registryIndex_ < 0 && !fixture_ && !ownBody_ && !rigidbody_) return;
@@ -70,6 +76,7 @@ void Collider2D::SetBounciness(float bounciness) {
 }
 
 void Collider2D::ShapeChanged() {
+    shapeMatrixValid_ = false;  // size, radius or offset changed
     if (registryIndex_ < 0 || !wantShape_) return;
     ColliderShape s = ShapeIn(ToBodyMatrix());
     if (fixture_ && s == shape_) return;
@@ -150,7 +157,9 @@ void Collider2D::CreateFixture() {
     if (fixture_ || !wantShape_ || registryIndex_ < 0) return;
     b2Body* body = Body();
     if (!body) return;
-    shape_ = ShapeIn(ToBodyMatrix());
+    shapeMatrix_ = ToBodyMatrix();
+    shapeMatrixValid_ = true;
+    shape_ = ShapeIn(shapeMatrix_);
     layer_ = gameObject->layer;
     b2PolygonShape poly;
     b2CircleShape circle;
@@ -212,12 +221,18 @@ void Collider2D::Refresh() {
         }
     }
     if (!wantShape_) return;
-    ColliderShape s = ShapeIn(ToBodyMatrix());
-    if (!fixture_ || s != shape_) {
-        if (!fixture_ && s.kind == ColliderShape::Kind::None) return;
-        DestroyFixture();
-        CreateFixture();
-        return;
+    const Affine2D m = ToBodyMatrix();
+    // Same map and same parameters: the shape in the world is still right.
+    if (!fixture_ || !shapeMatrixValid_ || !SameMatrix(m, shapeMatrix_)) {
+        ColliderShape s = ShapeIn(m);
+        if (!fixture_ || s != shape_) {
+            if (!fixture_ && s.kind == ColliderShape::Kind::None) return;
+            DestroyFixture();
+            CreateFixture();
+            return;
+        }
+        shapeMatrix_ = m;
+        shapeMatrixValid_ = true;
     }
     if (gameObject->layer != layer_) {
         layer_ = gameObject->layer;

@@ -90,6 +90,10 @@ private:
     b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D carries us
     b2Fixture* fixture_ = nullptr;
     ColliderShape shape_;
+    // The map shape_ was made with; while it and the collider's own
+    // parameters stay the same, Refresh knows the shape without remaking it.
+    Affine2D shapeMatrix_;
+    bool shapeMatrixValid_ = false;
     int layer_ = 0;
     GameObject* parentSeen_ = nullptr;
     Vector2 ownBodyPos_;
