@@ -2,6 +2,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 #include "app/Autoplay.h"
 #include "app/Console.h"
@@ -35,6 +36,42 @@ std::string rowText(const BalanceLog::Battle& b) {
                   b.stage, b.attempt, b.result.c_str(), b.stars, b.seconds, b.healthLeft * 100.f, b.coins, b.gems,
                   b.heapMB);
     return line;
+}
+
+// The time limit of `until` and `battles` (their optional third word).
+bool readLimit(Console::Context& c, const char* what, double& limit) {
+    limit = kSecondsPerStage;
+    if (c.args.size() == 3 && (!ValueText::ParseDouble(c.args[2], limit) || !std::isfinite(limit) || limit <= 0)) {
+        c.error = std::string("autoplay ") + what + "'s time limit must be a positive number of game seconds";
+        return false;
+    }
+    return true;
+}
+
+// Plays frames until `done`, logging each battle as it is decided so a long
+// run shows its progress. The time limit counts from the last frame on which
+// `progressed` (asked after every frame) said the run moved on; `stuck`
+// names what did not happen in time.
+bool playUntil(Console::Context& c, Autoplay* a, double limit, const std::function<bool()>& done,
+               const std::function<bool(bool newBattle)>& progressed, const char* stuck) {
+    Engine* e = Console::GetEngine();
+    if (!e) { c.error = "no game running"; return false; }
+    size_t printed = a->log.Battles().size();
+    double start = Time::time;
+    while (!done()) {
+        if (Time::time - start > limit) {
+            c.error = std::string("autoplay ") + stuck + " in " + std::to_string(static_cast<long>(limit)) +
+                      " game seconds; " + status(a);
+            return false;
+        }
+        if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
+        e->Frames(1);
+        if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
+        const bool newBattle = printed < a->log.Battles().size();
+        for (; printed < a->log.Battles().size(); ++printed) Log::Debug(rowText(a->log.Battles()[printed]));
+        if (progressed(newBattle)) start = Time::time;
+    }
+    return true;
 }
 }  // namespace
 
@@ -93,32 +130,17 @@ void AutoplayCommands::Register() {
                 c.error = "autoplay battles needs a count from 1 to 10000";
                 return false;
             }
-            double limit = kSecondsPerStage;
-            if (c.args.size() == 3 && (!ValueText::ParseDouble(c.args[2], limit) || !std::isfinite(limit) || limit <= 0)) {
-                c.error = "autoplay battles' time limit must be a positive number of game seconds";
-                return false;
-            }
-            Engine* e = Console::GetEngine();
-            if (!e) { c.error = "no game running"; return false; }
+            double limit = 0;
+            if (!readLimit(c, "battles", limit)) return false;
+            if (!Console::GetEngine()) { c.error = "no game running"; return false; }
             Autoplay* a = Autoplay::Begin();
             const size_t target = a->log.Battles().size() + static_cast<size_t>(n);
-            size_t printed = a->log.Battles().size();
-            double start = Time::time;
             // Until the last battle is booked and its result window left.
-            while (!(printed >= target && SceneManager::ActiveSceneName() != "GamePlay")) {
-                if (Time::time - start > limit) {
-                    c.error = "autoplay finished no battle in " + std::to_string(static_cast<long>(limit)) +
-                              " game seconds; " + status(a);
-                    return false;
-                }
-                if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
-                e->Frames(1);
-                if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
-                for (; printed < a->log.Battles().size(); ++printed) {
-                    Log::Debug(rowText(a->log.Battles()[printed]));
-                    start = Time::time;
-                }
-            }
+            auto done = [a, target] {
+                return a->log.Battles().size() >= target && SceneManager::ActiveSceneName() != "GamePlay";
+            };
+            if (!playUntil(c, a, limit, done, [](bool newBattle) { return newBattle; }, "finished no battle"))
+                return false;
             c.Print(status(a));
             return true;
         }
@@ -128,35 +150,20 @@ void AutoplayCommands::Register() {
                 c.error = "autoplay until needs a stage count from 1 to 75";
                 return false;
             }
-            double limit = kSecondsPerStage;
-            if (c.args.size() == 3 && (!ValueText::ParseDouble(c.args[2], limit) || !std::isfinite(limit) || limit <= 0)) {
-                c.error = "autoplay until's time limit must be a positive number of game seconds";
-                return false;
-            }
-            Engine* e = Console::GetEngine();
-            if (!e) { c.error = "no game running"; return false; }
+            double limit = 0;
+            if (!readLimit(c, "until", limit)) return false;
+            if (!Console::GetEngine()) { c.error = "no game running"; return false; }
             Autoplay* a = Autoplay::Begin();
             a->StopAt(target);
-            double start = Time::time;
             int reached = GameManager::key_stage;
-            size_t printed = a->log.Battles().size();
             // Until the stage is won and its result booked on the hub.
-            while (!(GameManager::key_stage >= target && SceneManager::ActiveSceneName() == "Main")) {
-                if (GameManager::key_stage != reached) {
-                    reached = GameManager::key_stage;
-                    start = Time::time;
-                }
-                if (Time::time - start > limit) {
-                    c.error = "autoplay won no stage in " + std::to_string(static_cast<long>(limit)) +
-                              " game seconds; " + status(a);
-                    return false;
-                }
-                if (e->QuitRequested() || Console::QuitRequested()) { c.error = "the game quit"; return false; }
-                e->Frames(1);
-                if (Autoplay::Instance() != a) { c.error = "autoplay was switched off"; return false; }
-                // Each battle as it is decided, so a long run shows its progress.
-                for (; printed < a->log.Battles().size(); ++printed) Log::Debug(rowText(a->log.Battles()[printed]));
-            }
+            auto done = [target] { return GameManager::key_stage >= target && SceneManager::ActiveSceneName() == "Main"; };
+            auto wonOne = [&reached](bool) {
+                if (GameManager::key_stage == reached) return false;
+                reached = GameManager::key_stage;
+                return true;
+            };
+            if (!playUntil(c, a, limit, done, wonOne, "won no stage")) return false;
             a->StopAt(75);
             c.Print(status(a));
             return true;
