@@ -22,23 +22,31 @@
 #include "platform/text/Localization.h"
 #include "state/GameManager.h"
 
+// The battle scene of `stage` on a headless display, seeded, past the
+// guided battles, with the engine's modules and the event bus; the stage's
+// own spawner runs. False (and the benchmark skipped) without a display.
+inline bool OpenBenchBattleScene(benchmark::State& state, Engine& engine, int stage, bool draw, int idWings = -1) {
+    if (!OpenBenchDisplay(state, engine)) return false;
+    Physics2D::Install(engine);
+    RenderModule::SetHeadlessDrawEveryFrame(draw);
+    Random::InitState(7);
+    GameManager::ResetToInitialValues();
+    GameManager::Tutorial = 20;
+    GameManager::stage = stage;
+    GameManager::idWings = idWings;
+    RegisterBattle();
+    GameObject* bus = GameObject::Create("EventManager");
+    bus->AddComponent<EventManager>();
+    DontDestroyOnLoad(bus);
+    SceneManager::LoadScene("GamePlay");
+    return true;
+}
+
 class BenchBattle {
 public:
     // False (and the benchmark skipped) when no battle could be set up.
     bool Open(benchmark::State& state, int enemies, bool draw, int idWings = -1) {
-        if (!OpenBenchDisplay(state, engine)) return false;
-        Physics2D::Install(engine);
-        RenderModule::SetHeadlessDrawEveryFrame(draw);
-        Random::InitState(7);
-        GameManager::ResetToInitialValues();
-        GameManager::Tutorial = 20;
-        GameManager::stage = 0;
-        GameManager::idWings = idWings;
-        RegisterBattle();
-        GameObject* bus = GameObject::Create("EventManager");
-        bus->AddComponent<EventManager>();
-        DontDestroyOnLoad(bus);
-        SceneManager::LoadScene("GamePlay");
+        if (!OpenBenchBattleScene(state, engine, 0, draw, idWings)) return false;
         engine.Frames(3);
         SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>();
         UIGamePlay* director = FindObjectOfType<UIGamePlay>();

@@ -2,7 +2,7 @@
 // updates, layout, world and interface drawing into the off-screen target
 // with SDL's software rasteriser), and the same frame without drawing.
 #include <benchmark/benchmark.h>
-#include "BenchDisplay.h"
+#include "BenchBattle.h"
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry.h"
 #include "battle/SpawnEnemy.h"
@@ -64,18 +64,7 @@ void drawBattle(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     const bool sparse = state.range(1) != 0;
     Engine e;
-    if (!OpenBenchDisplay(state, e)) return;
-    Physics2D::Install(e);
-    RenderModule::SetHeadlessDrawEveryFrame(true);
-    Random::InitState(7);
-    GameManager::ResetToInitialValues();
-    GameManager::Tutorial = 20;
-    GameManager::stage = stage;
-    RegisterBattle();
-    GameObject* bus = GameObject::Create("EventManager");
-    bus->AddComponent<EventManager>();
-    DontDestroyOnLoad(bus);
-    SceneManager::LoadScene("GamePlay");
+    if (!OpenBenchBattleScene(state, e, stage, true)) return;
     e.Frames(20);
     if (stage == 4)
         if (SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>()) spawner->SinhBoss();
