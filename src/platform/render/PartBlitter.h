@@ -46,6 +46,14 @@ public:
     static void SetPath(Path path);
     static Path CurrentPath();
 
+    // Big quads in busy frames (a crowd of figures) are drawn by two
+    // threads, a row of display cells each at a time; the pixels are the
+    // same either way. Tests force it on or off to compare.
+    enum class Splitting { Auto, Always, Never };
+    static void SetSplitting(Splitting when);
+    // Quads drawn by two threads so far in this process.
+    static long SplitQuads();
+
     // The texture is going away (its pixels copy is dropped).
     static void Forget(SDL_Texture* texture);
     // Drops every copy (the renderer went away).
