@@ -585,6 +585,25 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
     if (hidden) covered.assign(static_cast<size_t>(cols + 63) / 64, 0);
     int coveredRow = -1;
     for (int y = yBegin; y < yEnd; ++y) {
+        if (hidden) {
+            // The covered cells of the quad's columns, read once per row of
+            // cells; a row of cells hidden all along is passed over whole.
+            const int cellRow = (y + q.vp.y) >> kCellShift;
+            if (cellRow != coveredRow) {
+                coveredRow = cellRow;
+                std::fill(covered.begin(), covered.end(), 0);
+                bool open = false;
+                for (int col = 0; col < cols; ++col) {
+                    if (hidden->CellCovered(col0 + col, cellRow))
+                        covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
+                    else open = true;
+                }
+                if (!open) {
+                    y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
+                    continue;
+                }
+            }
+        }
         RowSpan rs;
         if (!rowSpan(q, y, rs)) continue;
         auto* row =
@@ -603,16 +622,7 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
             run(rs.xs, rs.xe);
             continue;
         }
-        // Runs of cells that may show; the mask is in display pixels. The
-        // covered cells of the quad's columns are read once per row of cells.
-        const int cellRow = (y + q.vp.y) >> kCellShift;
-        if (cellRow != coveredRow) {
-            coveredRow = cellRow;
-            std::fill(covered.begin(), covered.end(), 0);
-            for (int col = 0; col < cols; ++col)
-                if (hidden->CellCovered(col0 + col, cellRow))
-                    covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
-        }
+        // Runs of cells that may show; the mask is in display pixels.
         const int first = ((rs.xs + q.vp.x) >> kCellShift) - col0, last = ((rs.xe - 1 + q.vp.x) >> kCellShift) - col0;
         for (int cell = first; cell <= last;) {
             cell = nextCell(covered, cell, last + 1, false);  // the first open one
@@ -833,7 +843,9 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
         const double py = row * kCell;
         for (int col = col0; col <= col1; ++col) {
             bool covered = false;
-            if (col < col1) {
+            // Cells covered already (by parts above) need no test, and a
+            // part that adds none leaves the mask as it is.
+            if (col < col1 && !mask.CellCovered(col, row)) {
                 const double px = col * kCell;
                 const double a = A.at0 + A.dx * px + A.dy * py, b = B.at0 + B.dx * px + B.dy * py;
                 if (a + A.lo >= q.aFrom + kEdge && a + A.hi <= q.aTo - kEdge && b + B.lo >= q.bFrom + kEdge &&

@@ -28,7 +28,7 @@ public:
                      const OcclusionMask* hidden = nullptr);
     // Marks the display cells that this quad, drawn here, would cover with
     // opaque pixels only: whatever is drawn there before it cannot show.
-    // False when it covers none (or Draw would not take it).
+    // False when it adds none to the mask (or Draw would not take it).
     static bool Cover(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                       Color color);
 
