@@ -60,6 +60,7 @@ bool OnListedLayer(int layer) { return layer >= 0 && layer < 32; }
 }  // namespace
 
 b2Fixture* PhysicsWorld::FixtureOf(const Collider2D* c) { return c->fixture_; }
+uint64_t PhysicsWorld::FixtureSerialOf(const Collider2D* c) { return c->fixtureSerial_; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld* world = new PhysicsWorld();
