@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #if defined(__linux__)
 #include <sys/prctl.h>
 #include <cerrno>
@@ -359,9 +360,22 @@ void Display::Present() {
     // even intervals, however long each took to draw.
     SDL_RenderFlush(s.renderer);
     if (s.headless) return;
+    // A frame that redrew only parts of the window hands the screen only
+    // those: the display server copies a few figures instead of the whole
+    // window, and its answer comes back sooner and more evenly.
+    std::vector<Rect> changed;
+    const bool partial = Renderer2D::TakeChangedAreas(changed) && SoftwareSurface();
     waitForFrameSlot();
     s.presented = true;
-    SDL_RenderPresent(s.renderer);
+    if (!partial) {
+        SDL_RenderPresent(s.renderer);
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed)
+        rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)});
+    SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 bool Display::Screenshot(const std::string& path) {

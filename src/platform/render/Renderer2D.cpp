@@ -73,6 +73,8 @@ struct Reuse {
     bool clipped = false;                       // the clip of the frame being recorded
     SDL_Rect clip{0, 0, 0, 0};
     std::shared_ptr<const OcclusionMask> hidden;
+    bool areasKnown = false;          // the last frame changed the display only in `areas`
+    std::vector<SDL_Rect> areas;
     long redrawnPixels = 0;  // statistics: display area drawn again
     int reusedFrames = 0;
     bool check = false;  // draw every reused frame in full again and count the pixels that differ
@@ -501,7 +503,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
         record(op, corners, 4);
         return;
     }
-    R().lastValid = false;  // drawn outside a recorded frame
+    R().lastValid = R().areasKnown = false;  // drawn outside a recorded frame
     quadNow(texture, corners, uvs, color);
 }
 
@@ -522,7 +524,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
         record(op, p, 4);
         return;
     }
-    R().lastValid = false;
+    R().lastValid = R().areasKnown = false;
     vertexQuadNow(texture, corners);
 }
 
@@ -545,7 +547,7 @@ void Renderer2D::DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int
         record(op, p.data(), vertexCount);
         return;
     }
-    R().lastValid = false;
+    R().lastValid = R().areasKnown = false;
     trianglesNow(texture, vertices, vertexCount, indices, indexCount);
 }
 
@@ -635,7 +637,7 @@ void Renderer2D::Clear(Color color) {
         record(op, corners, 2);
         return;
     }
-    R().lastValid = false;
+    R().lastValid = R().areasKnown = false;
     clearNow(color);
 }
 
@@ -925,6 +927,7 @@ void Renderer2D::BeginFrame() {
     SDL_Renderer* ren = Display::Renderer();
     SDL_Surface* surface = ren && r.enabled && Occludes() && !SDL_GetRenderTarget(ren) ? Display::SoftwareSurface()
                                                                                       : nullptr;
+    r.areasKnown = false;
     if (!surface) {
         r.lastValid = false;
         return;
@@ -980,12 +983,27 @@ void Renderer2D::EndFrame() {
         }
         ++r.reusedFrames;
         if (r.check) checkAgainstFullFrame(r);
+        else {
+            r.areasKnown = true;
+            r.areas = rects;
+        }
     }
     restoreState(r);
     std::swap(r.last, r.current);
     r.current.clear();
     r.lastValid = true;
     r.changed.clear();
+}
+
+bool Renderer2D::TakeChangedAreas(std::vector<Rect>& out) {
+    Reuse& r = R();
+    out.clear();
+    if (!r.areasKnown) return false;
+    r.areasKnown = false;
+    for (const SDL_Rect& a : r.areas)
+        out.push_back({static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.w),
+                       static_cast<float>(a.h)});
+    return true;
 }
 
 long Renderer2D::RedrawnPixels() { return R().redrawnPixels; }

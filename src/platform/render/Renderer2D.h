@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <vector>
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 
@@ -99,6 +100,10 @@ public:
     // Display pixels drawn again by EndFrame, and frames that reused the
     // one before, counted from the start of the process (take differences).
     static long RedrawnPixels();
+    // The display areas the last frame drew again, when it reused the one
+    // before and nothing was drawn since (false: take the whole display);
+    // asking forgets them.
+    static bool TakeChangedAreas(std::vector<Rect>& areas);
     static int ReusedFrames();
     // Checking (tests): every reused frame is drawn whole once more and the
     // display pixels that differ between the two are counted.
