@@ -1,6 +1,10 @@
 #include "app/AutoplayBattle.h"
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <ostream>
 #include "app/AutoplayFingers.h"
+#include "app/AutoplayGems.h"
 #include "app/ControlTouch.h"
 #include "battle/EffectPlayerController.h"
 #include "battle/EnemyController.h"
@@ -27,6 +31,20 @@ constexpr int kWindowPatience = 30;
 constexpr int kWindowWatch = 90;
 // How much nearer a shooter counts when the next enemy is chosen (units).
 constexpr float kShooterPull = 3.f;
+// Height difference within which an enemy stands on the hero's level.
+constexpr float kSameLevel = 0.8f;
+// The laser's line (as far and as high as it strikes, a little short), and
+// how far an ordinary shot is worth firing.
+constexpr float kLaserReach = 5.8f, kLaserLevel = 0.38f, kShotReach = 5.f;
+// Backing away starts when the nearest close fighter is this far outside
+// its reach; within this of its reach it counts as pressing on.
+constexpr float kDanger = 0.8f, kCrowd = 2.f;
+// The hero does not back into a wall closer than this; to vault over a
+// pack there must be this much room beyond it.
+constexpr float kWallRoom = 2.f, kVaultRoom = 6.f;
+// A vault: the second jump at the top of the first (frames), and the
+// longest it runs on before fighting again.
+constexpr int kVaultSecondJump = 18, kVaultLongest = 150;
 
 }  // namespace
 
@@ -39,9 +57,11 @@ Button* AutoplayBattle::HandButton() {
 
 void AutoplayBattle::Reset() {
     const int won = won_, lost = lost_;
+    std::ostream* out = trace;
     *this = AutoplayBattle{};
     won_ = won;
     lost_ = lost;
+    trace = out;
 }
 
 void AutoplayBattle::Open(UIGamePlay* director) {
@@ -87,6 +107,28 @@ void AutoplayBattle::Update(AutoplayFingers& fingers, BalanceLog& log) {
         return;
     }
     if (hero && !hero->isDeath) Fight(director, hero, fingers);
+    if (trace && hero && frame_ % 30 == 0) Trace(hero);
+}
+
+void AutoplayBattle::Trace(PlayerController* hero) {
+    const Vector3 h = hero->gameObject->transform.position();
+    char line[256];
+    std::snprintf(line, sizeof line, "%6.1f stage %d %s hp %5.0f/%5.0f x %5.1f y %4.1f %s ammo %d gems %d | %s |", Time::time - startTime_,
+                  stage_ + 1, hero->isMaster ? "master" : (hero->isGun ? "gun" : "sword"), hero->currentHealth, hero->healthMax,
+                  h.x, h.y, hero->isright ? "R" : "L", hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0,
+                  GameManager::totalGem, doing_.c_str());
+    *trace << line;
+    for (const Ref<GameObject>& r : GameManager::AllEnemies) {
+        GameObject* g = r.get();
+        auto* e = g && g->activeInHierarchy() ? g->GetComponent<EnemyController>() : nullptr;
+        if (!e || e->isDeath) continue;
+        const Vector3 p = g->transform.position();
+        std::snprintf(line, sizeof line, " k%d@%.1f,%.1f:%.0f%%%s", e->typeOfEnemy, p.x, p.y,
+                      e->healthMax > 0 ? 100.f * e->currentHealth / e->healthMax : 0.f, e->isAttacking ? "!" : "");
+        *trace << line;
+    }
+    *trace << '\n';
+    trace->flush();
 }
 
 bool AutoplayBattle::PickTarget(PlayerController* hero, Target& t, int& live, bool& boss) const {
@@ -156,7 +198,10 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     }
     const bool protect = director->_SpawnEnemy && director->_SpawnEnemy->idMode == 1;
     const bool hard = boss || protect || live >= 4 || health < 0.5f;
-    if (!unitCalled_ && hard && GameManager::totalGem >= kUnitGems) unitCalled_ = fingers.Tap("btnCallUnit");
+    // The unit helps for one battle: it is called on a hard try of the
+    // newest stage, from gems that no upgrade is waiting for.
+    const bool newest = stage_ == std::min(GameManager::key_stage, 74);
+    if (!unitCalled_ && hard && newest && AutoplayGems::Spare(kUnitGems)) unitCalled_ = fingers.Tap("btnCallUnit");
     // The master form is far stronger and its wounds do not carry over:
     // it is worth calling whenever there is anyone to fight.
     if (!master) fingers.Tap("btnSpecial");
@@ -176,6 +221,8 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
         doing_ = "jumping a shot";
         return;
     }
+
+    if (!master && Kite(hero, t, fingers, atk, gun)) return;
 
     if (!inReach) {
         if (atk) fingers.Lift(atk);
@@ -307,6 +354,143 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
         leaving_ = true;
         doing_ = win ? "leaving a won battle" : "leaving a lost battle";
     }
+}
+
+void AutoplayBattle::Threats(const Vector3& hero, Side& left, Side& right) {
+    for (const Ref<GameObject>& r : GameManager::AllEnemies) {
+        GameObject* g = r.get();
+        if (!g || !g->activeInHierarchy()) continue;
+        auto* e = g->GetComponent<EnemyController>();
+        if (!e || e->isDeath || e->currentHealth <= 0) continue;
+        // Shooters hit from afar wherever the hero stands; the coin carrier never strikes.
+        if (e->typeOfEnemy == 1 || e->typeOfEnemy == 7 || e->typeOfEnemy == 15 || e->typeOfEnemy == 10) continue;
+        const Vector3 p = g->transform.position();
+        if (std::fabs(p.y - hero.y) > kSameLevel) continue;
+        Side& side = p.x < hero.x ? left : right;
+        const float gap = std::fabs(p.x - hero.x) - e->distanceAttack;
+        side.gap = std::min(side.gap, gap);
+        if (gap < kCrowd) ++side.near;
+    }
+}
+
+bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun) {
+    if (!gun || !t.object || t.house) return false;
+    const int ammo = hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0;
+    if (ammo <= 0 && !hero->isPower) return false;
+    const Vector3 h = hero->gameObject->transform.position();
+    // A laser (the fourth and fifth guns) strikes everyone in its line at
+    // once; the others fire a shot that stops at the first.
+    const bool laser = hero->idGun >= 3;
+    const float reach = laser ? kLaserReach : kShotReach;
+    const float level = laser ? kLaserLevel : kSameLevel;
+    Side left, right;
+    Threats(h, left, right);
+    const bool threatRight = right.gap < left.gap;
+    const float gap = std::min(left.gap, right.gap);
+    // Who the gun would reach, ahead and behind.
+    auto inLine = [&](bool toRight) {
+        int n = 0;
+        for (const Ref<GameObject>& r : GameManager::AllEnemies) {
+            GameObject* g = r.get();
+            if (!g || !g->activeInHierarchy()) continue;
+            auto* e = g->GetComponent<EnemyController>();
+            if (!e || e->isDeath || e->currentHealth <= 0 || e->isGhost) continue;
+            const Vector3 p = g->transform.position();
+            const float dx = p.x - h.x;
+            if ((dx >= 0) == toRight && std::fabs(dx) < reach && std::fabs(p.y - h.y) < level) ++n;
+        }
+        return n;
+    };
+    const int ahead = inLine(hero->isright), behind = inLine(!hero->isright);
+    if (atk) fingers.Lift(atk);
+    // A skill strikes everyone ahead as far as the laser, and nothing hurts
+    // the hero while it plays: cast one whenever it is ready and someone is
+    // there. Skills are refused during a shot, so the gun is let go first.
+    if (ahead > 0 && frame_ - lastSkill_ > 30)
+        for (const char* name : {"btnSkill2", "btnSkill1"})
+            if (Button* b = ControlTouch::Find(name); b && ControlTouch::Touchable(b)) {
+                fingers.Lift(gun);
+                fingers.Stick(0);
+                if (!hero->isAttack && !hero->isJump && !hero->isFall && fingers.Tap(b)) lastSkill_ = frame_;
+                doing_ = "casting a skill";
+                return true;
+            }
+    const float leftWall = BattlefieldEdges::kLeft, rightWall = hero->maxClamp;
+    auto room = [&](bool toRight) { return toRight ? rightWall - h.x : h.x - leftWall; };
+
+    if (vault_ != 0) {
+        // Over the pack and on: run on until clear of it, jumping twice on the way.
+        fingers.Lift(gun);
+        fingers.Stick(static_cast<float>(vault_));
+        const int since = frame_ - vaultFrame_;
+        if (since == kVaultSecondJump && hero->countJump == 1) fingers.Tap(hero->isMaster ? "btnJumpMaster" : "btnJump");
+        const Side& behindUs = vault_ > 0 ? left : right;
+        const Side& before = vault_ > 0 ? right : left;
+        if (since > kVaultLongest || (since > kVaultSecondJump && !hero->isJump && !hero->isFall && behindUs.gap > 1.f && before.gap > 1.f))
+            vault_ = 0;
+        doing_ = "vaulting over the pack";
+        return true;
+    }
+    if (gap < kDanger) {
+        // Someone is about to strike: back away from them, firing at them
+        // as the hero goes when it faces them (a firing hero walks without
+        // turning).
+        const bool away = !threatRight;  // true: to the right
+        const Side& there = away ? right : left;
+        const bool pinned = room(away) < kWallRoom || there.gap < kDanger + 1.f;
+        // Pinned to a wall, or pressed from both sides: jump over the pack
+        // toward the side with more room and fight on from there (enemies
+        // strike only at their own height).
+        const bool over = room(true) > room(false);
+        if (pinned && room(over) > kVaultRoom) {
+            fingers.Lift(gun);
+            if (!hero->isJump && !hero->isFall && !hero->isAttack && fingers.Tap(hero->isMaster ? "btnJumpMaster" : "btnJump")) {
+                vault_ = over ? 1 : -1;
+                vaultFrame_ = frame_;
+            }
+            fingers.Stick(over ? 1.f : -1.f);
+            doing_ = "vaulting over the pack";
+            return true;
+        }
+        if (room(away) < kWallRoom || there.gap < kDanger + 1.f) {
+            // Cornered, or enemies on both sides: the sword and the skills
+            // decide (they strike everyone in reach).
+            if (gun) fingers.Lift(gun);
+            return false;
+        }
+        fingers.Stick(away ? 1.f : -1.f);
+        const bool facingThreat = hero->isright == threatRight;
+        if (facingThreat && ahead > 0) fingers.Hold(gun);
+        else fingers.Lift(gun);
+        doing_ = facingThreat ? "backing away firing" : "backing away";
+        return true;
+    }
+    if (ahead > 0) {
+        // Someone in the line of fire and nobody about to strike: stand and fire.
+        fingers.Stick(0);
+        fingers.Hold(gun);
+        doing_ = "firing";
+        return true;
+    }
+    if (behind > 0) {
+        // Turn: a firing hero does not turn, so the gun is let go first and
+        // the stick released, then pushed the other way.
+        fingers.Lift(gun);
+        if (hero->isGunning || hero->isAttack) fingers.Stick(0);
+        else fingers.Stick(hero->isright ? -1.f : 1.f);
+        doing_ = "turning to fire";
+        return true;
+    }
+    // Nobody in the line: walk up to the target until it is in range (the
+    // usual approach, with its jumps, when it is on another level).
+    const float dx = t.at.x - h.x, dy = t.at.y - h.y;
+    if (std::fabs(dy) < level && std::fabs(dx) < reach + 2.f) {
+        fingers.Lift(gun);
+        fingers.Stick(dx > 0 ? 1.f : -1.f);
+        doing_ = "closing to fire";
+        return true;
+    }
+    return false;
 }
 
 bool AutoplayBattle::ShotComing(const Vector3& hero) {

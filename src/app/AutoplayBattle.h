@@ -1,4 +1,5 @@
 #pragma once
+#include <iosfwd>
 #include <string>
 #include "app/BalanceLog.h"
 #include "platform/core/GameObject.h"
@@ -34,6 +35,9 @@ public:
     void Reset();
     const std::string& Doing() const { return doing_; }
     int Won() const { return won_; }
+    // When set, twice a game second of every battle a line of what the
+    // bot sees and does (for finding out why a stage is lost).
+    std::ostream* trace = nullptr;
     int Lost() const { return lost_; }
 
 private:
@@ -46,9 +50,22 @@ private:
     void Open(UIGamePlay* director);
     void Fight(UIGamePlay* director, PlayerController* hero, AutoplayFingers& fingers);
     bool PickTarget(PlayerController* hero, Target& t, int& live, bool& boss) const;
+    // The nearest enemy that strikes at close quarters on the hero's level,
+    // on each side: how far it is beyond its own reach (negative: the hero
+    // is in it), and how many stand within a few steps.
+    struct Side {
+        float gap = 1e9f;
+        int near = 0;
+    };
+    static void Threats(const Vector3& hero, Side& left, Side& right);
+    // A ranged fight for the normal form: the gun held on whoever is in its
+    // line, backing away from anyone about to strike. False when it does
+    // not apply (no gun, no ammunition, nobody to fire at) and the sword decides.
+    bool Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun);
     void Decided(PlayerController* hero);
     void ResultWindows(AutoplayFingers& fingers, BalanceLog& log);
     bool TapIfReady(AutoplayFingers& fingers, const char* name);
+    void Trace(PlayerController* hero);
     // A shooter on the hero's level, facing it, has begun to shoot.
     static bool ShotComing(const Vector3& hero);
 
@@ -66,6 +83,9 @@ private:
     int frame_ = 0;
     int lastJump_ = -1000, lastPotion_ = -1000, lastSkill_ = -1000, lastTurn_ = -1000;
     bool unitCalled_ = false;
+    // Vaulting over a pack that pins the hero to a wall: the way it runs
+    // (-1, 1; 0 when not vaulting) and the frame it began.
+    int vault_ = 0, vaultFrame_ = 0;
     bool askedDouble_ = false;  // the win screen's double-pay video was asked for (or is not offered)
     std::string doing_;
     int won_ = 0, lost_ = 0;

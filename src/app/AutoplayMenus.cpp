@@ -6,12 +6,16 @@
 #include <system_error>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
+#include "app/AutoplayGems.h"
 #include "app/ControlTouch.h"
 #include "flow/WindowStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Display.h"
+#include "screens/SystemHero.h"
+#include "screens/SystemSkill.h"
+#include "screens/SystemWeapon.h"
 #include "platform/ui/Button.h"
 #include "state/GameManager.h"
 #include "state/SaveGameController.h"
@@ -59,22 +63,25 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
     auto page = [](const char* tab, const char* next, const char* equipped) {
         const int weight = std::string(tab) == "btnSword" ? 3 : 1;
         return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
-                                 {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
+                                 {S::Unlock, "btnUpgrade"},    {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
     };
     // The hero screen: every hero's books learned and its tier awakened
     // while the experience allows (awakening a locked hero unlocks it),
     // then the strongest owned hero picked and upgraded.
     std::vector<Step> hero;
     for (const char* h : {"btnHero0", "btnHero1", "btnHero2"}) {
-        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
+        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::Unlock, "btnUpgrade"}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
                                  {S::TapIfThere, "btnCloseTier"}});
         for (int again = 0; again < 3; ++again)
             hero.insert(hero.end(), {{S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnCloseTier"}});
     }
     hero.insert(hero.end(), {{S::TapIfThere, "@hero"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade", 3, true}});
     std::vector<Step> weapon;
-    for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
-                    page("btnWing", "@nextWing", "@wing")})
+    // Not the wings: their shot, a third of the fourth sword stroke, is
+    // weaker than the stroke it replaces (and the gun's every eleventh shot
+    // with any but the first), so neither their levels nor the next pair
+    // are worth a coin.
+    for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun")})
         weapon.insert(weapon.end(), p.begin(), p.end());
     return {
         {"missions", "btnQuest",
@@ -101,8 +108,8 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
     if (control == "@potion") {
-        // Bought while fewer than three are kept and the gems for the unit stay.
-        const bool buy = GameManager::itemSupport[0] < kPotionsKept && GameManager::totalGem >= kPotionGems + AutoplayBattle::kUnitGems;
+        // Bought while fewer than three are kept, from gems no wish needs.
+        const bool buy = GameManager::itemSupport[0] < kPotionsKept && AutoplayGems::Spare(kPotionGems);
         return buy ? "btnBuySupport0" : "";
     }
     if (control == "@hero") {
@@ -114,14 +121,22 @@ std::string AutoplayMenus::Resolve(const std::string& control) {
         return "btnHero" + std::to_string(h);
     }
     // Weapon slots are "btnWeapon" + weapon index: swords 0..4, guns 5..9, wings 10..12.
-    const int sword = GameManager::idSword, gun = 5 + GameManager::idGun, wing = 10 + GameManager::idWings;
+    const int sword = GameManager::idSword, gun = 5 + GameManager::idGun;
+    // The next weapon of a kind is the best one above the equipped that is
+    // owned or whose pieces are complete (a boss may have paid the pieces
+    // of one two steps up), else the one just above, which gems may unlock.
+    auto next = [](int equipped, int last) {
+        for (int w = last; w > equipped; --w)
+            if (GameManager::levelWeapon[static_cast<size_t>(w)] > 0 ||
+                GameManager::pieceWeapon[static_cast<size_t>(w)] >= GameManager::maxPiece[static_cast<size_t>(w)])
+                return w;
+        return equipped < last ? equipped + 1 : -1;
+    };
     int w = -1;
     if (control == "@sword") w = sword;
-    else if (control == "@nextSword") w = sword < 4 ? sword + 1 : -1;
+    else if (control == "@nextSword") w = next(sword, 4);
     else if (control == "@gun") w = gun;
-    else if (control == "@nextGun") w = gun < 9 ? gun + 1 : -1;
-    else if (control == "@wing") w = GameManager::idWings >= 0 ? wing : -1;
-    else if (control == "@nextWing") w = wing < 12 ? wing + 1 : -1;
+    else if (control == "@nextGun") w = next(gun, 9);
     else return control;
     return w < 0 ? std::string() : "btnWeapon" + std::to_string(w);
 }
@@ -297,6 +312,32 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             NextStep();
             return;
         }
+        if (s.kind == Step::Unlock) {
+            // The shown hero or weapon is locked and its gem price is the
+            // wish (or left over): one tap unlocks it.
+            std::string item;
+            bool locked = false;
+            const int gems = GemStep(e.what, item, locked);
+            if (locked && gems > 0 && AutoplayGems::May(item, gems)) {
+                before_ = Fingerprint();
+                if (fingers.Tap(control, window)) {
+                    wait_ = kSettle;
+                    tapped_ = true;
+                    ++step_;
+                    retries_ = 0;
+                    return;
+                }
+            }
+            NextStep();
+            return;
+        }
+        if (tapped_ && (step_ > 0 && e.steps[static_cast<size_t>(step_ - 1)].kind == Step::Unlock)) {
+            tapped_ = false;
+            if (Fingerprint() != before_) {
+                ++upgrades_;
+                log.AddUpgrade(e.what);
+            }
+        }
         if (s.kind != Step::Spend) {
             Button* b = control.empty() ? nullptr : ControlTouch::Find(control, window);
             if (fingers.Tap(b)) {
@@ -342,13 +383,16 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             leadBought_ = leadBought_ || leading_;
             log.AddUpgrade(e.what);
             spent_ += coinsAtTap_ - GameManager::totalCoin;
-            // Gems below the unit's price are kept for the battle.
-            if (GameManager::totalGem < gemsAtTap_ && GameManager::totalGem <= AutoplayBattle::kUnitGems) {
-                NextStep();
-                return;
-            }
         }
         if (spent_ >= budget_) {
+            NextStep();
+            return;
+        }
+        // A step priced in gems is bought only when it is the wish, or from
+        // what the wish leaves over.
+        std::string item;
+        bool locked = false;
+        if (const int gems = GemStep(e.what, item, locked); locked || !AutoplayGems::May(item, gems)) {
             NextStep();
             return;
         }
@@ -426,8 +470,12 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
             GameManager::maxPiece[w] <= kMostPiecesToFarm && open(s))
             return s;
     }
+    // A boss stage is the quickest round (the boss's fall ends it) and the
+    // only replay that pays gems: the newest one won lately comes first.
     for (int s = newest - 1; s >= 0; --s)
-        if ((s + 1) % 5 != 0 && open(s)) return s;
+        if ((s + 1) % 5 == 0 && open(s)) return s;
+    for (int s = newest - 1; s >= 0; --s)
+        if (open(s)) return s;
     return newest;
 }
 
@@ -521,4 +569,35 @@ bool AutoplayMenus::NextLevelInGems(const std::string& what) {
     if (what == "hero") return GameManager::levelHero[static_cast<size_t>(std::clamp(GameManager::idHero, 0, 2))] >= 10;
     if (what == "weapon") return GameManager::levelWeapon[static_cast<size_t>(std::clamp(GameManager::idSword, 0, 4))] >= 5;
     return false;
+}
+
+int AutoplayMenus::GemStep(const std::string& what, std::string& item, bool& locked) {
+    locked = false;
+    if (what == "hero") {
+        const SystemHero* screen = FindObjectOfType<SystemHero>();
+        if (!screen) return 0;
+        const int h = screen->idHr;
+        locked = GameManager::levelHero[static_cast<size_t>(std::clamp(h, 0, 2))] == 0;
+        item = locked ? AutoplayGems::HeroUnlock(h) : AutoplayGems::HeroLevel(h);
+        return AutoplayGems::HeroStep(h);
+    }
+    if (what == "weapon") {
+        const SystemWeapon* screen = FindObjectOfType<SystemWeapon>();
+        if (!screen) return 0;
+        const int w = screen->idbtnWeapon;
+        locked = GameManager::levelWeapon[static_cast<size_t>(std::clamp(w, 0, 12))] == 0;
+        item = locked ? AutoplayGems::WeaponUnlock(w) : AutoplayGems::WeaponLevel(w);
+        return AutoplayGems::WeaponStep(w);
+    }
+    if (what == "skill") {
+        const SystemSkill* screen = FindObjectOfType<SystemSkill>();
+        if (!screen) return 0;
+        item = AutoplayGems::SkillLevel(screen->SelectedRow());
+        return AutoplayGems::SkillStep(screen->SelectedRow());
+    }
+    if (what == "master") {
+        item = AutoplayGems::MasterLevel();
+        return AutoplayGems::MasterStep();
+    }
+    return 0;
 }

@@ -37,7 +37,7 @@ public:
 private:
     // One step of an upgrade screen's visit.
     struct Step {
-        enum Kind { Tap, TapIfThere, Spend, Claim, Wait } kind;
+        enum Kind { Tap, TapIfThere, Spend, Unlock, Claim, Wait } kind;
         std::string control;
         int weight = 1;  // a Spend step's part of the coins, against the others left; a Wait's frames
         bool lead = false;  // may lead a visit: then it may spend all the coins
@@ -56,6 +56,9 @@ private:
     void NextStep();
     // The leading upgrade of this screen is past its coin-priced levels.
     static bool NextLevelInGems(const std::string& what);
+    // What the upgrade button of the open screen `what` buys next, in the
+    // wish list's names, and its gem price (0 when it is priced in coins).
+    static int GemStep(const std::string& what, std::string& item, bool& locked);
 
     void Hub(AutoplayFingers& fingers, BalanceLog& log);
     void Map(AutoplayFingers& fingers, const BalanceLog& log);

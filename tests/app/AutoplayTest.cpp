@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include "GameScriptFixture.h"
+#include "app/AutoplayGems.h"
 #include "app/BalanceLog.h"
+#include "platform/core/ProcessReset.h"
+#include "state/GameManager.h"
 
 namespace {
 using AutoplayScript = GameScriptFixture;
@@ -130,3 +134,92 @@ TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtBefore) {
     EXPECT_EQ(log.Pending().at("skill"), 1);
 }
 }  // namespace
+
+namespace {
+// The state the wish list reads, set up for one case.
+struct Holdings {
+    std::array<int, 3> heroes{1, 0, 0};
+    int idHero = 0, idSword = 0, idGun = 0, master = 1;
+    std::array<int, 13> weapons{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    std::array<int, 13> pieces{};
+    std::array<int, 6> skills{1, 1, 1, 1, 1, 1};
+    void Apply() const {
+        GameManager::levelHero = heroes;
+        GameManager::idHero = idHero;
+        GameManager::idSword = idSword;
+        GameManager::idGun = idGun;
+        GameManager::levelMaster = master;
+        GameManager::levelWeapon = weapons;
+        GameManager::pieceWeapon = pieces;
+        GameManager::levelSkill = skills;
+    }
+};
+}  // namespace
+
+// Gems go to one wish at a time, the biggest step first: the third and
+// fourth swords (not the first ones, whose few pieces a boss pays), a
+// locked hero, the master past the coin cap, a laser gun, then levels.
+TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
+    ProcessReset::RunAll();
+    struct Case {
+        const char* what;
+        Holdings h;
+        std::string item;
+        int price;
+    };
+    Holdings start;
+    Holdings sword2 = start;  // the second sword equipped, the third far off
+    sword2.idSword = 2;
+    sword2.weapons[2] = 5;
+    Holdings sword3Pieces = sword2;  // ... its pieces all there: no gems for it
+    sword3Pieces.pieces[3] = 50;
+    Holdings allSwords = sword2;  // the fourth sword at the coin cap, hero 1 owned
+    allSwords.idSword = 4;
+    allSwords.weapons[4] = 5;
+    allSwords.heroes = {10, 12, 0};
+    Holdings hero2 = allSwords;  // every hero; the master at the coin cap
+    hero2.heroes = {10, 12, 10};
+    hero2.idHero = 2;
+    hero2.master = 10;
+    Holdings master20 = hero2;  // master done: a laser gun next
+    master20.master = 20;
+    master20.idGun = 2;
+    master20.weapons[7] = 5;
+    Holdings laser = master20;  // the best laser owned: the sword's gem levels
+    laser.idGun = 4;
+    laser.weapons[9] = 5;
+    Holdings top = laser;  // sword, hero and gun at the top: the skills, the lower first
+    top.weapons[4] = 10;
+    top.heroes[2] = 20;
+    top.weapons[9] = 10;
+    top.skills = {1, 1, 1, 1, 9, 6};
+    Holdings done = top;
+    done.skills = {1, 1, 1, 1, 10, 10};
+    for (const Case& c : std::vector<Case>{
+             {"a new player: hero 1 is the wish", start, "hero 1 unlock", 200},
+             {"the third sword is far off", sword2, "weapon 3 unlock", 500},
+             {"its pieces are complete", sword3Pieces, "hero 1 unlock", 200},
+             {"the next hero", allSwords, "hero 2 unlock", 500},
+             {"the master past the coin cap", hero2, "master level", 50},
+             {"a laser gun", master20, "weapon 8 unlock", 400},
+             {"the sword's gem levels", laser, "weapon 4 level", 180},
+             {"the skills, the lower first", top, "skill 5 level", 25},
+             {"nothing left", done, "", 0},
+         }) {
+        c.h.Apply();
+        const AutoplayGems::Wish w = AutoplayGems::Next();
+        EXPECT_EQ(w.item, c.item) << c.what;
+        EXPECT_EQ(w.price, c.price) << c.what;
+    }
+
+    // While the wish waits, other gem steps only take what it leaves over.
+    hero2.Apply();  // wish: the master level at 50
+    GameManager::totalGem = 60;
+    EXPECT_TRUE(AutoplayGems::May(AutoplayGems::MasterLevel(), 50));
+    EXPECT_FALSE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 20));  // 40 would stay
+    EXPECT_TRUE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 10));   // 50 would stay
+    EXPECT_FALSE(AutoplayGems::Spare(30));                  // a potion
+    EXPECT_TRUE(AutoplayGems::Spare(10));                   // the unit: 50 stay
+    EXPECT_FALSE(AutoplayGems::May(AutoplayGems::MasterLevel(), 70));  // dearer than the purse
+    ProcessReset::RunAll();
+}

@@ -1,0 +1,87 @@
+#include "app/AutoplayGems.h"
+#include <algorithm>
+#include "screens/SystemHero.h"
+#include "screens/SystemMaster.h"
+#include "screens/SystemSkill.h"
+#include "screens/SystemWeapon.h"
+#include "state/GameManager.h"
+
+namespace {
+// A weapon this close to its pieces comes from a few boss wins: no gems for it.
+constexpr int kFewPieces = 10;
+
+size_t at(int i) { return static_cast<size_t>(i); }
+
+int newestHero() {
+    int h = 0;
+    for (int i = 1; i < 3; ++i)
+        if (GameManager::levelHero[at(i)] > 0) h = i;
+    return h;
+}
+
+// The next weapon after `equipped` within its kind (first..last), when it
+// is locked and its pieces are far off: its gem price, else 0.
+int nextWeaponUnlock(int equipped, int last, int& weapon) {
+    weapon = equipped + 1;
+    if (weapon > last || GameManager::levelWeapon[at(weapon)] > 0) return 0;
+    const int missing = GameManager::maxPiece[at(weapon)] - GameManager::pieceWeapon[at(weapon)];
+    if (missing <= 0 || GameManager::maxPiece[at(weapon)] <= kFewPieces) return 0;
+    return SystemWeapon::price[at(weapon)][0];
+}
+}  // namespace
+
+int AutoplayGems::WeaponStep(int weapon) {
+    if (weapon < 0 || weapon > 12) return 0;
+    const int level = GameManager::levelWeapon[at(weapon)];
+    if (level == 0) return SystemWeapon::price[at(weapon)][0];
+    return level >= 5 && level <= 9 ? SystemWeapon::price[at(weapon)][at(level)] : 0;
+}
+
+int AutoplayGems::HeroStep(int hero) {
+    if (hero < 0 || hero > 2) return 0;
+    const int level = GameManager::levelHero[at(hero)];
+    return level == 0 || (level >= 10 && level <= 19) ? SystemHero::price[at(hero)][at(level)] : 0;
+}
+
+int AutoplayGems::SkillStep(int skill) {
+    if (skill < 0 || skill > 5) return 0;
+    const int level = GameManager::levelSkill[at(skill)];
+    const auto& row = SystemSkill::price[at(skill)];
+    return level >= 5 && level <= 9 && at(level) < row.size() ? row[at(level)] : 0;
+}
+
+int AutoplayGems::MasterStep() {
+    const int level = GameManager::levelMaster;
+    return level >= 10 && level <= 19 ? SystemMaster::price[at(level)] : 0;
+}
+
+AutoplayGems::Wish AutoplayGems::Next() {
+    int w = 0;
+    if (int p = nextWeaponUnlock(GameManager::idSword, 4, w)) return {WeaponUnlock(w), p};
+    if (const int h = newestHero() + 1; h <= 2 && GameManager::levelHero[at(h)] == 0) return {HeroUnlock(h), HeroStep(h)};
+    if (int p = MasterStep()) return {MasterLevel(), p};
+    if (int p = nextWeaponUnlock(5 + GameManager::idGun, 9, w)) return {WeaponUnlock(w), p};
+    if (int p = WeaponStep(GameManager::idSword); p && GameManager::levelWeapon[at(GameManager::idSword)] > 0)
+        return {WeaponLevel(GameManager::idSword), p};
+    if (int p = HeroStep(newestHero()); p && GameManager::levelHero[at(newestHero())] > 0)
+        return {HeroLevel(newestHero()), p};
+    // Only a laser (the fourth and fifth guns) is worth gems: it strikes
+    // everyone along its line.
+    if (const int g = 5 + GameManager::idGun; g >= 8 && GameManager::levelWeapon[at(g)] > 0)
+        if (int p = WeaponStep(g)) return {WeaponLevel(g), p};
+    // The skills of the hero who fights, the lower one first.
+    const int h = std::clamp(GameManager::idHero, 0, 2);
+    const int a = 2 * h, b = 2 * h + 1;
+    const int first = GameManager::levelSkill[at(b)] < GameManager::levelSkill[at(a)] ? b : a;
+    for (int s : {first, first == a ? b : a})
+        if (int p = SkillStep(s)) return {SkillLevel(s), p};
+    return {};
+}
+
+bool AutoplayGems::May(const std::string& item, int price) {
+    if (price <= 0) return true;
+    if (GameManager::totalGem < price) return false;
+    const Wish wish = Next();
+    if (wish.item.empty() || (!item.empty() && item == wish.item)) return true;
+    return GameManager::totalGem - price >= wish.price;
+}
