@@ -9,11 +9,11 @@
 // step in strength per gem first, and nothing else may spend them while
 // that wish is not paid for, except what is left over above its price:
 //
-//   1. the next sword, when its pieces are far off (the third and fourth);
-//   2. the next hero, locked (stronger at every level, and it opens a
+//   1. the next hero, locked (stronger at every level, and it opens a
 //      master skill);
+//   2. the next sword whose pieces are not all there;
 //   3. the master form's levels past the coin cap;
-//   4. the next gun, likewise;
+//   4. a laser gun (the fourth, then the fifth);
 //   5. the equipped sword's levels past the coin cap;
 //   6. the newest hero's levels past the coin cap;
 //   7. the equipped gun's levels, then the hero's skills'.
@@ -27,6 +27,8 @@ public:
         int price = 0;
     };
     static Wish Next();
+    // The weapon a gem unlock is wished for, -1 when the wish is something else.
+    static int WishedWeapon();
 
     // The names of purchases, so a screen's next gem step can be matched
     // with the wish.

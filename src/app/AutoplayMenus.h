@@ -56,6 +56,8 @@ private:
     void NextStep();
     // The leading upgrade of this screen is past its coin-priced levels.
     static bool NextLevelInGems(const std::string& what);
+    // The last of the three heroes that is owned.
+    static int NewestHero();
     // What the upgrade button of the open screen `what` buys next, in the
     // wish list's names, and its gem price (0 when it is priced in coins).
     static int GemStep(const std::string& what, std::string& item, bool& locked);
