@@ -184,6 +184,7 @@ void Collider2D::CreateFixture() {
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
+    fixtureSerial_ = PhysicsWorld::NewFixtureSerial();
     PhysicsWorld::Get().ListShape(this);
     if (rigidbody_) rigidbody_->RefreshMass();
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);

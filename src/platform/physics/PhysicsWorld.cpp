@@ -59,7 +59,20 @@ struct FixtureInternals : b2Fixture {
 bool OnListedLayer(int layer) { return layer >= 0 && layer < 32; }
 }  // namespace
 
+#if defined(B2_SHARED) && defined(__linux__)
+// Box2D times every part of every step (and of every island in it) with the
+// wall clock to fill in b2World::GetProfile, which nothing here reads; with
+// a crowd that is dozens of clock reads a step, a few percent of the frame.
+// The shared library calls its timer through the dynamic linker, so these
+// definitions stand in for its own and the step reads no clock. (A static
+// Box2D, as in the browser build, keeps its own timer.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.f; }
+#endif
+
 b2Fixture* PhysicsWorld::FixtureOf(const Collider2D* c) { return c->fixture_; }
+uint64_t PhysicsWorld::FixtureSerialOf(const Collider2D* c) { return c->fixtureSerial_; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld* world = new PhysicsWorld();

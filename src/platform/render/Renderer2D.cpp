@@ -7,6 +7,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
+#include "platform/render/SurfaceCopy.h"
 #include "platform/render/TextureSpans.h"
 
 namespace {
@@ -20,6 +21,9 @@ struct Batch {
     bool software = false;
     std::unordered_map<SDL_Texture*, TextureSpans> spans;
     std::unordered_map<SDL_Texture*, bool> solid;
+    // Textures made here whose pixels can be read in place (streaming ones
+    // on the software renderer), for copies written straight to the display.
+    std::unordered_map<SDL_Texture*, bool> readable;
     bool sparse = true;
     const OcclusionMask* hidden = nullptr;
     long blended = 0, copied = 0;
@@ -65,23 +69,112 @@ void countPixels(float x, float y, float w, float h, bool blended) {
     (blended ? B().blended : B().copied) += static_cast<long>(cw * ch);
 }
 
+// Where 1:1 copies may write the display's pixels themselves instead of
+// queueing them with SDL: the software renderer drawing to the display
+// (no render target, no scaling) in a layout SurfaceCopy writes. Box in
+// viewport pixels; origin of the viewport in the surface.
+struct DirectTarget {
+    uint32_t* pixels = nullptr;
+    int pitch = 0;                   // pixels
+    int vx = 0, vy = 0;              // viewport origin on the surface
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what the clip and the surface leave, in viewport pixels
+};
+
+bool directTarget(SDL_Renderer* ren, DirectTarget& t) {
+    if (!B().sparse || SDL_GetRenderTarget(ren)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    if (sx != 1.f || sy != 1.f) return false;
+    SDL_Surface* dst = Display::SoftwareSurface();
+    if (!dst || dst->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(dst)) return false;
+    SDL_Rect vp{0, 0, dst->w, dst->h};
+    SDL_RenderGetViewport(ren, &vp);
+    t.pixels = static_cast<uint32_t*>(dst->pixels);
+    t.pitch = dst->pitch / 4;
+    t.vx = vp.x;
+    t.vy = vp.y;
+    t.x0 = std::max(0, -vp.x);
+    t.y0 = std::max(0, -vp.y);
+    t.x1 = std::min(vp.w, dst->w - vp.x);
+    t.y1 = std::min(vp.h, dst->h - vp.y);
+    if (SDL_RenderIsClipEnabled(ren)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(ren, &c);
+        t.x0 = std::max(t.x0, c.x);
+        t.y0 = std::max(t.y0, c.y);
+        t.x1 = std::min(t.x1, c.x + c.w);
+        t.y1 = std::min(t.y1, c.y + c.h);
+    }
+    return true;
+}
+
+// The pixels of a texture made by TextureFromSurface, read in place.
+struct DirectSource {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels
+    bool alpha = false;  // ARGB8888; else RGB888 (no alpha)
+};
+
+bool directSource(SDL_Texture* tex, DirectSource& out) {
+    if (!B().readable.count(tex)) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    void* px = nullptr;
+    int pitch = 0;
+    // A streaming texture of the software renderer locks in place: this
+    // hands out its own pixels, copies nothing, and unlocking is free.
+    if (SDL_LockTexture(tex, nullptr, &px, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    out.pixels = static_cast<const uint32_t*>(px);
+    out.pitch = pitch / 4;
+    out.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    return true;
+}
+
 // A whole texture copied 1:1 with its top-left corner at (x, y). With its
 // spans known, the see-through cells are left out, the opaque ones go
 // without blending at full opacity (blending is the costliest part of a
 // copy on the software renderer) and what later opaque pictures hide is
 // not copied at all. The blend mode is left on blending.
-void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, bool fullOpacity) {
+void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, SurfaceCopy::Tint tint) {
+    const bool fullOpacity = tint.a == 255;
     Batch& b = B();
     SDL_Renderer* ren = Display::Renderer();
     const auto rf = static_cast<SDL_RendererFlip>(flip);
     const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
     const int W = Display::Width(), H = Display::Height();
+    // Written straight into the display where that is possible: SDL's
+    // per-pixel loops, and for a mirrored copy a rotated scratch surface,
+    // cost several times these row copies, which give the same pixels.
+    DirectTarget target;
+    DirectSource source;
+    const bool direct = directTarget(ren, target) && directSource(tex, source);
+    bool flushed = false;
     auto copy = [&](const SDL_Rect& s, const SDL_Rect& d, bool blend) {
         if (d.x >= W || d.y >= H || d.x + d.w <= 0 || d.y + d.h <= 0) return;
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
-        else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
         countPixels(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
                     static_cast<float>(d.h), blend);
+        if (direct && (source.alpha || !blend)) {
+            const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
+            const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
+            if (x0 >= x1 || y0 >= y1) return;
+            if (!flushed) {
+                SDL_RenderFlush(ren);  // what SDL still has queued lies below
+                flushed = true;
+            }
+            // The source block that lands on [x0, x1) x [y0, y1), mirrored
+            // within the copied rectangle as SDL does.
+            const int sx = flipX ? s.x + (d.x + d.w - x1) : s.x + (x0 - d.x);
+            const int sy = flipY ? s.y + (d.y + d.h - y1) : s.y + (y0 - d.y);
+            SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx,
+                              target.pitch, source.pixels + static_cast<long>(sy) * source.pitch + sx, source.pitch,
+                              x1 - x0, y1 - y0, flipX, flipY, blend, tint);
+            return;
+        }
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
+        else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
+        flushed = false;
     };
     auto found = b.sparse ? b.spans.find(tex) : b.spans.end();
     if (found == b.spans.end() || !found->second.known() || found->second.width() != tw ||
@@ -136,7 +229,7 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
         // pictures at the size they are drawn) lands on whole pixels, so the
         // renderer copies it 1:1 instead of stretching it through a filter.
         copyWhole(tex, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tw, th, flip,
-                  to8(color.a) == 255);
+                  {to8(color.r), to8(color.g), to8(color.b), to8(color.a)});
         return;
     }
     countPixels(dst.x, dst.y, dst.w, dst.h, true);
@@ -200,6 +293,17 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     return true;
 }
 
+// Whether blitQuad takes this textured quad (straight or a quarter turn),
+// rather than leaving it to the turned-part blitter.
+bool blitTakes(const Vector2 c[4], const Vector2 uv[4]) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))
+        return same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+    return same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y) &&
+           same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+}
+
 // Whether blitQuad would copy this quad 1:1 (unrotated, the whole texture
 // at its own size), and where: the top-left pixel and the flip.
 bool oneToOne(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], int& x, int& y, int& flip) {
@@ -244,7 +348,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
         return;
     }
     // Turned quads go through our own affine blitter there (no SDL call).
-    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color, B().hidden)) {
         B().triangles += 2;
         return;
     }
@@ -272,7 +376,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
             B().triangles += 2;
             return;
         }
-        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color, B().hidden)) {
             B().triangles += 2;
             return;
         }
@@ -362,7 +466,24 @@ void Renderer2D::SetSpans(SDL_Texture* texture, TextureSpans spans) {
 void Renderer2D::MarkSolid(SDL_Texture* texture) {
     if (texture) B().solid[texture] = true;
 }
+SDL_Texture* Renderer2D::TextureFromSurface(SDL_Surface* surface) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren || !surface) return nullptr;
+    const Uint32 format = surface->format->format;
+    if (softwareRenderer() && !SDL_MUSTLOCK(surface) &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
+        SDL_Texture* t = SDL_CreateTexture(ren, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0) {
+            B().readable[t] = true;
+            return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
+    return SDL_CreateTextureFromSurface(ren, surface);
+}
+
 void Renderer2D::Forget(SDL_Texture* texture) {
+    B().readable.erase(texture);
     B().spans.erase(texture);
     B().solid.erase(texture);
     PartBlitter::Forget(texture);
@@ -391,6 +512,7 @@ void Renderer2D::Reset() {
     b.kindOf = nullptr;
     b.spans.clear();
     b.solid.clear();
+    b.readable.clear();
     b.hidden = nullptr;
     b.blended = b.copied = 0;
     PartBlitter::Reset();
@@ -414,7 +536,8 @@ bool Renderer2D::CoverQuad(OcclusionMask& mask, SDL_Texture* tex, const Vector2 
                            Color color) {
     if (!tex || !Occludes() || to8(color.a) != 255) return false;
     int x = 0, y = 0, flip = 0;
-    if (!oneToOne(tex, c, uv, x, y, flip)) return false;
+    // A turned part the blitter draws covers what its opaque texels hide.
+    if (!oneToOne(tex, c, uv, x, y, flip)) return !blitTakes(c, uv) && PartBlitter::Cover(mask, tex, c, uv, color);
     auto found = B().spans.find(tex);
     if (found == B().spans.end() || !found->second.known()) return false;
     const TextureSpans& spans = found->second;

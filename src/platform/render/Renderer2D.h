@@ -2,6 +2,7 @@
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 
+struct SDL_Surface;
 struct SDL_Texture;
 class OcclusionMask;
 class TextureSpans;
@@ -51,6 +52,11 @@ public:
     // A plain white texture (solid-colour pictures): an unrotated quad of it
     // is filled as a rectangle of the tint instead of stretching the texture.
     static void MarkSolid(SDL_Texture* texture);
+    // A texture of the surface's pixels (the surface stays the caller's).
+    // On the software renderer an ARGB8888 or RGB888 surface becomes a
+    // streaming texture whose pixels 1:1 copies read in place and write
+    // straight to the display; elsewhere it is SDL's usual texture.
+    static SDL_Texture* TextureFromSurface(SDL_Surface* surface);
     static void Forget(SDL_Texture* texture);
     // Forgets the batch and the statistics (the renderer went away).
     static void Reset();
