@@ -261,9 +261,9 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     }
 
     if (!master && AssaultHouse(hero, director, fingers, atk, gun)) return;
-    // Guarding the base the hero stands its ground: backing away would
-    // leave the base to the enemies.
-    if (!master && !protect && Kite(hero, t, fingers, atk, gun)) return;
+    // Guarding the base the hero stands its ground (it fires, but backing
+    // away or jumping off would leave the base to the enemies).
+    if (!master && Kite(hero, t, fingers, atk, gun, protect)) return;
 
     if (!inReach) {
         if (atk) fingers.Lift(atk);
@@ -475,7 +475,7 @@ void AutoplayBattle::Threats(const Vector3& hero, Side& left, Side& right) {
     }
 }
 
-bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun) {
+bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun, bool hold) {
     if (!t.object || t.house) return false;
     const int ammo = hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0;
     const Vector3 h = hero->gameObject->transform.position();
@@ -559,7 +559,7 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
             doing_ = "vaulting over the pack";
             return true;
         }
-        if (!firing || room(away) < kWallRoom || there.gap < kDanger + 1.f) {
+        if (!firing || hold || room(away) < kWallRoom || there.gap < kDanger + 1.f) {
             // Cornered, enemies on both sides, or the sword is the better
             // weapon: the sword and the skills decide (they strike everyone in reach).
             if (gun) fingers.Lift(gun);

@@ -13,14 +13,16 @@ class UIGamePlay;
 
 // The autoplayer in a battle. Each frame it reads the battle from the
 // game's own fields (the hero, the live enemies, the base, the buttons'
-// cooldowns) and answers only with touches: the stick toward the enemy it
-// picked, the sword held when in reach, the gun at range, the skills and
-// the master summon when they are ready, a potion when health runs low,
-// the unit when gems allow and the fight is hard. In a protect stage it
-// fights the enemy closest to the base. It takes the power-up offer and,
-// on the win screen, the video that doubles the pay. When the battle is
-// decided it reads the result window, books the row of the balance log
-// and leaves for the hub.
+// cooldowns) and answers only with touches: the gun held on whoever is in
+// its line while backing away from anyone about to strike (when the gun is
+// worth firing), else the stick toward the enemy it picked and the sword
+// held in reach; a double jump over a pack that pins the hero; the skills
+// and the master summon when they are ready, a potion when health runs
+// low, the unit on a hard try of the newest stage from spare gems. In a
+// protect stage it fights the enemy closest to the base and stands its
+// ground. It takes the power-up offer and, on the win screen, the video
+// that doubles the pay. When the battle is decided it reads the result
+// window, books the row of the balance log and leaves for the hub.
 class AutoplayBattle {
 public:
     // A battle in which nobody has fallen and no boss or monster house lost
@@ -65,7 +67,9 @@ private:
     // A ranged fight for the normal form: the gun held on whoever is in its
     // line, backing away from anyone about to strike. False when it does
     // not apply (no gun, no ammunition, nobody to fire at) and the sword decides.
-    bool Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun);
+    // Holding the ground (guarding the base), it fires but never backs
+    // away; it still jumps over a pack that presses it from both sides.
+    bool Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun, bool hold);
     // A kill stage is also won when the monster house falls, and only the
     // shots of the guns that fire them (not the lasers, not the sword) hurt
     // it: its health is a small part of that of all the enemies to kill.

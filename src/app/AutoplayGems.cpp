@@ -80,16 +80,21 @@ AutoplayGems::Wish AutoplayGems::Next() {
     int w = 0;
     if (const int h = newestHero() + 1; h <= 2 && GameManager::levelHero[at(h)] == 0) return {HeroUnlock(h), HeroStep(h)};
     if (int p = nextSwordUnlock(w)) return {WeaponUnlock(w), p};
-    if (int p = MasterStep()) return {MasterLevel(), p};
     if (int p = nextGunUnlock(w)) return {WeaponUnlock(w), p};
-    if (int p = WeaponStep(GameManager::idSword); p && GameManager::levelWeapon[at(GameManager::idSword)] > 0)
-        return {WeaponLevel(GameManager::idSword), p};
-    if (int p = HeroStep(newestHero()); p && GameManager::levelHero[at(newestHero())] > 0)
-        return {HeroLevel(newestHero()), p};
+    // The levels past the coin cap, the cheapest step first, so the master,
+    // the sword, the hero (its health above all) and the laser grow together.
+    Wish level;
+    auto consider = [&level](const std::string& item, int price) {
+        if (price > 0 && (level.item.empty() || price < level.price)) level = {item, price};
+    };
+    consider(MasterLevel(), MasterStep());
+    if (GameManager::levelWeapon[at(GameManager::idSword)] > 0)
+        consider(WeaponLevel(GameManager::idSword), WeaponStep(GameManager::idSword));
+    if (GameManager::levelHero[at(newestHero())] > 0) consider(HeroLevel(newestHero()), HeroStep(newestHero()));
     // Only a laser (the fourth and fifth guns) is worth gems: it strikes
     // everyone along its line.
-    if (const int g = 5 + GameManager::idGun; g >= 8 && GameManager::levelWeapon[at(g)] > 0)
-        if (int p = WeaponStep(g)) return {WeaponLevel(g), p};
+    if (const int g = 5 + GameManager::idGun; g >= 8 && GameManager::levelWeapon[at(g)] > 0) consider(WeaponLevel(g), WeaponStep(g));
+    if (!level.item.empty()) return level;
     // The skills of the hero who fights, the lower one first.
     const int h = std::clamp(GameManager::idHero, 0, 2);
     const int a = 2 * h, b = 2 * h + 1;

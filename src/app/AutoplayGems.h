@@ -12,11 +12,11 @@
 //   1. the next hero, locked (stronger at every level, and it opens a
 //      master skill);
 //   2. the next sword whose pieces are not all there;
-//   3. the master form's levels past the coin cap;
-//   4. a laser gun (the fourth, then the fifth);
-//   5. the equipped sword's levels past the coin cap;
-//   6. the newest hero's levels past the coin cap;
-//   7. the equipped gun's levels, then the hero's skills'.
+//   3. a laser gun (the fourth, then the fifth);
+//   4. the levels past the coin cap of the master form, the equipped
+//      sword, the newest hero and the laser, the cheapest step first, so
+//      they grow together;
+//   5. the skills of the hero who fights.
 //
 // The unit and the potions are bought only from what is left over: their
 // help lasts one battle.

@@ -13,8 +13,8 @@ class AutoplayFingers;
 // one rule: the hero's and the sword's upgrades take turns to lead a visit,
 // and the leader may spend all the coins on hand; every other upgrade
 // control may spend its share when its turn comes (the hero's and the
-// sword's three parts, every other one part), and gems only above the
-// unit's call price. It taps the control
+// sword's three parts, every other one part), and gems only for the wish
+// of AutoplayGems (or what it leaves over). It taps the control
 // until the share is spent or a tap buys nothing, then moves on. First it
 // claims what the missions and the daily reward have earned. Screens the build does not have yet (the hub's coming-soon
 // window) are closed at once. Then it opens the map, takes any star

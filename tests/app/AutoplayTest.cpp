@@ -156,9 +156,9 @@ struct Holdings {
 };
 }  // namespace
 
-// Gems go to one wish at a time, the biggest step first: the third and
-// fourth swords (not the first ones, whose few pieces a boss pays), a
-// locked hero, the master past the coin cap, a laser gun, then levels.
+// Gems go to one wish at a time, the biggest step first: a locked hero,
+// the next sword, a laser gun, then the levels past the coin cap, the
+// cheapest first, then the skills.
 TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     ProcessReset::RunAll();
     struct Case {
@@ -193,9 +193,11 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     master20.master = 20;
     master20.idGun = 2;
     master20.weapons[7] = 5;
-    Holdings laser = master20;  // the best laser owned: the sword's gem levels
+    Holdings laser = master20;  // the best laser owned: the levels
     laser.idGun = 4;
     laser.weapons[9] = 5;
+    Holdings masterCheap = laser;  // the master at the coin cap: its 50 is the cheapest level
+    masterCheap.master = 10;
     Holdings top = laser;  // sword, hero and gun at the top: the skills, the lower first
     top.weapons[4] = 10;
     top.heroes[2] = 20;
@@ -211,9 +213,10 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
              {"the fourth sword is far off", sword2, "weapon 3 unlock", 500},
              {"its pieces are complete: the fifth", sword3Pieces, "weapon 4 unlock", 800},
              {"the next hero", allSwords, "hero 2 unlock", 500},
-             {"the master past the coin cap", hero2, "master level", 50},
+             {"a laser before any level", hero2, "weapon 8 unlock", 400},
              {"a laser gun", master20, "weapon 8 unlock", 400},
-             {"the sword's gem levels", laser, "weapon 4 level", 180},
+             {"the cheapest level: the hero's", laser, "hero 2 level", 170},
+             {"the cheapest level: the master's", masterCheap, "master level", 50},
              {"the skills, the lower first", top, "skill 5 level", 25},
              {"nothing left", done, "", 0},
          }) {
@@ -224,7 +227,7 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     }
 
     // While the wish waits, other gem steps only take what it leaves over.
-    hero2.Apply();  // wish: the master level at 50
+    masterCheap.Apply();  // wish: the master level at 50
     GameManager::totalGem = 60;
     EXPECT_TRUE(AutoplayGems::May(AutoplayGems::MasterLevel(), 50));
     EXPECT_FALSE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 20));  // 40 would stay
