@@ -203,6 +203,8 @@ bool Display::Init(const DisplayOptions& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
+    // Headless frames are drawn whole: tests and benchmarks draw on demand.
+    Renderer2D::SetFrameReuse(false);
     if (o.headless) {
         s.sdlFlags = SDL_INIT_EVENTS;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {
@@ -263,6 +265,9 @@ bool Display::Init(const DisplayOptions& o) {
             return false;
         }
         SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        // The window's surface keeps the last frame between presents, so a
+        // frame redraws only where it changed (software renderer only).
+        Renderer2D::SetFrameReuse(true);
         s.fullscreen = o.fullscreen;
         refreshSize();
     }
