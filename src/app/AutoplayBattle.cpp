@@ -31,6 +31,9 @@ constexpr int kWindowPatience = 30;
 constexpr int kWindowWatch = 90;
 // How much nearer a shooter counts when the next enemy is chosen (units).
 constexpr float kShooterPull = 3.f;
+// An enemy this far below, within this of the hero's x, is reached by
+// walking off the platform.
+constexpr float kBelow = 1.5f, kBelowNear = 4.f;
 // Height difference within which an enemy stands on the hero's level.
 constexpr float kSameLevel = 0.8f;
 // The laser's line (as far and as high as it strikes, a little short), and
@@ -273,6 +276,17 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
             fingers.Hold(gun);
         else if (gun)
             fingers.Lift(gun);
+        if (t.object && dy < -kBelow && std::fabs(dx) < kBelowNear) {
+            // Right above an enemy that cannot climb: the hero cannot drop
+            // through a platform, so it walks off one end (the far side
+            // from the nearer wall, turning back at a wall).
+            if (dropDir_ == 0) dropDir_ = h.x < 4.5f ? 1 : -1;
+            if ((dropDir_ > 0 && h.x > hero->maxClamp - 0.5f) || (dropDir_ < 0 && h.x < BattlefieldEdges::kLeft + 0.5f)) dropDir_ = -dropDir_;
+            fingers.Stick(static_cast<float>(dropDir_));
+            doing_ = "stepping down";
+            return;
+        }
+        dropDir_ = 0;
         fingers.Stick(std::fabs(dx) > 0.4f ? (wantRight ? 1.f : -1.f) : 0.f);
         // An enemy on the level above: jump, then jump again at the top.
         if (t.object && dy > 1.5f && std::fabs(dx) < 4.f && frame_ - lastJump_ > 50 && fingers.Tap(jump)) lastJump_ = frame_;

@@ -103,6 +103,7 @@ private:
     // Vaulting over a pack that pins the hero to a wall: the way it runs
     // (-1, 1; 0 when not vaulting) and the frame it began.
     int vault_ = 0, vaultFrame_ = 0;
+    int dropDir_ = 0;  // the way it walks to step down from a platform (0: not)
     // The last moment the battle moved on (a kill, a boss or the monster
     // house hurt), and what was seen then.
     double progressTime_ = 0;
