@@ -24,8 +24,10 @@ std::string readFile(const std::filesystem::path& p) {
 // buys with the coins a new player has, and leaves its log behind.
 TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     const auto csv = dir / "balance.csv";
+    const auto trace = dir / "trace.txt";
     auto r = Run("scene LoadingFirst\n"
                  "autoplay on\n"
+                 "autoplay trace " + trace.string() + "\n"
                  "autoplay until 2 900\n"
                  "expect GameManager.key_stage 2\n"
                  "autoplay report " + csv.string() + "\n"
@@ -45,6 +47,11 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     std::getline(rows, first);
     std::getline(rows, second);
     EXPECT_NE(second.find("guided"), std::string::npos) << "nothing bought before the second battle: " << second;
+    // The trace follows both battles, the hero and what the bot does.
+    const std::string traced = readFile(trace);
+    EXPECT_NE(traced.find(" stage 1 sword hp "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" stage 2 "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" k0@"), std::string::npos) << "no enemy traced: " << traced.substr(0, 400);
 }
 
 // The soak replays the campaign in pieces: a run started from the saved
@@ -84,7 +91,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         std::string line, message;
     };
     const Case cases[] = {
-        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR"},
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR | trace FILE"},
         {"autoplay sideways", "usage: autoplay on"},
         {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
@@ -94,6 +101,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         {"autoplay checkpoints /proc/no-such-folder", "cannot make the checkpoint folder /proc/no-such-folder"},
         {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
         {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},
+        {"autoplay trace /no/such/folder/t.txt", "cannot write the battle trace to /no/such/folder/t.txt"},
         {"autoplay on\nautoplay until 1 30", "autoplay won no stage in 30 game seconds"},
         {"draw sometimes", "usage: draw every | draw asked"},
     };
