@@ -42,19 +42,27 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
 // the cases above time however many frames the library asks for from the
 // first second on, while the crowd is still walking in.
 constexpr int kSteadyFrames = 1200;
-void runSteady(benchmark::State& state, int enemies) {
+void runSteady(benchmark::State& state, int enemies, bool draw = false) {
     BenchBattle battle;
-    if (!battle.Open(state, enemies, false)) return;
+    if (!battle.Open(state, enemies, draw)) return;
     PlayerController* hero = battle.hero;
-    for (int i = 0; i < kSteadyFrames; ++i) {
+    // Drawn, a shorter warm-up (5 s) is past the arrival effects already.
+    const int warm = draw ? 300 : kSteadyFrames;
+    for (int i = 0; i < warm; ++i) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
     }
+    PartBlitter::ResetStats();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
     }
     state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
+    if (draw) {
+        const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+        state.counters["partQuads"] = PartBlitter::Drawn() / frames;
+        state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+    }
 }
 }  // namespace
 
@@ -75,4 +83,8 @@ BENCHMARK(BM_BattleFrame200EnemiesNoDraw)->Unit(benchmark::kMillisecond);
 static void BM_BattleFrame8EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 8); }
 static void BM_BattleFrame200EnemiesNoDrawSteady(benchmark::State& s) { runSteady(s, 200); }
 BENCHMARK(BM_BattleFrame8EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+// Drawn, once the crowd has arrived and fights the hero: what a long
+// battle's frames cost without the first seconds' arrival effects.
+static void BM_BattleFrame200EnemiesSteady(benchmark::State& s) { runSteady(s, 200, true); }
+BENCHMARK(BM_BattleFrame200EnemiesSteady)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);

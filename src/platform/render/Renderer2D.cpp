@@ -351,6 +351,17 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     return true;
 }
 
+// Whether blitQuad takes this textured quad (straight or a quarter turn),
+// rather than leaving it to the turned-part blitter.
+bool blitTakes(const Vector2 c[4], const Vector2 uv[4]) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))
+        return same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+    return same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y) &&
+           same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+}
+
 // Whether blitQuad would copy this quad 1:1 (unrotated, the whole texture
 // at its own size), and where: the top-left pixel and the flip.
 bool oneToOne(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], int& x, int& y, int& flip) {
@@ -434,7 +445,7 @@ void quadNow(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4
         return;
     }
     // Turned quads go through our own affine blitter there (no SDL call).
-    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color, B().hidden)) {
         B().triangles += 2;
         return;
     }
@@ -462,7 +473,7 @@ void vertexQuadNow(SDL_Texture* texture, const Renderer2D::Vertex corners[4]) {
             B().triangles += 2;
             return;
         }
-        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color, B().hidden)) {
             B().triangles += 2;
             return;
         }
@@ -1118,7 +1129,8 @@ bool Renderer2D::CoverQuad(OcclusionMask& mask, SDL_Texture* tex, const Vector2 
                            Color color) {
     if (!tex || !Occludes() || to8(color.a) != 255) return false;
     int x = 0, y = 0, flip = 0;
-    if (!oneToOne(tex, c, uv, x, y, flip)) return false;
+    // A turned part the blitter draws covers what its opaque texels hide.
+    if (!oneToOne(tex, c, uv, x, y, flip)) return !blitTakes(c, uv) && PartBlitter::Cover(mask, tex, c, uv, color);
     auto found = B().spans.find(tex);
     if (found == B().spans.end() || !found->second.known()) return false;
     const TextureSpans& spans = found->second;
