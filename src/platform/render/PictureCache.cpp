@@ -66,7 +66,7 @@ struct PictureData {
         int w = 0, h = 0;
         std::map<int, Tile> tiles;
         long lastUsed = 0;       // drawn frame it was last drawn in
-        bool rastering = false;  // tiles of it are being rasterised in the background
+        int rastering = 0;  // rows of its tiles being rasterised in the background
         // The parts of it shown in the last frame it was drawn in and in
         // this one (a repeated layer shows twice), in its raster's pixels:
         // which way a view moves tells which tiles come next.
@@ -293,7 +293,12 @@ void takeFinished(long frame) {
         if (job.tiles) {
             ++c.rasters;
             auto set = pd->tileSets.find(key);
-            if (set != pd->tileSets.end()) set->second.rastering = false;
+            if (set != pd->tileSets.end()) {
+                // Counted as drawn in the coming frame, which draws it: the
+                // stand-in drawn meanwhile must not make it look unused.
+                set->second.rastering = std::max(0, set->second.rastering - 1);
+                set->second.lastUsed = std::max(set->second.lastUsed, frame);
+            }
             if (done.pieces.empty()) Log::Error("picture " + pd->path + ": cannot draw the SVG");
             for (auto& piece : done.pieces) {
                 if (set == pd->tileSets.end()) {
@@ -327,7 +332,7 @@ void cancelBackground() {
     for (auto& [ticket, q] : c.queued)
         if (auto d = q.picture.lock()) {
             d->rastering.clear();
-            for (auto& [k, set] : d->tileSets) set.rastering = false;
+            for (auto& [k, set] : d->tileSets) set.rastering = 0;
         }
     c.queued.clear();
     c.prefetches.clear();
@@ -469,12 +474,12 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         best->prefetched = false;
         return best->texture;
     };
-    // A screenful or more at a size that keeps changing (the landscape
-    // while the camera zooms) is not worth a raster per size step: several
-    // megabytes each, drawn for a few frames. Its texture is stretched until
-    // the size settles, and then the exact raster comes.
+    // Half a screenful or more at a size that keeps changing (the ground
+    // while the camera zooms) is not worth a raster per size step: megabytes
+    // each, drawn for a few frames. Its texture is stretched until the size
+    // settles, and then the exact raster comes.
     if (d.kind == PictureData::Kind::Svg && !(key & kExactKey) && !d.textures.empty() &&
-        int64_t{w} * h > int64_t{Display::Width()} * Display::Height())
+        int64_t{w} * h > int64_t{Display::Width()} * Display::Height() / 2)
         return standIn();
     SDL_Texture* tex = nullptr;
     switch (d.kind) {
@@ -543,7 +548,9 @@ bool lacking(const PictureData::TileSet& set, TileBox& b) {
     return true;
 }
 
-// Rasterises the tiles of the box now, on the drawing thread.
+// Rasterises the tiles of the box now, on the drawing thread, in one
+// raster (the picture's first frame, a tile a view reaches before its
+// background raster is in).
 void rasterTilesNow(PictureData& d, PictureData::TileSet& set, const TileBox& b, long frame) {
     int w = 0, h = 0;
     SDL_Surface* surf = RasterWorker::Raster(partSvg(d, set, b, w, h), w, h);
@@ -560,11 +567,17 @@ void rasterTilesNow(PictureData& d, PictureData::TileSet& set, const TileBox& b,
         installTile(set, (b.y() + piece.y) / kTile, (b.x() + piece.x) / kTile, piece, frame);
 }
 
+// Queued a row of tiles at a time: a row's raster and its tiles are a
+// fraction of a screenful, where the whole box's raster and its tiles side by
+// side would be two screenfuls at once.
 void queueTiles(const std::shared_ptr<PictureData>& pd, int64_t key, PictureData::TileSet& set, const TileBox& b) {
-    int w = 0, h = 0;
-    std::string svg = partSvg(*pd, set, b, w, h);
-    set.rastering = true;
-    C().queued[RasterWorker::SubmitCut(std::move(svg), w, h, kTile)] = {pd, key, true, b.x(), b.y()};
+    for (int r = b.r0; r <= b.r1; ++r) {
+        const TileBox row{b.c0, b.c1, r, r};
+        int w = 0, h = 0;
+        std::string svg = partSvg(*pd, set, row, w, h);
+        ++set.rastering;
+        C().queued[RasterWorker::SubmitCut(std::move(svg), w, h, kTile)] = {pd, key, true, row.x(), row.y()};
+    }
 }
 
 // The tiles of a set that `shown` (pixels of the set's raster) touches.
@@ -823,14 +836,29 @@ void PictureCache::EndFrame(bool drew) {
         // A tile set drawn in this frame makes the picture's other sizes
         // useless (the landscape before a zoom, once the zoomed size is in):
         // they go now rather than when the budget or their age says so.
-        // One still being rasterised stays.
+        // One still being rasterised stays whole.
         forEach([now](PictureData& d) {
             if (d.tileSets.size() < 2) return;
             const bool drawn = std::any_of(d.tileSets.begin(), d.tileSets.end(),
                                            [now](const auto& e) { return e.second.lastUsed == now; });
             if (!drawn) return;
             for (auto it = d.tileSets.begin(); it != d.tileSets.end();) {
-                if (it->second.lastUsed == now || it->second.rastering) {
+                if (it->second.rastering) {
+                    ++it;
+                    continue;
+                }
+                if (it->second.lastUsed >= now) {
+                    // A stand-in while the new size is made keeps only the
+                    // tiles it shows (a zoom in shows fewer of them).
+                    auto& tiles = it->second.tiles;
+                    for (auto t = tiles.begin(); t != tiles.end();) {
+                        if (t->second.lastUsed >= now) {
+                            ++t;
+                            continue;
+                        }
+                        dropTile(t->second);
+                        t = tiles.erase(t);
+                    }
                     ++it;
                     continue;
                 }
