@@ -31,11 +31,29 @@ constexpr int kWindowPatience = 30;
 constexpr int kWindowWatch = 90;
 // How much nearer a shooter counts when the next enemy is chosen (units).
 constexpr float kShooterPull = 3.f;
+// An enemy this far below, within this of the hero's x, is reached by
+// walking off the platform.
+constexpr float kBelow = 1.5f, kBelowNear = 4.f;
 // Height difference within which an enemy stands on the hero's level.
 constexpr float kSameLevel = 0.8f;
 // The laser's line (as far and as high as it strikes, a little short), and
 // how far an ordinary shot is worth firing.
 constexpr float kLaserReach = 5.8f, kLaserLevel = 0.38f, kShotReach = 5.f;
+// The assault on the monster house: where the hero stands (this far before
+// it, give or take), how many shots it waits for, and the health below
+// which it fights the enemies instead.
+constexpr float kHouseRange = 3.5f, kHouseSpot = 0.6f, kAssaultHealth = 0.3f;
+constexpr int kAssaultAmmo = 15;
+// Of the shots fired at the house, the part that reaches it (enemies in
+// the way take the others).
+constexpr float kShotsLand = 0.8f;
+// The shots leave the gun this high above the hero's feet; the house is
+// this tall.
+constexpr float kShotHeight = 1.15f, kHouseHeight = 3.06f;
+// The gun is fired rather than the sword swung while its damage is at
+// least this part of the sword's (the laser's line and distance make up
+// for some).
+constexpr float kLaserWorth = 0.55f, kShotWorth = 0.9f;
 // Backing away starts when the nearest close fighter is this far outside
 // its reach; within this of its reach it counts as pressing on.
 constexpr float kDanger = 0.8f, kCrowd = 2.f;
@@ -67,7 +85,7 @@ void AutoplayBattle::Reset() {
 void AutoplayBattle::Open(UIGamePlay* director) {
     opened_ = true;
     stage_ = director->crrStage;
-    startTime_ = Time::time;
+    startTime_ = progressTime_ = Time::time;
     coins0_ = GameManager::totalCoin;
     gems0_ = GameManager::totalGem;
 }
@@ -100,7 +118,7 @@ void AutoplayBattle::Update(AutoplayFingers& fingers, BalanceLog& log) {
         fingers.LiftAll();
         return;
     }
-    if (!gaveUp_ && Time::time - startTime_ > kGiveUpAfter) {
+    if (!gaveUp_ && Stalled()) {
         fingers.LiftAll();
         gaveUp_ = fingers.Tap("btnPause");
         doing_ = "giving up";
@@ -113,11 +131,16 @@ void AutoplayBattle::Update(AutoplayFingers& fingers, BalanceLog& log) {
 void AutoplayBattle::Trace(PlayerController* hero) {
     const Vector3 h = hero->gameObject->transform.position();
     char line[256];
-    std::snprintf(line, sizeof line, "%6.1f stage %d %s hp %5.0f/%5.0f x %5.1f y %4.1f %s ammo %d gems %d | %s |", Time::time - startTime_,
+    const SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>();
+    std::snprintf(line, sizeof line, "%6.1f stage %d %s hp %5.0f/%5.0f x %5.1f y %4.1f %s ammo %d kills %d | %s |", Time::time - startTime_,
                   stage_ + 1, hero->isMaster ? "master" : (hero->isGun ? "gun" : "sword"), hero->currentHealth, hero->healthMax,
                   h.x, h.y, hero->isright ? "R" : "L", hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0,
-                  GameManager::totalGem, doing_.c_str());
+                  spawner ? spawner->countEnemyDie : 0, doing_.c_str());
     *trace << line;
+    if (const MonsterHouse* m = FindObjectOfType<MonsterHouse>(); m && m->healthMaxHouse > 0) {
+        std::snprintf(line, sizeof line, " house %.0f%%", 100.f * m->currentHealthHouse / m->healthMaxHouse);
+        *trace << line;
+    }
     for (const Ref<GameObject>& r : GameManager::AllEnemies) {
         GameObject* g = r.get();
         auto* e = g && g->activeInHierarchy() ? g->GetComponent<EnemyController>() : nullptr;
@@ -129,6 +152,23 @@ void AutoplayBattle::Trace(PlayerController* hero) {
     }
     *trace << '\n';
     trace->flush();
+}
+
+bool AutoplayBattle::Stalled() {
+    const SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>();
+    const int kills = spawner ? spawner->countEnemyDie : 0;
+    // Health the bosses and the monster house have lost so far.
+    float hurt = 0;
+    for (const Ref<GameObject>& r : GameManager::AllEnemies)
+        if (GameObject* g = r.get())
+            if (auto* e = g->GetComponent<EnemyController>(); e && e->isBoss()) hurt += e->healthMax - e->currentHealth;
+    if (MonsterHouse* m = FindObjectOfType<MonsterHouse>()) hurt += m->healthMaxHouse - m->currentHealthHouse;
+    if (kills > kills_ || hurt > bossHealth_) {
+        kills_ = kills;
+        bossHealth_ = hurt;
+        progressTime_ = Time::time;
+    }
+    return Time::time - progressTime_ > kGiveUpStalled || Time::time - startTime_ > kGiveUpAfter;
 }
 
 bool AutoplayBattle::PickTarget(PlayerController* hero, Target& t, int& live, bool& boss) const {
@@ -204,7 +244,8 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     if (!unitCalled_ && hard && newest && AutoplayGems::Spare(kUnitGems)) unitCalled_ = fingers.Tap("btnCallUnit");
     // The master form is far stronger and its wounds do not carry over:
     // it is worth calling whenever there is anyone to fight.
-    if (!master) fingers.Tap("btnSpecial");
+    // Not during the mana potion's fire, which the master form (no gun) would waste.
+    if (!master && !hero->isPower) fingers.Tap("btnSpecial");
 
     const Vector3 h = hero->gameObject->transform.position();
     const float dx = t.at.x - h.x, dy = t.at.y - h.y;
@@ -222,7 +263,10 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
         return;
     }
 
-    if (!master && Kite(hero, t, fingers, atk, gun)) return;
+    if (!master && AssaultHouse(hero, director, fingers, atk, gun)) return;
+    // Guarding the base the hero stands its ground (it fires, but backing
+    // away or jumping off would leave the base to the enemies).
+    if (!master && Kite(hero, t, fingers, atk, gun, protect)) return;
 
     if (!inReach) {
         if (atk) fingers.Lift(atk);
@@ -232,6 +276,17 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
             fingers.Hold(gun);
         else if (gun)
             fingers.Lift(gun);
+        if (t.object && dy < -kBelow && std::fabs(dx) < kBelowNear) {
+            // Right above an enemy that cannot climb: the hero cannot drop
+            // through a platform, so it walks off one end (the far side
+            // from the nearer wall, turning back at a wall).
+            if (dropDir_ == 0) dropDir_ = h.x < 4.5f ? 1 : -1;
+            if ((dropDir_ > 0 && h.x > hero->maxClamp - 0.5f) || (dropDir_ < 0 && h.x < BattlefieldEdges::kLeft + 0.5f)) dropDir_ = -dropDir_;
+            fingers.Stick(static_cast<float>(dropDir_));
+            doing_ = "stepping down";
+            return;
+        }
+        dropDir_ = 0;
         fingers.Stick(std::fabs(dx) > 0.4f ? (wantRight ? 1.f : -1.f) : 0.f);
         // An enemy on the level above: jump, then jump again at the top.
         if (t.object && dy > 1.5f && std::fabs(dx) < 4.f && frame_ - lastJump_ > 50 && fingers.Tap(jump)) lastJump_ = frame_;
@@ -267,8 +322,9 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
         return;
     }
     const bool skillsCooling = !ready;
-    if (skillsCooling && (boss || live >= 3) && GameManager::itemSupport[1] > 0 && frame_ - lastPotion_ > 120 &&
-        fingers.Tap("btnItemMana"))
+    // (Kept for the monster house where there is one to bring down.)
+    if (skillsCooling && (boss || live >= 3) && !HouseToAssault(director) && GameManager::itemSupport[1] > 0 &&
+        frame_ - lastPotion_ > 120 && fingers.Tap("btnItemMana"))
         lastPotion_ = frame_;
     if (atk) fingers.Hold(atk);
     doing_ = t.house ? "striking the monster house" : "striking";
@@ -284,11 +340,14 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     auto* win = FindObjectOfType<SystemWinController>();
     auto* lose = FindObjectOfType<SystemLoseController>();
     if (!win && !lose) {
-        if (FindObjectOfType<SystemWatchAdsGamePlay>()) {
+        if (SystemWatchAdsGamePlay* offer = FindObjectOfType<SystemWatchAdsGamePlay>()) {
             // The power-up offer: a free help for watching a short video,
             // which a player stuck on a stage takes; without a video to
-            // show the offer is declined.
-            if (++windowFrames_ % kWindowPatience == 0 && !fingers.Tap("btnWatch")) fingers.Tap("btnCancel");
+            // show the offer is declined. So is a laser gun while the
+            // monster house is to be shot down: a laser cannot hurt it.
+            const bool laser = offer->idBonus == 6 || offer->idBonus == 7;
+            const bool refuse = laser && HouseToAssault(FindObjectOfType<UIGamePlay>()) && GameManager::idGun < 3;
+            if (++windowFrames_ % kWindowPatience == 0 && (refuse || !fingers.Tap("btnWatch"))) fingers.Tap("btnCancel");
             return;
         }
         if (FindObjectOfType<SystemPauseController>()) {
@@ -356,6 +415,63 @@ void AutoplayBattle::ResultWindows(AutoplayFingers& fingers, BalanceLog& log) {
     }
 }
 
+MonsterHouse* AutoplayBattle::HouseToAssault(UIGamePlay* director) {
+    SpawnEnemy* spawner = director ? director->_SpawnEnemy.get() : nullptr;
+    if (!spawner || (spawner->idMode != 0 && spawner->idMode != 3)) return nullptr;
+    MonsterHouse* house = FindObjectOfType<MonsterHouse>();
+    if (!house || house->isExplode || house->currentHealthHouse <= 0 || !house->gameObject->activeInHierarchy()) return nullptr;
+    return house;
+}
+
+bool AutoplayBattle::AssaultHouse(PlayerController* hero, UIGamePlay* director, AutoplayFingers& fingers, Button* atk, Button* gun) {
+    MonsterHouse* house = HouseToAssault(director);
+    if (!gun || !house || hero->idGun >= 3) {
+        assaulting_ = false;
+        return false;
+    }
+    const int ammo = hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0;
+    const float health = hero->healthMax > 0 ? hero->currentHealth / hero->healthMax : 1.f;
+    // The magazine empties, then refills a shot a second: the enemies are
+    // fought meanwhile, and the assault goes on once it holds a few again.
+    // A mana potion fires faster without using the magazine: it is drunk
+    // before the house, and then the hero fires on whatever strikes it.
+    const bool mana = GameManager::itemSupport[1] > 0;
+    if (ammo <= 0 && !hero->isPower && !mana) assaulting_ = false;
+    else if (ammo >= kAssaultAmmo || hero->isPower || mana) assaulting_ = true;
+    // Low on health the hero fights for its life instead, unless what the
+    // magazine holds brings the house down anyway.
+    const bool finishing = static_cast<float>(ammo) * static_cast<float>(hero->damageGun) * kShotsLand >= house->currentHealthHouse;
+    if (!assaulting_ || (health < kAssaultHealth && !hero->isPower && !finishing)) return false;
+
+    const Vector3 h = hero->gameObject->transform.position();
+    const Vector3 at = house->gameObject->transform.position();
+    const float spot = at.x - kHouseRange;  // the house stands at the right of the field
+    if (atk) fingers.Lift(atk);
+    // The shots fly level at the hero's chest: from a platform low enough
+    // they still strike the house.
+    const float shot = h.y + kShotHeight;
+    const bool level = shot > at.y + 0.2f && shot < at.y + kHouseHeight - 0.2f;
+    if (std::fabs(h.x - spot) > kHouseSpot || !level) {
+        fingers.Lift(gun);
+        // From too high a platform: on past the spot, off the platform's end.
+        fingers.Stick(h.x < spot || !level ? 1.f : -1.f);
+        doing_ = "going to the monster house";
+        return true;
+    }
+    if (!hero->isright) {
+        fingers.Lift(gun);
+        if (hero->isGunning || hero->isAttack) fingers.Stick(0);
+        else fingers.Stick(1.f);
+        doing_ = "turning to the monster house";
+        return true;
+    }
+    fingers.Stick(0);
+    fingers.Hold(gun);
+    if (!hero->isPower && mana && frame_ - lastPotion_ > 120 && fingers.Tap("btnItemMana")) lastPotion_ = frame_;
+    doing_ = "firing at the monster house";
+    return true;
+}
+
 void AutoplayBattle::Threats(const Vector3& hero, Side& left, Side& right) {
     for (const Ref<GameObject>& r : GameManager::AllEnemies) {
         GameObject* g = r.get();
@@ -373,14 +489,17 @@ void AutoplayBattle::Threats(const Vector3& hero, Side& left, Side& right) {
     }
 }
 
-bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun) {
-    if (!gun || !t.object || t.house) return false;
+bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFingers& fingers, Button* atk, Button* gun, bool hold) {
+    if (!t.object || t.house) return false;
     const int ammo = hero->_EffectPLayer ? hero->_EffectPLayer->countBullet : 0;
-    if (ammo <= 0 && !hero->isPower) return false;
     const Vector3 h = hero->gameObject->transform.position();
     // A laser (the fourth and fifth guns) strikes everyone in its line at
-    // once; the others fire a shot that stops at the first.
+    // once; the others fire a shot that stops at the first. The gun fires
+    // three times a second, the sword strikes about twice (a laser is worth
+    // a little less damage for the distance it keeps).
     const bool laser = hero->idGun >= 3;
+    const bool gunWorth = static_cast<float>(hero->damageGun) >= (laser ? kLaserWorth : kShotWorth) * static_cast<float>(hero->damageSword);
+    const bool firing = gun && gunWorth && (ammo > 0 || hero->isPower);
     const float reach = laser ? kLaserReach : kShotReach;
     const float level = laser ? kLaserLevel : kSameLevel;
     Side left, right;
@@ -402,11 +521,25 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
         return n;
     };
     const int ahead = inLine(hero->isright), behind = inLine(!hero->isright);
-    if (atk) fingers.Lift(atk);
+    if (vault_ != 0) {
+        // Over the pack and on: run on until clear of it, jumping twice on the way.
+        if (atk) fingers.Lift(atk);
+        if (gun) fingers.Lift(gun);
+        fingers.Stick(static_cast<float>(vault_));
+        const int since = frame_ - vaultFrame_;
+        if (since == kVaultSecondJump && hero->countJump == 1) fingers.Tap(hero->isMaster ? "btnJumpMaster" : "btnJump");
+        const Side& behindUs = vault_ > 0 ? left : right;
+        const Side& before = vault_ > 0 ? right : left;
+        if (since > kVaultLongest || (since > kVaultSecondJump && !hero->isJump && !hero->isFall && behindUs.gap > 1.f && before.gap > 1.f))
+            vault_ = 0;
+        doing_ = "vaulting over the pack";
+        return true;
+    }
+    if (firing && atk) fingers.Lift(atk);
     // A skill strikes everyone ahead as far as the laser, and nothing hurts
     // the hero while it plays: cast one whenever it is ready and someone is
     // there. Skills are refused during a shot, so the gun is let go first.
-    if (ahead > 0 && frame_ - lastSkill_ > 30)
+    if (firing && ahead > 0 && frame_ - lastSkill_ > 30)
         for (const char* name : {"btnSkill2", "btnSkill1"})
             if (Button* b = ControlTouch::Find(name); b && ControlTouch::Touchable(b)) {
                 fingers.Lift(gun);
@@ -418,19 +551,6 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
     const float leftWall = BattlefieldEdges::kLeft, rightWall = hero->maxClamp;
     auto room = [&](bool toRight) { return toRight ? rightWall - h.x : h.x - leftWall; };
 
-    if (vault_ != 0) {
-        // Over the pack and on: run on until clear of it, jumping twice on the way.
-        fingers.Lift(gun);
-        fingers.Stick(static_cast<float>(vault_));
-        const int since = frame_ - vaultFrame_;
-        if (since == kVaultSecondJump && hero->countJump == 1) fingers.Tap(hero->isMaster ? "btnJumpMaster" : "btnJump");
-        const Side& behindUs = vault_ > 0 ? left : right;
-        const Side& before = vault_ > 0 ? right : left;
-        if (since > kVaultLongest || (since > kVaultSecondJump && !hero->isJump && !hero->isFall && behindUs.gap > 1.f && before.gap > 1.f))
-            vault_ = 0;
-        doing_ = "vaulting over the pack";
-        return true;
-    }
     if (gap < kDanger) {
         // Someone is about to strike: back away from them, firing at them
         // as the hero goes when it faces them (a firing hero walks without
@@ -443,7 +563,8 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
         // strike only at their own height).
         const bool over = room(true) > room(false);
         if (pinned && room(over) > kVaultRoom) {
-            fingers.Lift(gun);
+            if (atk) fingers.Lift(atk);
+            if (gun) fingers.Lift(gun);
             if (!hero->isJump && !hero->isFall && !hero->isAttack && fingers.Tap(hero->isMaster ? "btnJumpMaster" : "btnJump")) {
                 vault_ = over ? 1 : -1;
                 vaultFrame_ = frame_;
@@ -452,9 +573,9 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
             doing_ = "vaulting over the pack";
             return true;
         }
-        if (room(away) < kWallRoom || there.gap < kDanger + 1.f) {
-            // Cornered, or enemies on both sides: the sword and the skills
-            // decide (they strike everyone in reach).
+        if (!firing || hold || room(away) < kWallRoom || there.gap < kDanger + 1.f) {
+            // Cornered, enemies on both sides, or the sword is the better
+            // weapon: the sword and the skills decide (they strike everyone in reach).
             if (gun) fingers.Lift(gun);
             return false;
         }
@@ -465,6 +586,7 @@ bool AutoplayBattle::Kite(PlayerController* hero, const Target& t, AutoplayFinge
         doing_ = facingThreat ? "backing away firing" : "backing away";
         return true;
     }
+    if (!firing) return false;
     if (ahead > 0) {
         // Someone in the line of fire and nobody about to strike: stand and fire.
         fingers.Stick(0);

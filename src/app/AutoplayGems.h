@@ -9,14 +9,14 @@
 // step in strength per gem first, and nothing else may spend them while
 // that wish is not paid for, except what is left over above its price:
 //
-//   1. the next sword, when its pieces are far off (the third and fourth);
-//   2. the next hero, locked (stronger at every level, and it opens a
+//   1. the next hero, locked (stronger at every level, and it opens a
 //      master skill);
-//   3. the master form's levels past the coin cap;
-//   4. the next gun, likewise;
-//   5. the equipped sword's levels past the coin cap;
-//   6. the newest hero's levels past the coin cap;
-//   7. the equipped gun's levels, then the hero's skills'.
+//   2. the next sword whose pieces are not all there;
+//   3. a laser gun (the fourth, then the fifth);
+//   4. the levels past the coin cap of the master form, the equipped
+//      sword, the newest hero and the laser, the cheapest step first, so
+//      they grow together;
+//   5. the skills of the hero who fights.
 //
 // The unit and the potions are bought only from what is left over: their
 // help lasts one battle.
@@ -27,6 +27,8 @@ public:
         int price = 0;
     };
     static Wish Next();
+    // The weapon a gem unlock is wished for, -1 when the wish is something else.
+    static int WishedWeapon();
 
     // The names of purchases, so a screen's next gem step can be matched
     // with the wish.

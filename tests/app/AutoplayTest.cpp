@@ -24,8 +24,10 @@ std::string readFile(const std::filesystem::path& p) {
 // buys with the coins a new player has, and leaves its log behind.
 TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     const auto csv = dir / "balance.csv";
+    const auto trace = dir / "trace.txt";
     auto r = Run("scene LoadingFirst\n"
                  "autoplay on\n"
+                 "autoplay trace " + trace.string() + "\n"
                  "autoplay until 2 900\n"
                  "expect GameManager.key_stage 2\n"
                  "autoplay report " + csv.string() + "\n"
@@ -45,6 +47,11 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     std::getline(rows, first);
     std::getline(rows, second);
     EXPECT_NE(second.find("guided"), std::string::npos) << "nothing bought before the second battle: " << second;
+    // The trace follows both battles, the hero and what the bot does.
+    const std::string traced = readFile(trace);
+    EXPECT_NE(traced.find(" stage 1 sword hp "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" stage 2 "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" k0@"), std::string::npos) << "no enemy traced: " << traced.substr(0, 400);
 }
 
 // The soak replays the campaign in pieces: a run started from the saved
@@ -84,7 +91,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         std::string line, message;
     };
     const Case cases[] = {
-        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR"},
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR | trace FILE"},
         {"autoplay sideways", "usage: autoplay on"},
         {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
@@ -94,6 +101,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         {"autoplay checkpoints /proc/no-such-folder", "cannot make the checkpoint folder /proc/no-such-folder"},
         {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
         {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},
+        {"autoplay trace /no/such/folder/t.txt", "cannot write the battle trace to /no/such/folder/t.txt"},
         {"autoplay on\nautoplay until 1 30", "autoplay won no stage in 30 game seconds"},
         {"draw sometimes", "usage: draw every | draw asked"},
     };
@@ -156,9 +164,9 @@ struct Holdings {
 };
 }  // namespace
 
-// Gems go to one wish at a time, the biggest step first: the third and
-// fourth swords (not the first ones, whose few pieces a boss pays), a
-// locked hero, the master past the coin cap, a laser gun, then levels.
+// Gems go to one wish at a time, the biggest step first: a locked hero,
+// the next sword, a laser gun, then the levels past the coin cap, the
+// cheapest first, then the skills.
 TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     ProcessReset::RunAll();
     struct Case {
@@ -168,7 +176,15 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
         int price;
     };
     Holdings start;
-    Holdings sword2 = start;  // the second sword equipped, the third far off
+    Holdings sword1Pieces0 = start;  // every hero owned
+    sword1Pieces0.heroes = {1, 1, 1};
+    Holdings sword1Pieces = sword1Pieces0;  // the second sword's pieces all there: the third
+    sword1Pieces.pieces[1] = 2;
+    Holdings gun0 = start;  // the first laser is wished for over the guns that shoot
+    gun0.weapons = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    gun0.heroes = {1, 1, 1};
+    gun0.master = 20;
+    Holdings sword2 = sword1Pieces0;  // the third sword equipped, the fourth far off
     sword2.idSword = 2;
     sword2.weapons[2] = 5;
     Holdings sword3Pieces = sword2;  // ... its pieces all there: no gems for it
@@ -176,7 +192,7 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     Holdings allSwords = sword2;  // the fourth sword at the coin cap, hero 1 owned
     allSwords.idSword = 4;
     allSwords.weapons[4] = 5;
-    allSwords.heroes = {10, 12, 0};
+    allSwords.heroes = {10, 12, 0};  // the third hero locked
     Holdings hero2 = allSwords;  // every hero; the master at the coin cap
     hero2.heroes = {10, 12, 10};
     hero2.idHero = 2;
@@ -185,9 +201,11 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     master20.master = 20;
     master20.idGun = 2;
     master20.weapons[7] = 5;
-    Holdings laser = master20;  // the best laser owned: the sword's gem levels
+    Holdings laser = master20;  // the best laser owned: the levels
     laser.idGun = 4;
     laser.weapons[9] = 5;
+    Holdings masterCheap = laser;  // the master at the coin cap: its 50 is the cheapest level
+    masterCheap.master = 10;
     Holdings top = laser;  // sword, hero and gun at the top: the skills, the lower first
     top.weapons[4] = 10;
     top.heroes[2] = 20;
@@ -196,13 +214,17 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     Holdings done = top;
     done.skills = {1, 1, 1, 1, 10, 10};
     for (const Case& c : std::vector<Case>{
-             {"a new player: hero 1 is the wish", start, "hero 1 unlock", 200},
-             {"the third sword is far off", sword2, "weapon 3 unlock", 500},
-             {"its pieces are complete", sword3Pieces, "hero 1 unlock", 200},
+             {"a new player: the second hero", start, "hero 1 unlock", 200},
+             {"then the second sword", sword1Pieces0, "weapon 1 unlock", 220},
+             {"its pieces are there: the third", sword1Pieces, "weapon 2 unlock", 300},
+             {"the first laser", gun0, "weapon 8 unlock", 400},
+             {"the fourth sword is far off", sword2, "weapon 3 unlock", 500},
+             {"its pieces are complete: the fifth", sword3Pieces, "weapon 4 unlock", 800},
              {"the next hero", allSwords, "hero 2 unlock", 500},
-             {"the master past the coin cap", hero2, "master level", 50},
+             {"a laser before any level", hero2, "weapon 8 unlock", 400},
              {"a laser gun", master20, "weapon 8 unlock", 400},
-             {"the sword's gem levels", laser, "weapon 4 level", 180},
+             {"the cheapest level: the hero's", laser, "hero 2 level", 170},
+             {"the cheapest level: the master's", masterCheap, "master level", 50},
              {"the skills, the lower first", top, "skill 5 level", 25},
              {"nothing left", done, "", 0},
          }) {
@@ -213,7 +235,7 @@ TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
     }
 
     // While the wish waits, other gem steps only take what it leaves over.
-    hero2.Apply();  // wish: the master level at 50
+    masterCheap.Apply();  // wish: the master level at 50
     GameManager::totalGem = 60;
     EXPECT_TRUE(AutoplayGems::May(AutoplayGems::MasterLevel(), 50));
     EXPECT_FALSE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 20));  // 40 would stay

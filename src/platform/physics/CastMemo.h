@@ -16,6 +16,10 @@ class b2Fixture;
 // switched off or put on another layer, a different query setting) sweeps.
 // Answers that needed the broad-phase tree to break a tie are not kept: the
 // tree's order changes whenever any body moves.
+//
+// What the shapes on a mask look like is worked out once for all memos
+// each time the physics world may have changed (a step, a sync, a shape made
+// or removed), and given a number; a memo only compares numbers.
 class CastMemo {
 public:
     // Forgets the kept answer: the next cast sweeps.
@@ -24,10 +28,7 @@ public:
     // Casts through this memo that swept instead of reusing the answer.
     long Sweeps() const { return sweeps_; }
 
-private:
-    friend class Physics2D;
-
-    // One shape on the mask's layers as the kept answer saw it, compared bit
+    // One shape on the mask's layers as a kept answer saw it, compared bit
     // for bit (a shape at -0 is not taken for one at 0).
     struct Shape {
         const void* collider = nullptr;
@@ -38,6 +39,10 @@ private:
         uint32_t fat[4]{};    // broad-phase box
         bool operator==(const Shape&) const = default;
     };
+
+private:
+    friend class Physics2D;
+
     struct Inputs {
         uint32_t words[9]{};  // centre, size, angle, direction, distance
         int mask = 0;
@@ -46,8 +51,11 @@ private:
         bool operator==(const Inputs&) const = default;
     };
 
-    static Shape ShapeOf(const b2Fixture* f);
     static Inputs InputsOf(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance, int mask);
+    // The number of the shapes listed on the mask's layers as they are now
+    // (the same number while they stay the same); 0 when the lists cannot
+    // serve the mask.
+    static uint64_t ListingOf(int mask, size_t listedLimit);
     // Whether the kept answer is the answer to `in` now.
     bool Answers(const Inputs& in, size_t listedLimit) const;
     // Keeps the answer a sweep gave by the listed shapes alone.
@@ -56,7 +64,7 @@ private:
     bool kept_ = false;
     long sweeps_ = 0;
     Inputs inputs_;
-    std::vector<Shape> shapes_;
+    uint64_t listing_ = 0;
     RaycastHit2D hit_;
     PhysicsDebugCast cast_;
 };

@@ -216,6 +216,7 @@ void Collider2D::Refresh() {
         float angle = transform().rotationZ();
         if (p.x != ownBodyPos_.x || p.y != ownBodyPos_.y || angle != ownBodyAngle_) {
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle * Mathf::Deg2Rad);
+            PhysicsWorld::Get().ShapesChanged();
             ownBodyPos_ = {p.x, p.y};
             ownBodyAngle_ = angle;
             if (fixture_) PhysicsWorld::Get().WakeOverlapping(fixture_);

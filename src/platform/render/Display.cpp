@@ -5,6 +5,7 @@
 #include <chrono>
 #include <string>
 #include <thread>
+#include <vector>
 #if defined(__linux__)
 #include <sys/prctl.h>
 #include <cerrno>
@@ -203,6 +204,8 @@ bool Display::Init(const DisplayOptions& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
+    // Headless frames are drawn whole: tests and benchmarks draw on demand.
+    Renderer2D::SetFrameReuse(false);
     if (o.headless) {
         s.sdlFlags = SDL_INIT_EVENTS;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {
@@ -263,6 +266,9 @@ bool Display::Init(const DisplayOptions& o) {
             return false;
         }
         SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        // The window's surface keeps the last frame between presents, so a
+        // frame redraws only where it changed (software renderer only).
+        Renderer2D::SetFrameReuse(true);
         s.fullscreen = o.fullscreen;
         refreshSize();
     }
@@ -354,9 +360,22 @@ void Display::Present() {
     // even intervals, however long each took to draw.
     SDL_RenderFlush(s.renderer);
     if (s.headless) return;
+    // A frame that redrew only parts of the window hands the screen only
+    // those: the display server copies a few figures instead of the whole
+    // window, and its answer comes back sooner and more evenly.
+    std::vector<Rect> changed;
+    const bool partial = Renderer2D::TakeChangedAreas(changed) && SoftwareSurface();
     waitForFrameSlot();
     s.presented = true;
-    SDL_RenderPresent(s.renderer);
+    if (!partial) {
+        SDL_RenderPresent(s.renderer);
+        return;
+    }
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed)
+        rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)});
+    SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 bool Display::Screenshot(const std::string& path) {

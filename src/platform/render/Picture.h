@@ -1,7 +1,9 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <vector>
 #include "platform/core/Math.h"
+#include "platform/render/Rect.h"
 
 struct SDL_Texture;
 struct PictureData;
@@ -45,6 +47,21 @@ public:
     // A texture good for drawing the picture `pixelWidth` x `pixelHeight`
     // pixels large on the display; nullptr when no display is open.
     SDL_Texture* TextureFor(float pixelWidth, float pixelHeight) const;
+
+    // A picture drawn bigger than half a screenful (a landscape layer) is
+    // rasterised in square tiles, and only the tiles that show: the part of
+    // a layer beside the display and the empty sky above its hills take no
+    // memory, and neither does a landscape zoomed in on.
+    struct Tile {
+        SDL_Texture* texture = nullptr;
+        Rect pixels;  // where it goes, in pixels from the drawn picture's top-left corner
+    };
+    // Whether the picture, drawn `pixelWidth` x `pixelHeight` pixels large,
+    // is drawn in tiles; if so `out` gets those that cover `shown` (the part
+    // of the drawn picture on the display, in the same pixels), leaving out
+    // those where nothing shows. Tiles of another size stand in, stretched,
+    // while the size keeps changing. False: draw TextureFor's texture.
+    bool TilesFor(float pixelWidth, float pixelHeight, const Rect& shown, std::vector<Tile>& out) const;
 
     bool operator==(const Picture& o) const { return d_ == o.d_; }
     bool operator!=(const Picture& o) const { return d_ != o.d_; }

@@ -54,6 +54,29 @@ struct PictureData {
     std::map<int64_t, Seen> seen;
     // Sizes being rasterised in the background.
     std::set<int64_t> rastering;
+    // A big picture's tiles, by raster size (the exact key); a tile is
+    // kTile pixels square (smaller at the right and bottom edges) and known
+    // by row * columns + column. A tile without a texture shows nothing.
+    struct Tile {
+        SDL_Texture* texture = nullptr;
+        size_t bytes = 0;
+        long lastUsed = 0;
+    };
+    struct TileSet {
+        int w = 0, h = 0;
+        std::map<int, Tile> tiles;
+        long lastUsed = 0;       // drawn frame it was last drawn in
+        int rastering = 0;  // rows of its tiles being rasterised in the background
+        // The parts of it shown in the last frame it was drawn in and in
+        // this one (a repeated layer shows twice), in its raster's pixels:
+        // which way a view moves tells which tiles come next.
+        std::vector<Rect> lastViews, views;
+        long viewsFrame = 0;
+        int columns() const;
+        int rows() const;
+    };
+    std::map<int64_t, TileSet> tileSets;
+    int tileable = -1;  // the SVG can be rasterised in parts (it has a view box); -1: not known yet
     ~PictureData();
 };
 
@@ -61,6 +84,10 @@ namespace {
 constexpr long kUnusedFrames = 180;  // a texture not drawn for 180 drawn frames goes
 constexpr int64_t kExactKey = int64_t{1} << 41;
 constexpr int kSteadyFrames = 8;
+// Tiles are this many pixels square; pictures drawn bigger than half a
+// screenful are drawn in them (the display's area, or 1280 x 720 headless).
+constexpr int kTile = 128;
+constexpr int kTiledMaxSide = 16384;  // beyond it (and the exact keys' 20 bits) whole rasters, capped
 // Rasterised pictures may hold this much; beyond it the least recently drawn
 // textures go, never one drawn in the current frame.
 constexpr size_t kDefaultBudget = size_t{32} << 20;
@@ -86,6 +113,8 @@ struct CacheState {
     struct Queued {
         std::weak_ptr<PictureData> picture;
         int64_t key;
+        bool tiles = false;  // a part of a tile set, cut in tiles; its top-left pixel
+        int x = 0, y = 0;
     };
     std::unordered_map<uint64_t, Queued> queued;
     std::set<uint64_t> prefetches;  // tickets of Prefetch rasters
@@ -108,6 +137,18 @@ void dropTexture(PictureData::Tex& t) {
     C().bytes -= std::min(C().bytes, t.bytes);
     t.texture = nullptr;
     t.bytes = 0;
+}
+
+void dropTile(PictureData::Tile& t) {
+    destroyTexture(t.texture);
+    C().bytes -= std::min(C().bytes, t.bytes);
+    t.texture = nullptr;
+    t.bytes = 0;
+}
+
+void dropTileSet(PictureData::TileSet& set) {
+    for (auto& [i, t] : set.tiles) dropTile(t);
+    set.tiles.clear();
 }
 
 bool readFile(const std::string& path, std::string& out) {
@@ -162,7 +203,7 @@ SDL_Texture* textureOf(SDL_Surface* surf, TextureSpans spans) {
             surf = conv;
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
+    SDL_Texture* t = Renderer2D::TextureFromSurface(surf);
     SDL_FreeSurface(surf);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
@@ -211,6 +252,24 @@ std::string svgFor(const PictureData& d, int64_t key, int w, int h) {
     return sized.empty() ? d.bytes : sized;
 }
 
+// Takes a rasterised tile (or the news that nothing shows there) into its
+// set, unless the set has it already.
+void installTile(PictureData::TileSet& set, int row, int column, RasterWorker::Piece& piece, long frame) {
+    const int index = row * set.columns() + column;
+    if (set.tiles.count(index)) {
+        SDL_FreeSurface(piece.surface);
+        return;
+    }
+    PictureData::Tile& t = set.tiles[index];
+    t.lastUsed = frame;
+    if (!piece.surface) return;
+    const size_t bytes = static_cast<size_t>(piece.surface->w) * static_cast<size_t>(piece.surface->h) * 4;
+    t.texture = textureOf(piece.surface, std::move(piece.spans));
+    if (!t.texture) return;
+    t.bytes = bytes;
+    C().bytes += bytes;
+}
+
 // Takes up the background rasters that are done.
 void takeFinished(long frame) {
     CacheState& c = C();
@@ -219,13 +278,35 @@ void takeFinished(long frame) {
         auto q = c.queued.find(done.ticket);
         std::shared_ptr<PictureData> pd;
         int64_t key = 0;
+        CacheState::Queued job;
         if (q != c.queued.end()) {
+            job = q->second;
             pd = q->second.picture.lock();
             key = q->second.key;
             c.queued.erase(q);
         }
         if (!pd || !Display::Renderer()) {
             SDL_FreeSurface(done.surface);
+            for (auto& piece : done.pieces) SDL_FreeSurface(piece.surface);
+            continue;
+        }
+        if (job.tiles) {
+            ++c.rasters;
+            auto set = pd->tileSets.find(key);
+            if (set != pd->tileSets.end()) {
+                // Counted as drawn in the coming frame, which draws it: the
+                // stand-in drawn meanwhile must not make it look unused.
+                set->second.rastering = std::max(0, set->second.rastering - 1);
+                set->second.lastUsed = std::max(set->second.lastUsed, frame);
+            }
+            if (done.pieces.empty()) Log::Error("picture " + pd->path + ": cannot draw the SVG");
+            for (auto& piece : done.pieces) {
+                if (set == pd->tileSets.end()) {
+                    SDL_FreeSurface(piece.surface);
+                    continue;
+                }
+                installTile(set->second, (job.y + piece.y) / kTile, (job.x + piece.x) / kTile, piece, frame);
+            }
             continue;
         }
         pd->rastering.erase(key);
@@ -249,7 +330,10 @@ void cancelBackground() {
     RasterWorker::Cancel();
     CacheState& c = C();
     for (auto& [ticket, q] : c.queued)
-        if (auto d = q.picture.lock()) d->rastering.clear();
+        if (auto d = q.picture.lock()) {
+            d->rastering.clear();
+            for (auto& [k, set] : d->tileSets) set.rastering = 0;
+        }
     c.queued.clear();
     c.prefetches.clear();
 }
@@ -276,7 +360,11 @@ SDL_Texture* whiteTexture() {
 
 PictureData::~PictureData() {
     for (auto& [k, t] : textures) dropTexture(t);
+    for (auto& [k, set] : tileSets) dropTileSet(set);
 }
+
+int PictureData::TileSet::columns() const { return (w + kTile - 1) / kTile; }
+int PictureData::TileSet::rows() const { return (h + kTile - 1) / kTile; }
 
 // ---- Picture ----
 
@@ -386,12 +474,12 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         best->prefetched = false;
         return best->texture;
     };
-    // A screenful or more at a size that keeps changing (the landscape
-    // while the camera zooms) is not worth a raster per size step: several
-    // megabytes each, drawn for a few frames. Its texture is stretched until
-    // the size settles, and then the exact raster comes.
+    // Half a screenful or more at a size that keeps changing (the ground
+    // while the camera zooms) is not worth a raster per size step: megabytes
+    // each, drawn for a few frames. Its texture is stretched until the size
+    // settles, and then the exact raster comes.
     if (d.kind == PictureData::Kind::Svg && !(key & kExactKey) && !d.textures.empty() &&
-        int64_t{w} * h > int64_t{Display::Width()} * Display::Height())
+        int64_t{w} * h > int64_t{Display::Width()} * Display::Height() / 2)
         return standIn();
     SDL_Texture* tex = nullptr;
     switch (d.kind) {
@@ -427,6 +515,216 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
     if (!tex) return nullptr;
     install(d_, key, tex, frame);
     return tex;
+}
+
+namespace {
+// The tiles [c0, c1] x [r0, r1] of a set as one part of the raster: its
+// top-left pixel and size, and the SVG text that draws just that part.
+struct TileBox {
+    int c0, c1, r0, r1;
+    int x() const { return c0 * kTile; }
+    int y() const { return r0 * kTile; }
+};
+std::string partSvg(const PictureData& d, const PictureData::TileSet& set, const TileBox& b, int& w, int& h) {
+    w = std::min(set.w, (b.c1 + 1) * kTile) - b.x();
+    h = std::min(set.h, (b.r1 + 1) * kTile) - b.y();
+    return SvgFixups::WithRasterRegion(d.bytes, set.w, set.h, b.x(), b.y(), w, h);
+}
+
+// The box round the tiles in `b` that the set lacks; false when it has them all.
+bool lacking(const PictureData::TileSet& set, TileBox& b) {
+    TileBox m{b.c1 + 1, b.c0 - 1, b.r1 + 1, b.r0 - 1};
+    const int columns = set.columns();
+    for (int r = b.r0; r <= b.r1; ++r)
+        for (int col = b.c0; col <= b.c1; ++col)
+            if (!set.tiles.count(r * columns + col)) {
+                m.c0 = std::min(m.c0, col);
+                m.c1 = std::max(m.c1, col);
+                m.r0 = std::min(m.r0, r);
+                m.r1 = std::max(m.r1, r);
+            }
+    if (m.c0 > m.c1) return false;
+    b = m;
+    return true;
+}
+
+// Rasterises the tiles of the box now, on the drawing thread, in one
+// raster (the picture's first frame, a tile a view reaches before its
+// background raster is in).
+void rasterTilesNow(PictureData& d, PictureData::TileSet& set, const TileBox& b, long frame) {
+    int w = 0, h = 0;
+    SDL_Surface* surf = RasterWorker::Raster(partSvg(d, set, b, w, h), w, h);
+    ++C().rasters;
+    if (!surf) {
+        // Logged once: the tiles are taken as empty rather than tried again
+        // every frame.
+        Log::Error("picture " + d.path + ": cannot draw the SVG: " + IMG_GetError());
+        for (int r = b.r0; r <= b.r1; ++r)
+            for (int col = b.c0; col <= b.c1; ++col) set.tiles[r * set.columns() + col].lastUsed = frame;
+        return;
+    }
+    for (RasterWorker::Piece& piece : RasterWorker::Cut(surf, kTile))
+        installTile(set, (b.y() + piece.y) / kTile, (b.x() + piece.x) / kTile, piece, frame);
+}
+
+// Queued a row of tiles at a time: a row's raster and its tiles are a
+// fraction of a screenful, where the whole box's raster and its tiles side by
+// side would be two screenfuls at once.
+void queueTiles(const std::shared_ptr<PictureData>& pd, int64_t key, PictureData::TileSet& set, const TileBox& b) {
+    for (int r = b.r0; r <= b.r1; ++r) {
+        const TileBox row{b.c0, b.c1, r, r};
+        int w = 0, h = 0;
+        std::string svg = partSvg(*pd, set, row, w, h);
+        ++set.rastering;
+        C().queued[RasterWorker::SubmitCut(std::move(svg), w, h, kTile)] = {pd, key, true, row.x(), row.y()};
+    }
+}
+
+// The tiles of a set that `shown` (pixels of the set's raster) touches.
+TileBox tilesUnder(const PictureData::TileSet& set, const Rect& shown) {
+    auto cell = [](float v, int count) {
+        return std::clamp(static_cast<int>(std::floor(v / kTile)), 0, count - 1);
+    };
+    // A hair inside the far edges, so a view ending exactly on a tile's
+    // edge does not ask for the tile beyond.
+    return {cell(shown.xMin(), set.columns()), cell(shown.xMax() - 1e-3f, set.columns()), cell(shown.yMin(), set.rows()),
+            cell(shown.yMax() - 1e-3f, set.rows())};
+}
+}  // namespace
+
+bool Picture::TilesFor(float pw, float ph, const Rect& shown, std::vector<Tile>& out) const {
+    out.clear();
+    if (!d_ || !Display::Renderer() || d_->kind != PictureData::Kind::Svg) return false;
+    PictureData& d = *d_;
+    CacheState& c = C();
+    const long frame = c.drawFrame;
+    const int ew = static_cast<int>(std::lround(std::fabs(pw))), eh = static_cast<int>(std::lround(std::fabs(ph)));
+    if (ew <= 0 || eh <= 0 || ew >= kTiledMaxSide || eh >= kTiledMaxSide) return false;
+    const int64_t halfScreen = std::max<int64_t>(int64_t{Display::Width()} * Display::Height() / 2, int64_t{1} << 18);
+    if (int64_t{ew} * eh <= halfScreen) return false;
+    if (d.tileable < 0) d.tileable = SvgFixups::WithRasterRegion(d.bytes, 2, 2, 0, 0, 1, 1).empty() ? 0 : 1;
+    if (!d.tileable) return false;
+
+    // A size drawn kSteadyFrames frames running (or the first one) gets
+    // tiles of its own; while the size keeps changing (a zoom) the tiles of
+    // the nearest size are stretched.
+    const int64_t key = kExactKey | (int64_t{ew} << 20) | int64_t{eh};
+    PictureData::Seen& seen = d.seen[key];
+    if (seen.lastFrame != frame) {
+        seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
+        seen.lastFrame = frame;
+    }
+    auto found = d.tileSets.find(key);
+    if (found == d.tileSets.end() && (seen.run >= kSteadyFrames || d.tileSets.empty())) {
+        PictureData::TileSet fresh;
+        fresh.w = ew;
+        fresh.h = eh;
+        found = d.tileSets.emplace(key, std::move(fresh)).first;
+    }
+    auto nearest = [&d, ew](const PictureData::TileSet* except) {
+        PictureData::TileSet* best = nullptr;
+        float bestOff = 0;
+        for (auto& [k, set] : d.tileSets) {
+            if (&set == except) continue;
+            const float off = std::fabs(std::log(static_cast<float>(set.w) / static_cast<float>(ew)));
+            if (!best || off < bestOff) {
+                best = &set;
+                bestOff = off;
+            }
+        }
+        return best;
+    };
+    auto under = [&shown, pw, ph](const PictureData::TileSet& set) {
+        const float sx = static_cast<float>(set.w) / std::fabs(pw), sy = static_cast<float>(set.h) / std::fabs(ph);
+        return tilesUnder(set, {shown.x * sx, shown.y * sy, shown.width * sx, shown.height * sy});
+    };
+    const Rect whole{0, 0, std::fabs(pw), std::fabs(ph)};
+    if (shown.Intersect(whole).Empty()) return true;
+
+    PictureData::TileSet* set = found != d.tileSets.end() ? &found->second : nearest(nullptr);
+    if (found != d.tileSets.end()) {
+        TileBox lack = under(*set);
+        if (lacking(*set, lack)) {
+            PictureData::TileSet* standIn = nearest(set);
+            if (standIn && c.background && Threads::Available() && !Display::IsHeadless()) {
+                // The size it has stands in while the new one is made.
+                if (!set->rastering) queueTiles(d_, key, *set, lack);
+                set = standIn;
+            } else {
+                rasterTilesNow(d, *set, lack, frame);
+            }
+        }
+    }
+    // A stand-in lacks the tiles when the view grew past what it covered
+    // (a zoom out): those are made at its size.
+    TileBox box = under(*set);
+    TileBox lack = box;
+    if (lacking(*set, lack)) rasterTilesNow(d, *set, lack, frame);
+    if (found != d.tileSets.end() && set == &found->second && !set->rastering && c.background &&
+        Threads::Available() && !Display::IsHeadless()) {
+        // A view moving towards an edge of the tiles it shows (a layer
+        // scrolling with the camera, a shake) and near it: the next row or
+        // column is made in the background, so it is there when it scrolls
+        // in and the frame pays no raster. A view standing still (the sky)
+        // asks for nothing beyond what it shows.
+        const float sx = static_cast<float>(set->w) / std::fabs(pw), sy = static_cast<float>(set->h) / std::fabs(ph);
+        const Rect view = Rect{shown.x * sx, shown.y * sy, shown.width * sx, shown.height * sy}.Intersect(
+            {0, 0, static_cast<float>(set->w), static_cast<float>(set->h)});
+        if (set->viewsFrame != frame) {
+            set->lastViews = set->viewsFrame == frame - 1 ? std::move(set->views) : std::vector<Rect>();
+            set->views.clear();
+            set->viewsFrame = frame;
+        }
+        set->views.push_back(view);
+        Vector2 move{0, 0};
+        float moveOff = -1;
+        for (const Rect& before : set->lastViews) {
+            const float off = std::fabs(before.x - view.x) + std::fabs(before.y - view.y);
+            if (moveOff < 0 || off < moveOff) {
+                moveOff = off;
+                move = {view.x - before.x, view.y - before.y};
+            }
+        }
+        // Room for a dozen frames of the move, and at least a quarter tile.
+        const float nearX = std::max(kTile / 4.f, 12 * std::fabs(move.x));
+        const float nearY = std::max(kTile / 4.f, 12 * std::fabs(move.y));
+        const TileBox sides[] = {
+            {box.c0 - 1, box.c0 - 1, box.r0, box.r1}, {box.c1 + 1, box.c1 + 1, box.r0, box.r1},
+            {box.c0, box.c1, box.r0 - 1, box.r0 - 1}, {box.c0, box.c1, box.r1 + 1, box.r1 + 1}};
+        const bool close[] = {move.x < 0 && view.xMin() - box.c0 * kTile < nearX,
+                              move.x > 0 && (box.c1 + 1) * kTile - view.xMax() < nearX,
+                              move.y < 0 && view.yMin() - box.r0 * kTile < nearY,
+                              move.y > 0 && (box.r1 + 1) * kTile - view.yMax() < nearY};
+        for (int i = 0; i < 4; ++i) {
+            TileBox next = sides[i];
+            if (!close[i] || next.c0 < 0 || next.r0 < 0 || next.c1 >= set->columns() || next.r1 >= set->rows())
+                continue;
+            if (lacking(*set, next)) {
+                queueTiles(d_, key, *set, next);
+                break;
+            }
+        }
+    }
+
+    set->lastUsed = frame;
+    // At its own size (within half a pixel, as a whole raster is copied
+    // 1:1) the tiles go on whole pixels; stretched, they are scaled.
+    const bool own = std::fabs(std::fabs(pw) - static_cast<float>(set->w)) < 0.51f &&
+                     std::fabs(std::fabs(ph) - static_cast<float>(set->h)) < 0.51f;
+    const float sx = own ? 1.f : std::fabs(pw) / static_cast<float>(set->w);
+    const float sy = own ? 1.f : std::fabs(ph) / static_cast<float>(set->h);
+    const int columns = set->columns();
+    for (int r = box.r0; r <= box.r1; ++r)
+        for (int col = box.c0; col <= box.c1; ++col) {
+            auto it = set->tiles.find(r * columns + col);
+            if (it == set->tiles.end()) continue;
+            it->second.lastUsed = frame;
+            if (!it->second.texture) continue;
+            const int x = col * kTile, y = r * kTile;
+            const int w = std::min(kTile, set->w - x), h = std::min(kTile, set->h - y);
+            out.push_back({it->second.texture, {x * sx, y * sy, w * sx, h * sy}});
+        }
+    return true;
 }
 
 // ---- PictureCache ----
@@ -485,6 +783,8 @@ void PictureCache::ReleaseTextures() {
     auto drop = [](PictureData& d) {
         for (auto& [k, t] : d.textures) dropTexture(t);
         d.textures.clear();
+        for (auto& [k, set] : d.tileSets) dropTileSet(set);
+        d.tileSets.clear();
     };
     for (auto& [p, d] : c.byPath) drop(*d);
     for (auto& w : c.procedural)
@@ -532,19 +832,70 @@ void PictureCache::EndFrame(bool drew) {
             return now >= s.until;
         });
     }
+    if (drew) {
+        // A tile set drawn in this frame makes the picture's other sizes
+        // useless (the landscape before a zoom, once the zoomed size is in):
+        // they go now rather than when the budget or their age says so.
+        // One still being rasterised stays whole.
+        forEach([now](PictureData& d) {
+            if (d.tileSets.size() < 2) return;
+            const bool drawn = std::any_of(d.tileSets.begin(), d.tileSets.end(),
+                                           [now](const auto& e) { return e.second.lastUsed == now; });
+            if (!drawn) return;
+            for (auto it = d.tileSets.begin(); it != d.tileSets.end();) {
+                if (it->second.rastering) {
+                    ++it;
+                    continue;
+                }
+                if (it->second.lastUsed >= now) {
+                    // A stand-in while the new size is made keeps only the
+                    // tiles it shows (a zoom in shows fewer of them).
+                    auto& tiles = it->second.tiles;
+                    for (auto t = tiles.begin(); t != tiles.end();) {
+                        if (t->second.lastUsed >= now) {
+                            ++t;
+                            continue;
+                        }
+                        dropTile(t->second);
+                        t = tiles.erase(t);
+                    }
+                    ++it;
+                    continue;
+                }
+                dropTileSet(it->second);
+                it = d.tileSets.erase(it);
+            }
+        });
+    }
     if (c.bytes > c.budget) {
         // Least recently drawn first; what this frame drew stays.
-        std::vector<std::pair<long, std::pair<PictureData*, int64_t>>> all;
+        struct Victim {
+            long used;
+            PictureData* d;
+            int64_t key;
+            int tile;  // -1: a whole raster
+        };
+        std::vector<Victim> all;
         forEach([&all, now](PictureData& d) {
             for (auto& [k, t] : d.textures)
-                if (t.lastUsed < now) all.push_back({t.lastUsed, {&d, k}});
+                if (t.lastUsed < now) all.push_back({t.lastUsed, &d, k, -1});
+            for (auto& [k, set] : d.tileSets)
+                for (auto& [i, t] : set.tiles)
+                    if (t.texture && t.lastUsed < now) all.push_back({t.lastUsed, &d, k, i});
         });
-        std::sort(all.begin(), all.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        for (auto& [used, where] : all) {
+        std::sort(all.begin(), all.end(), [](const Victim& a, const Victim& b) { return a.used < b.used; });
+        for (const Victim& v : all) {
             if (c.bytes <= c.budget) break;
-            auto it = where.first->textures.find(where.second);
+            if (v.tile >= 0) {
+                auto& tiles = v.d->tileSets[v.key].tiles;
+                auto it = tiles.find(v.tile);
+                dropTile(it->second);
+                tiles.erase(it);
+                continue;
+            }
+            auto it = v.d->textures.find(v.key);
             dropTexture(it->second);
-            where.first->textures.erase(it);
+            v.d->textures.erase(it);
         }
     }
     if (!drew || now % 30 != 0) return;
@@ -559,6 +910,21 @@ void PictureCache::EndFrame(bool drew) {
         }
         for (auto it = d.seen.begin(); it != d.seen.end();)
             it = now - it->second.lastFrame > 1 ? d.seen.erase(it) : std::next(it);
+        // Tiles scrolled out of view a while ago go, and so does a size of
+        // which none is left.
+        for (auto it = d.tileSets.begin(); it != d.tileSets.end();) {
+            PictureData::TileSet& set = it->second;
+            for (auto t = set.tiles.begin(); t != set.tiles.end();) {
+                if (now - t->second.lastUsed <= kUnusedFrames) {
+                    ++t;
+                    continue;
+                }
+                dropTile(t->second);
+                t = set.tiles.erase(t);
+            }
+            const bool gone = set.tiles.empty() && !set.rastering && now - set.lastUsed > kUnusedFrames;
+            it = gone ? d.tileSets.erase(it) : std::next(it);
+        }
     });
 }
 
@@ -589,7 +955,11 @@ size_t PictureCache::TextureBudget() { return C().budget; }
 int PictureCache::PictureCount() { return static_cast<int>(C().byPath.size()); }
 int PictureCache::TextureCount() {
     int n = 0;
-    for (auto& [p, d] : C().byPath) n += static_cast<int>(d->textures.size());
+    for (auto& [p, d] : C().byPath) {
+        n += static_cast<int>(d->textures.size());
+        for (auto& [k, set] : d->tileSets)
+            for (auto& [i, t] : set.tiles) n += t.texture ? 1 : 0;
+    }
     for (auto& w : C().procedural)
         if (auto d = w.lock()) n += static_cast<int>(d->textures.size());
     return n;

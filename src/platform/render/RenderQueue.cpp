@@ -1,5 +1,6 @@
 #include "platform/render/RenderQueue.h"
 #include <algorithm>
+#include <cmath>
 #include <memory>
 #include <vector>
 #include "platform/render/Display.h"
@@ -63,16 +64,66 @@ struct Ready {
     Vector2 px[4];
     Vector2 uvs[4];
     Color color;
+    // A big picture drawn in tiles: the tiles that show, each a quad of its own.
+    bool tiled = false;
+    std::vector<Ready> parts;
 };
+
+// An upright, unflipped picture drawn whole may come in tiles (a landscape
+// layer): only those on the display are made and drawn. At its raster's
+// own size a tile lands on whole pixels as the whole raster would; a
+// stretched stand-in's tiles meet on whole pixels, so no seam shows.
+bool prepareTiles(const Picture& pic, const Vector2 px[4], Color color, const Rect& uv, Ready& out) {
+    if (uv.x != 0 || uv.y != 0 || uv.width != 1 || uv.height != 1) return false;
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    // Corners 0..3 run bottom-left, bottom-right, top-right, top-left.
+    if (!(same(px[0].y, px[1].y) && same(px[2].y, px[3].y) && same(px[0].x, px[3].x) && same(px[1].x, px[2].x)))
+        return false;
+    const float x0 = px[3].x, y0 = px[3].y, w = px[1].x - px[3].x, h = px[1].y - px[3].y;
+    if (w <= 0 || h <= 0) return false;
+    const Rect shown = Rect{-x0, -y0, static_cast<float>(Display::Width()), static_cast<float>(Display::Height())}
+                           .Intersect({0, 0, w, h});
+    static std::vector<Picture::Tile> tiles;
+    if (!pic.TilesFor(w, h, shown, tiles)) return false;
+    out.tiled = true;
+    out.color = color;
+    out.parts.resize(tiles.size());
+    for (size_t i = 0; i < tiles.size(); ++i) {
+        const Rect& r = tiles[i].pixels;
+        Ready& part = out.parts[i];
+        part.tex = tiles[i].texture;
+        part.color = color;
+        float l = x0 + r.xMin(), rt = x0 + r.xMax(), t = y0 + r.yMin(), b = y0 + r.yMax();
+        if (std::fabs(r.width - std::round(r.width)) > e || std::fabs(r.height - std::round(r.height)) > e ||
+            std::fabs(r.x - std::round(r.x)) > e || std::fabs(r.y - std::round(r.y)) > e) {
+            l = std::round(l);
+            rt = std::round(rt);
+            t = std::round(t);
+            b = std::round(b);
+        }
+        part.px[0] = {l, b};
+        part.px[1] = {rt, b};
+        part.px[2] = {rt, t};
+        part.px[3] = {l, t};
+        part.uvs[0] = {0, 1};
+        part.uvs[1] = {1, 1};
+        part.uvs[2] = {1, 0};
+        part.uvs[3] = {0, 0};
+    }
+    return true;
+}
 
 bool prepare(const Picture& pic, const Vector2 px[4], Color tint, Rect uv, Ready& out) {
     if (!pic.valid() || tint.a <= 0.f || offscreen(px)) return false;
+    Color sc = pic.solidColor();
+    const Color color{tint.r * sc.r, tint.g * sc.g, tint.b * sc.b, tint.a * sc.a};
+    if (!pic.solid() && prepareTiles(pic, px, color, uv, out)) return true;
     float w = Vector2::Distance(px[0], px[1]), h = Vector2::Distance(px[0], px[3]);
     float fullW = uv.width > 0 ? w / uv.width : w, fullH = uv.height > 0 ? h / uv.height : h;
     out.tex = pic.TextureFor(fullW, fullH);
     if (!out.tex) return false;
-    Color sc = pic.solidColor();
-    out.color = {tint.r * sc.r, tint.g * sc.g, tint.b * sc.b, tint.a * sc.a};
+    out.color = color;
     for (int i = 0; i < 4; ++i) out.px[i] = px[i];
     out.uvs[0] = {uv.x, uv.y + uv.height};
     out.uvs[1] = {uv.x + uv.width, uv.y + uv.height};
@@ -82,8 +133,19 @@ bool prepare(const Picture& pic, const Vector2 px[4], Color tint, Rect uv, Ready
 }
 
 void draw(const Ready& r) {
-    Renderer2D::DrawQuad(r.tex, r.px, r.uvs, r.color);
+    if (r.tiled)
+        for (const Ready& part : r.parts) Renderer2D::DrawQuad(part.tex, part.px, part.uvs, part.color);
+    else
+        Renderer2D::DrawQuad(r.tex, r.px, r.uvs, r.color);
     ++S().drawn;
+}
+
+// Marks in the mask what the prepared picture covers opaquely.
+bool cover(OcclusionMask& mask, const Ready& r) {
+    if (!r.tiled) return Renderer2D::CoverQuad(mask, r.tex, r.px, r.uvs, r.color);
+    bool any = false;
+    for (const Ready& part : r.parts) any = Renderer2D::CoverQuad(mask, part.tex, part.px, part.uvs, part.color) || any;
+    return any;
 }
 
 void drawCorners(const Picture& pic, const Vector2 px[4], Color tint, Rect uv) {
@@ -196,13 +258,13 @@ void RenderQueue::DrawCamera(const DrawContext& ctx) {
         work.Reset(Display::Width(), Display::Height());
         for (size_t i = order.size(); i-- > 0;) {
             hidden[i] = above;
-            if (ok[i] && Renderer2D::CoverQuad(work, ready[i].tex, ready[i].px, ready[i].uvs, ready[i].color))
+            if (ok[i] && cover(work, ready[i]))
                 above = std::make_shared<OcclusionMask>(work);
         }
     }
     for (size_t i = 0; i < order.size(); ++i) {
         const Item& it = *order[i].item;
-        Renderer2D::SetHidden(hidden[i].get());
+        Renderer2D::SetHidden(hidden[i]);
         if (it.custom >= 0) {
             auto& fn = order[i].frame ? s.frameCustoms[it.custom] : s.cameraCustoms[it.custom];
             if (fn) fn(ctx);

@@ -1,6 +1,8 @@
 #include "platform/render/SvgFixups.h"
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <sstream>
 
 namespace {
 const char* kCoordinates[] = {"x1", "y1", "x2", "y2", "cx", "cy", "r", "fx", "fy"};
@@ -65,7 +67,10 @@ int SvgFixups::NormalizeGradients(std::string& svg) {
     return changed;
 }
 
-std::string SvgFixups::WithRasterSize(const std::string& svg, int width, int height) {
+namespace {
+// The root element's tag with its size replaced (and its view box, when
+// `viewBox` is not empty), filled without keeping the aspect.
+std::string withRoot(const std::string& svg, int width, int height, const std::string& viewBox) {
     const size_t open = svg.find("<svg");
     if (open == std::string::npos) return svg;
     const size_t close = svg.find('>', open);
@@ -86,7 +91,48 @@ std::string SvgFixups::WithRasterSize(const std::string& svg, int width, int hei
     drop("width");
     drop("height");
     drop("preserveAspectRatio");
+    if (!viewBox.empty()) {
+        drop("viewBox");
+        tag += " viewBox=\"" + viewBox + "\"";
+    }
     tag += " width=\"" + std::to_string(width) + "\" height=\"" + std::to_string(height) +
            "\" preserveAspectRatio=\"none\"";
     return svg.substr(0, open) + tag + svg.substr(close);
+}
+
+// The root element's view box: x, y, width, height.
+bool viewBoxOf(const std::string& svg, double box[4]) {
+    const size_t open = svg.find("<svg");
+    if (open == std::string::npos) return false;
+    const size_t close = svg.find('>', open);
+    if (close == std::string::npos) return false;
+    const size_t at = svg.find(" viewBox=", open);
+    if (at == std::string::npos || at > close || at + 10 >= close) return false;
+    const char quote = svg[at + 9];
+    const size_t end = svg.find(quote, at + 10);
+    if (end == std::string::npos || end > close) return false;
+    std::string text = svg.substr(at + 10, end - at - 10);
+    for (char& ch : text)
+        if (ch == ',') ch = ' ';
+    std::istringstream in(text);
+    in >> box[0] >> box[1] >> box[2] >> box[3];
+    return !in.fail() && box[2] > 0 && box[3] > 0;
+}
+}  // namespace
+
+std::string SvgFixups::WithRasterSize(const std::string& svg, int width, int height) {
+    return withRoot(svg, width, height, std::string());
+}
+
+std::string SvgFixups::WithRasterRegion(const std::string& svg, int fullWidth, int fullHeight, int x, int y,
+                                        int width, int height) {
+    double box[4];
+    if (fullWidth <= 0 || fullHeight <= 0 || width <= 0 || height <= 0 || x < 0 || y < 0 ||
+        x + width > fullWidth || y + height > fullHeight || !viewBoxOf(svg, box))
+        return std::string();
+    const double sx = box[2] / fullWidth, sy = box[3] / fullHeight;
+    char part[160];
+    std::snprintf(part, sizeof part, "%.17g %.17g %.17g %.17g", box[0] + x * sx, box[1] + y * sy, width * sx,
+                  height * sy);
+    return withRoot(svg, width, height, part);
 }

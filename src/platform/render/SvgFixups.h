@@ -14,4 +14,12 @@ int NormalizeGradients(std::string& svg);
 // into a rectangle of any shape. The text unchanged when it has no root
 // element or view box.
 std::string WithRasterSize(const std::string& svg, int width, int height);
+// A part of the picture as it rasterises at `fullWidth` x `fullHeight`
+// pixels: the `width` x `height` pixels whose top-left corner is at pixel
+// (x, y) of that raster, and nothing else (the root element's view box
+// narrowed to the part). The same pixels as that part of the whole raster,
+// up to the rounding of the edges' antialiasing. Empty when the picture has
+// no root element or view box, or the part lies outside it.
+std::string WithRasterRegion(const std::string& svg, int fullWidth, int fullHeight, int x, int y, int width,
+                             int height);
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 
 // How the process's allocator treats big blocks. Pictures, sounds and the
 // software renderer's surfaces are allocations of megabytes that come and
@@ -8,8 +9,11 @@
 // resident long after they are freed.
 class MemoryPolicy {
 public:
-    // Big blocks always get pages of their own, which go back to the system
-    // the moment they are freed. Call once at start-up, before the first
-    // big allocation.
-    static void ReturnBigBlocksOnFree();
+    // Blocks of kBigBlock bytes or more always get pages of their own, which
+    // go back to the system the moment they are freed. Call once at
+    // start-up, before the first big allocation. Returns whether the C
+    // library took the setting (false where there is none: not glibc, or
+    // under the address sanitizer, whose allocator is its own).
+    static bool ReturnBigBlocksOnFree();
+    static constexpr size_t kBigBlock = 256 * 1024;
 };

@@ -28,6 +28,7 @@ public:
     GameObject* ground = nullptr;
     GameObject* ledge = nullptr;
     std::vector<Rigidbody2D*> crowd;
+    Rigidbody2D* crate = nullptr;
     Vector2 feet{1, 2};
 
     void SetUp() override {
@@ -99,6 +100,24 @@ const Change kChanges[] = {
      true},
     {"CastsPassTheTriggerLedge", [](CastMemoTest& t) { t.ledge->GetComponent<BoxCollider2D>()->SetTrigger(true); },
      [](CastMemoTest&) { Physics2D::queriesHitTriggers = false; }, true},
+    {"ABodyOnTheCastsLayerIsSwitchedOff",
+     [](CastMemoTest& t) {
+         t.crate = t.DynamicBox("crate", {1, 1.35f}, {0.5f, 0.5f}, "Untagged", t.platform);
+         t.crate->SetBodyType(RigidbodyType2D::Kinematic);
+         t.Steps(1);
+     },
+     [](CastMemoTest& t) { t.crate->SetEnabled(false); }, true},
+    {"ABodyOnTheCastsLayerIsTeleported",
+     [](CastMemoTest& t) {
+         t.crate = t.DynamicBox("crate", {1, 1.35f}, {0.5f, 0.5f}, "Untagged", t.platform);
+         t.crate->SetBodyType(RigidbodyType2D::Kinematic);
+         t.Steps(1);
+     },
+     [](CastMemoTest& t) {
+         t.crate->gameObject->transform.localPosition.x = 9;
+         Physics2D::SyncTransforms();
+     },
+     true},
     {"ACrateFallsOntoTheLedgeOnTheCastsLayer", Nothing,
      [](CastMemoTest& t) {
          t.DynamicBox("crate", {1, 1.6f}, {0.5f, 0.5f}, "Untagged", t.platform);
@@ -129,6 +148,27 @@ TEST_P(CastMemoChange, KeptAnswerIsAFreshSweepsAnswer) {
 
 INSTANTIATE_TEST_SUITE_P(Changes, CastMemoChange, ::testing::ValuesIn(kChanges),
                          [](const ::testing::TestParamInfo<Change>& p) { return std::string(p.param.name); });
+
+// Memos on one mask share one look at its shapes a world change; one memo
+// looking first must not hide the change from another.
+TEST_F(CastMemoTest, MemosOnOneMaskEachSeeAChangeAnotherLookedAtFirst) {
+    CastMemo a, b;
+    const RaycastHit2D before = Cast(a);
+    Cast(b);
+    ledge->transform.localPosition.y = 0.5f;
+    Physics2D::SyncTransforms();
+    const RaycastHit2D fresh = Fresh();
+    EXPECT_TRUE(Same(Cast(b), fresh));
+    EXPECT_TRUE(Same(Cast(a), fresh));
+    EXPECT_FALSE(Same(before, fresh));
+    // Moved back: the same shapes as at first, and still a new look.
+    ledge->transform.localPosition.y = 1.f;
+    Physics2D::SyncTransforms();
+    EXPECT_TRUE(Same(Cast(b), before));
+    const long sweeps = a.Sweeps();
+    EXPECT_TRUE(Same(Cast(a), before));
+    EXPECT_GT(a.Sweeps(), sweeps);
+}
 
 TEST_F(CastMemoTest, StartingInsideAShapeFollowsTheQuerySetting) {
     feet = {1, 0.95f};  // the box starts inside the ledge

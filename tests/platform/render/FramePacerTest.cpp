@@ -1,6 +1,6 @@
 // The frame schedule under a cap, driven with hand-made clock readings (ns).
-#include <gtest/gtest.h>
 #include <cstdint>
+#include <gtest/gtest.h>
 #include <vector>
 #include "platform/render/FramePacer.h"
 
@@ -35,8 +35,8 @@ TEST(FramePacerTest, FramesKeepAFixedScheduleWhateverEachTookToDraw) {
 TEST(FramePacerTest, LateFramesShowAtOnceWithoutABurstAfterwards) {
     struct Case {
         const char* what;
-        int64_t late;             // how far past its deadline the frame is ready
-        int64_t nextGap;          // then: the gap to the frame after it
+        int64_t late;     // how far past its deadline the frame is ready
+        int64_t nextGap;  // then: the gap to the frame after it
     };
     const int64_t period = 16'666'667;
     const Case cases[] = {

@@ -16,3 +16,14 @@ TEST(SvgFixups, BoundingBoxGradientFractionsBecomePercentages) {
         EXPECT_EQ(s, c.out);
     }
 }
+
+TEST(SvgFixups, ARasterRegionNarrowsTheViewBoxToThatPart) {
+    const std::string svg = R"(<svg xmlns="http://www.w3.org/2000/svg" width="200" height="100" viewBox="10 20 400 200"><rect/></svg>)";
+    // Pixels (100, 50) to (164, 82) of a 800 x 400 raster: half a view-box unit a pixel.
+    EXPECT_EQ(SvgFixups::WithRasterRegion(svg, 800, 400, 100, 50, 64, 32),
+              R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="60 45 32 16" width="64" height="32" preserveAspectRatio="none"><rect/></svg>)");
+    struct Bad { int fw, fh, x, y, w, h; };
+    const Bad bad[] = {{800, 400, 790, 0, 64, 32}, {800, 400, -1, 0, 64, 32}, {800, 400, 0, 0, 0, 32}, {0, 400, 0, 0, 1, 1}};
+    for (const Bad& b : bad) EXPECT_EQ(SvgFixups::WithRasterRegion(svg, b.fw, b.fh, b.x, b.y, b.w, b.h), "") << b.x;
+    EXPECT_EQ(SvgFixups::WithRasterRegion(R"(<svg width="20" height="10"><rect/></svg>)", 20, 10, 0, 0, 5, 5), "");
+}
