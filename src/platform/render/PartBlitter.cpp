@@ -247,14 +247,8 @@ struct Kernel {
     uint32_t keepX = 0;
 };
 
-// One row of a quad: pixels [xs, xe) of `row`, texel coordinates (16.16,
-// less half a texel) starting at (sf, tf) and stepping (ds, dt). Clamp:
-// the row reaches past the texture's margin, so indices are held to it.
-//
-// Every path takes the same shortcuts, in the order they pay: four clear
-// texels draw nothing; four equal texels need no mixing; an opaque result
-// covers the destination without reading it. Cartoon art is mostly flat
-// fills inside clear margins, so most pixels take one of them.
+// The upper-left texel of the four a sample mixes. Clamp: the row reaches
+// past the texture's margin, so indices are held to it.
 template <bool Clamp>
 inline const uint32_t* texelsAt(const Source& src, int32_t sf, int32_t tf) {
     int ix = sf >> 16, iy = tf >> 16;
@@ -265,6 +259,11 @@ inline const uint32_t* texelsAt(const Source& src, int32_t sf, int32_t tf) {
     return src.origin() + iy * src.stride + ix;
 }
 
+// One row of a quad: pixels [xs, xe) of `row`, texel coordinates (16.16,
+// less half a texel) starting at (sf, tf) and stepping (ds, dt). Four
+// clear texels draw nothing and four equal ones need no mixing. The vector
+// loop below mixes two pixels at a time without those branches (they cost
+// it more in mispredictions than they save), and rounds alike.
 template <bool Clamp>
 void spanPlain(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int32_t dt, const Source& src,
                const Kernel& k) {

@@ -13,7 +13,10 @@ class OcclusionMask;
 // triangles' cost. Pixels look as the filtered copies of the GL path do.
 //
 // The pixels of a texture are read back once, the first time it is drawn
-// here, and kept (premultiplied) until the texture is forgotten.
+// here, and kept (premultiplied, with a table of its opaque texels) until
+// the texture is forgotten. With the render queue's occlusion mask, what
+// opaque parts drawn later cover is not drawn at all: a crowd's figures
+// overlap many times over.
 // Accelerated renderers and drawing into a texture never come here.
 class PartBlitter {
 public:
@@ -38,9 +41,9 @@ public:
     static bool Enabled();
 
     // The pixel loops: the plain C++ one (every build, the web's too) and
-    // the vector ones this processor runs. Draw uses BestPath unless a test
-    // or benchmark picks another to compare them; a path this build or
-    // processor lacks falls back to the best one below it.
+    // the SSE2 one where the build targets it; both draw the same pixels.
+    // Draw uses BestPath unless a test picks another to compare them; a
+    // loop this build lacks falls back to the plain one.
     enum class Path { Plain, Sse2 };
     static Path BestPath();
     static void SetPath(Path path);
