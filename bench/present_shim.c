@@ -1,7 +1,7 @@
 /* Frame timing for bench/frames.sh, the same for every program it measures.
  * Loaded with LD_PRELOAD into a program that uses SDL 2, it wraps the three
  * calls that show a finished frame (SDL_RenderPresent, SDL_GL_SwapWindow,
- * SDL_UpdateWindowSurface) and, after each one returns, appends a line to the
+ * SDL_UpdateWindowSurface, SDL_UpdateWindowSurfaceRects) and, after each one returns, appends a line to the
  * file named by BENCH_FRAMES_FILE:
  *
  *     <monotonic ns> <process CPU ns> <peak resident KiB>
@@ -77,6 +77,16 @@ void SDL_GL_SwapWindow(SDL_Window* w) {
     depth++;
     real(w);
     if (--depth == 0) mark();
+}
+
+/* A window whose frames change in places may hand over only those. */
+int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const void* rects, int n) {
+    static int (*real)(SDL_Window*, const void*, int);
+    if (!real) real = (int (*)(SDL_Window*, const void*, int))next("SDL_UpdateWindowSurfaceRects");
+    depth++;
+    int rc = real(w, rects, n);
+    if (--depth == 0) mark();
+    return rc;
 }
 
 int SDL_UpdateWindowSurface(SDL_Window* w) {

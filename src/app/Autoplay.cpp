@@ -68,6 +68,16 @@ bool Autoplay::Interrupted() {
     return false;
 }
 
+bool Autoplay::TraceTo(const std::string& path) {
+    battle_.trace = nullptr;
+    trace_.close();
+    trace_.clear();
+    trace_.open(path, std::ios::out | std::ios::trunc);
+    if (!trace_) return false;
+    battle_.trace = &trace_;
+    return true;
+}
+
 void Autoplay::OnDisable() { fingers_.LiftAll(); }
 void Autoplay::OnDestroy() { fingers_.LiftAll(); }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <fstream>
 #include <string>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
@@ -14,7 +15,7 @@
 // follows the player from scene to scene, and it keeps the balance log of
 // every battle it played.
 //
-// Console: `autoplay on|off|status|until STAGE [SECONDS]|report FILE|checkpoints DIR`,
+// Console: `autoplay on|off|status|until STAGE [SECONDS]|report FILE|checkpoints DIR|trace FILE`,
 // and `--autoplay` on the command line.
 class Autoplay : public Component {
     BG_COMPONENT(Autoplay)
@@ -36,6 +37,8 @@ public:
     // key_stage at which it stops at the hub (75: the whole campaign).
     void StopAt(int keyStage) { menus_.stopAtStage = keyStage; }
     void CheckpointsIn(const std::string& dir) { menus_.checkpointDir = dir; }
+    // Writes the battle trace (AutoplayBattle::trace) to `path`; false when it cannot be made.
+    bool TraceTo(const std::string& path);
 
     void Update() override;
     void OnDisable() override;
@@ -50,4 +53,5 @@ private:
     AutoplayFingers fingers_;
     AutoplayBattle battle_;
     AutoplayMenus menus_;
+    std::ofstream trace_;
 };

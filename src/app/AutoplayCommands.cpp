@@ -15,7 +15,7 @@
 #include "state/GameManager.h"
 
 namespace {
-constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR";
+constexpr const char* kUsage = "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR | trace FILE";
 // Game seconds `until` waits for the next stage to be won before it gives
 // up: a stage that holds out takes dozens of tries and rounds for coins
 // between them, each with its hub visit (some 500 times faster than real
@@ -87,7 +87,7 @@ void AutoplayCommands::Register() {
         c.Print(line);
         return true;
     });
-    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|battles N [SECONDS]|report FILE|checkpoints DIR — plays the game by itself (until: SECONDS of game time allowed per stage won; battles: plays N more battles, won or lost, SECONDS of game time allowed for each; report: the battle log as CSV, kept up to date after every battle; checkpoints: a copy of the saved game in DIR/stage-NN before each try of a new stage)",
+    Console::Register("autoplay", "autoplay on|off|status|until STAGE [SECONDS]|battles N [SECONDS]|report FILE|checkpoints DIR|trace FILE — plays the game by itself (until: SECONDS of game time allowed per stage won; battles: plays N more battles, won or lost, SECONDS of game time allowed for each; report: the battle log as CSV, kept up to date after every battle; checkpoints: a copy of the saved game in DIR/stage-NN before each try of a new stage; trace: twice a game second of every battle, what the bot sees and does, to FILE)",
                       [](Console::Context& c) {
         if (c.args.empty()) { c.error = kUsage; return false; }
         const std::string& what = c.args[0];
@@ -122,6 +122,14 @@ void AutoplayCommands::Register() {
                 return false;
             }
             Autoplay::Begin()->CheckpointsIn(dir);
+            return true;
+        }
+        if (what == "trace" && c.args.size() == 2) {
+            const std::string path = ValueText::Unquote(c.args[1]);
+            if (!Autoplay::Begin()->TraceTo(path)) {
+                c.error = "cannot write the battle trace to " + path;
+                return false;
+            }
             return true;
         }
         if (what == "battles" && (c.args.size() == 2 || c.args.size() == 3)) {

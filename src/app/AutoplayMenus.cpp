@@ -6,12 +6,16 @@
 #include <system_error>
 #include "app/AutoplayBattle.h"
 #include "app/AutoplayFingers.h"
+#include "app/AutoplayGems.h"
 #include "app/ControlTouch.h"
 #include "flow/WindowStage.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Log.h"
 #include "platform/storage/PlayerPrefs.h"
 #include "platform/render/Display.h"
+#include "screens/SystemHero.h"
+#include "screens/SystemSkill.h"
+#include "screens/SystemWeapon.h"
 #include "platform/ui/Button.h"
 #include "state/GameManager.h"
 #include "state/SaveGameController.h"
@@ -36,6 +40,17 @@ constexpr int kMostFarmedInARow = 6;
 constexpr int kLeaderSaves = 60000;
 // Health potions kept in stock, and what one costs in the shop.
 constexpr int kPotionsKept = 3, kPotionGems = 30;
+// Mana potions kept for the monster house of a kill stage from this stage
+// index on, and what one costs.
+constexpr int kManaKept = 4, kManaGems = 20, kManaFromStage = 40, kPotionsForHouse = 2;
+
+// The newest stage is a kill stage from kManaFromStage on, and the hero has
+// no laser: it will shoot the monster house down.
+bool LateKillStage() {
+    const int s = std::min(GameManager::key_stage, 74);
+    const bool laser = GameManager::levelWeapon[8] > 0 || GameManager::levelWeapon[9] > 0;
+    return ((s + 1) % 5 == 1 || (s + 1) % 5 == 2) && s >= kManaFromStage && !laser;
+}
 // Frames a rewarded video runs (five seconds) and a little more.
 constexpr int kVideoFrames = 360;
 // Frames a skill preview on the skill screen may take.
@@ -57,24 +72,35 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
     // A weapon page: look at the next weapon, unlock and equip it when the
     // pieces allow, then upgrade whichever is equipped.
     auto page = [](const char* tab, const char* next, const char* equipped) {
-        const int weight = std::string(tab) == "btnSword" ? 3 : 1;
-        return std::vector<Step>{{S::TapIfThere, tab},         {S::TapIfThere, next},     {S::TapIfThere, "btnUnlock"},
-                                 {S::TapIfThere, "btnPick"},   {S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}};
+        const bool sword = std::string(tab) == "btnSword";
+        const int weight = sword ? 3 : 1;
+        std::vector<Step> steps{{S::TapIfThere, tab}, {S::TapIfThere, next}, {S::TapIfThere, "btnUnlock"}, {S::Unlock, "btnUpgrade"},
+                                {S::TapIfThere, "btnPick"}};
+        // The gun that suits the stage ahead (see "@gunForStage").
+        if (!sword) steps.insert(steps.end(), {{S::TapIfThere, "@gunForStage"}, {S::TapIfThere, "btnPick"}});
+        steps.insert(steps.end(), {{S::TapIfThere, equipped}, {S::Spend, "btnUpgrade", weight, weight > 1}});
+        return steps;
     };
     // The hero screen: every hero's books learned and its tier awakened
     // while the experience allows (awakening a locked hero unlocks it),
     // then the strongest owned hero picked and upgraded.
     std::vector<Step> hero;
     for (const char* h : {"btnHero0", "btnHero1", "btnHero2"}) {
-        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
+        hero.insert(hero.end(), {{S::TapIfThere, h}, {S::Unlock, "btnUpgrade"}, {S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnLearn"},
                                  {S::TapIfThere, "btnCloseTier"}});
         for (int again = 0; again < 3; ++again)
             hero.insert(hero.end(), {{S::TapIfThere, "btnUpgradeTier"}, {S::TapIfThere, "btnCloseTier"}});
     }
-    hero.insert(hero.end(), {{S::TapIfThere, "@hero"}, {S::TapIfThere, "btnPick"}, {S::Spend, "btnUpgrade", 3, true}});
+    // The coins go to the newest hero, who soon outgrows the others; the
+    // strongest one today goes into battle.
+    hero.insert(hero.end(), {{S::TapIfThere, "@hero"}, {S::Spend, "btnUpgrade", 3, true}, {S::TapIfThere, "@bestHero"},
+                             {S::TapIfThere, "btnPick"}});
     std::vector<Step> weapon;
-    for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun"),
-                    page("btnWing", "@nextWing", "@wing")})
+    // Not the wings: their shot, a third of the fourth sword stroke, is
+    // weaker than the stroke it replaces (and the gun's every eleventh shot
+    // with any but the first), so neither their levels nor the next pair
+    // are worth a coin.
+    for (auto& p : {page("btnSword", "@nextSword", "@sword"), page("btnGun", "@nextGun", "@gun")})
         weapon.insert(weapon.end(), p.begin(), p.end());
     return {
         {"missions", "btnQuest",
@@ -86,7 +112,8 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
         // Health potions on the shop's items page, a few kept in stock: a
         // full heal in a fight that goes wrong.
         {"potion", "btnShop",
-         {{S::TapIfThere, "btnTab2"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}}},
+         {{S::TapIfThere, "btnTab2"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"}, {S::TapIfThere, "@potion"},
+          {S::TapIfThere, "@mana"}, {S::TapIfThere, "@mana"}, {S::TapIfThere, "@mana"}, {S::TapIfThere, "@mana"}}},
         {"hero", "btnHero", hero},
         {"tier", "btnUpgradeTier", {{S::Spend, "btnLearn"}}},
         {"weapon", "btnWp", weapon},
@@ -101,27 +128,67 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 
 std::string AutoplayMenus::Resolve(const std::string& control) {
     if (control == "@potion") {
-        // Bought while fewer than three are kept and the gems for the unit stay.
-        const bool buy = GameManager::itemSupport[0] < kPotionsKept && GameManager::totalGem >= kPotionGems + AutoplayBattle::kUnitGems;
+        // Bought while fewer than three are kept, from gems no wish needs;
+        // two before a late kill stage whatever the wish (the hero stands
+        // before the monster house while it shoots it down).
+        const bool buy = (GameManager::itemSupport[0] < kPotionsKept && AutoplayGems::Spare(kPotionGems)) ||
+                         (LateKillStage() && GameManager::itemSupport[0] < kPotionsForHouse && GameManager::totalGem >= kPotionGems);
         return buy ? "btnBuySupport0" : "";
     }
-    if (control == "@hero") {
-        // The newest owned hero: each is stronger than the one before and
-        // soon overtakes its levels, so the coins go to it.
-        int h = 0;
-        for (int i = 1; i < 3; ++i)
-            if (GameManager::levelHero[static_cast<size_t>(i)] > 0) h = i;
-        return "btnHero" + std::to_string(h);
+    if (control == "@mana") {
+        // Mana potions for a late kill stage: each fires the gun at the
+        // monster house for a while without using the magazine, faster; a
+        // few of them bring it down. They come before any wish: a stage
+        // that holds the campaign up is what the gems are for.
+        const bool buy = LateKillStage() && GameManager::itemSupport[1] < kManaKept && GameManager::totalGem >= kManaGems;
+        return buy ? "btnBuySupport1" : "";
+    }
+    if (control == "@hero") return "btnHero" + std::to_string(NewestHero());
+    if (control == "@gunForStage") {
+        // The best gun owned. (A laser cannot hurt the monster house, whose
+        // fall also wins a kill stage, but it strikes the whole pack: with
+        // one the enemies are killed instead.)
+        for (int w = 9; w >= 5; --w)
+            if (GameManager::levelWeapon[static_cast<size_t>(w)] > 0) return "btnWeapon" + std::to_string(w);
+        return "";
+    }
+    if (control == "@bestHero") {
+        // Health times damage at today's levels and tiers: a hero just
+        // unlocked at level 1 waits until its levels overtake the others'.
+        int best = 0;
+        double most = -1;
+        for (int h = 0; h < 3; ++h) {
+            if (GameManager::levelHero[static_cast<size_t>(h)] <= 0) continue;
+            const int tier = GameManager::levelTierHero[static_cast<size_t>(h)];
+            double health = GameManager::HeroStat(h, GameManager::StatHealth), damage = GameManager::HeroStat(h, GameManager::StatDamage);
+            if (tier >= 2) health += static_cast<int>(health / 10);
+            if (tier >= 4) damage += static_cast<int>(damage / 10);
+            if (health * damage > most) {
+                most = health * damage;
+                best = h;
+            }
+        }
+        return "btnHero" + std::to_string(best);
     }
     // Weapon slots are "btnWeapon" + weapon index: swords 0..4, guns 5..9, wings 10..12.
-    const int sword = GameManager::idSword, gun = 5 + GameManager::idGun, wing = 10 + GameManager::idWings;
+    const int sword = GameManager::idSword, gun = 5 + GameManager::idGun;
+    // The next weapon of a kind is the best one above the equipped that is
+    // owned or whose pieces are complete (a boss may have paid the pieces
+    // of one two steps up); when none is, the one gems are saved for (shown
+    // so it can be bought), else the one just above.
+    auto next = [](int equipped, int last) {
+        for (int w = last; w > equipped; --w)
+            if (GameManager::levelWeapon[static_cast<size_t>(w)] > 0 ||
+                GameManager::pieceWeapon[static_cast<size_t>(w)] >= GameManager::maxPiece[static_cast<size_t>(w)])
+                return w;
+        if (const int wished = AutoplayGems::WishedWeapon(); wished > equipped && wished <= last) return wished;
+        return equipped < last ? equipped + 1 : -1;
+    };
     int w = -1;
     if (control == "@sword") w = sword;
-    else if (control == "@nextSword") w = sword < 4 ? sword + 1 : -1;
+    else if (control == "@nextSword") w = next(sword, 4);
     else if (control == "@gun") w = gun;
-    else if (control == "@nextGun") w = gun < 9 ? gun + 1 : -1;
-    else if (control == "@wing") w = GameManager::idWings >= 0 ? wing : -1;
-    else if (control == "@nextWing") w = wing < 12 ? wing + 1 : -1;
+    else if (control == "@nextGun") w = next(gun, 9);
     else return control;
     return w < 0 ? std::string() : "btnWeapon" + std::to_string(w);
 }
@@ -297,6 +364,32 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             NextStep();
             return;
         }
+        if (s.kind == Step::Unlock) {
+            // The shown hero or weapon is locked and its gem price is the
+            // wish (or left over): one tap unlocks it.
+            std::string item;
+            bool locked = false;
+            const int gems = GemStep(e.what, item, locked);
+            if (locked && gems > 0 && AutoplayGems::May(item, gems)) {
+                before_ = Fingerprint();
+                if (fingers.Tap(control, window)) {
+                    wait_ = kSettle;
+                    tapped_ = true;
+                    ++step_;
+                    retries_ = 0;
+                    return;
+                }
+            }
+            NextStep();
+            return;
+        }
+        if (tapped_ && (step_ > 0 && e.steps[static_cast<size_t>(step_ - 1)].kind == Step::Unlock)) {
+            tapped_ = false;
+            if (Fingerprint() != before_) {
+                ++upgrades_;
+                log.AddUpgrade(e.what);
+            }
+        }
         if (s.kind != Step::Spend) {
             Button* b = control.empty() ? nullptr : ControlTouch::Find(control, window);
             if (fingers.Tap(b)) {
@@ -342,13 +435,16 @@ void AutoplayMenus::Hub(AutoplayFingers& fingers, BalanceLog& log) {
             leadBought_ = leadBought_ || leading_;
             log.AddUpgrade(e.what);
             spent_ += coinsAtTap_ - GameManager::totalCoin;
-            // Gems below the unit's price are kept for the battle.
-            if (GameManager::totalGem < gemsAtTap_ && GameManager::totalGem <= AutoplayBattle::kUnitGems) {
-                NextStep();
-                return;
-            }
         }
         if (spent_ >= budget_) {
+            NextStep();
+            return;
+        }
+        // A step priced in gems is bought only when it is the wish, or from
+        // what the wish leaves over.
+        std::string item;
+        bool locked = false;
+        if (const int gems = GemStep(e.what, item, locked); locked || !AutoplayGems::May(item, gems)) {
             NextStep();
             return;
         }
@@ -426,8 +522,12 @@ int AutoplayMenus::PickStage(const BalanceLog& log) {
             GameManager::maxPiece[w] <= kMostPiecesToFarm && open(s))
             return s;
     }
+    // A boss stage is the quickest round (the boss's fall ends it) and the
+    // only replay that pays gems: the newest one won lately comes first.
     for (int s = newest - 1; s >= 0; --s)
-        if ((s + 1) % 5 != 0 && open(s)) return s;
+        if ((s + 1) % 5 == 0 && open(s)) return s;
+    for (int s = newest - 1; s >= 0; --s)
+        if (open(s)) return s;
     return newest;
 }
 
@@ -518,7 +618,45 @@ bool AutoplayMenus::SaveCheckpoint(const std::string& dir, int stage, std::strin
 
 bool AutoplayMenus::NextLevelInGems(const std::string& what) {
     // Heroes take coins up to level 10, weapons up to level 5.
-    if (what == "hero") return GameManager::levelHero[static_cast<size_t>(std::clamp(GameManager::idHero, 0, 2))] >= 10;
+    if (what == "hero") return GameManager::levelHero[static_cast<size_t>(NewestHero())] >= 10;
     if (what == "weapon") return GameManager::levelWeapon[static_cast<size_t>(std::clamp(GameManager::idSword, 0, 4))] >= 5;
     return false;
+}
+
+int AutoplayMenus::GemStep(const std::string& what, std::string& item, bool& locked) {
+    locked = false;
+    if (what == "hero") {
+        const SystemHero* screen = FindObjectOfType<SystemHero>();
+        if (!screen) return 0;
+        const int h = screen->idHr;
+        locked = GameManager::levelHero[static_cast<size_t>(std::clamp(h, 0, 2))] == 0;
+        item = locked ? AutoplayGems::HeroUnlock(h) : AutoplayGems::HeroLevel(h);
+        return AutoplayGems::HeroStep(h);
+    }
+    if (what == "weapon") {
+        const SystemWeapon* screen = FindObjectOfType<SystemWeapon>();
+        if (!screen) return 0;
+        const int w = screen->idbtnWeapon;
+        locked = GameManager::levelWeapon[static_cast<size_t>(std::clamp(w, 0, 12))] == 0;
+        item = locked ? AutoplayGems::WeaponUnlock(w) : AutoplayGems::WeaponLevel(w);
+        return AutoplayGems::WeaponStep(w);
+    }
+    if (what == "skill") {
+        const SystemSkill* screen = FindObjectOfType<SystemSkill>();
+        if (!screen) return 0;
+        item = AutoplayGems::SkillLevel(screen->SelectedRow());
+        return AutoplayGems::SkillStep(screen->SelectedRow());
+    }
+    if (what == "master") {
+        item = AutoplayGems::MasterLevel();
+        return AutoplayGems::MasterStep();
+    }
+    return 0;
+}
+
+int AutoplayMenus::NewestHero() {
+    int h = 0;
+    for (int i = 1; i < 3; ++i)
+        if (GameManager::levelHero[static_cast<size_t>(i)] > 0) h = i;
+    return h;
 }

@@ -13,8 +13,8 @@ class AutoplayFingers;
 // one rule: the hero's and the sword's upgrades take turns to lead a visit,
 // and the leader may spend all the coins on hand; every other upgrade
 // control may spend its share when its turn comes (the hero's and the
-// sword's three parts, every other one part), and gems only above the
-// unit's call price. It taps the control
+// sword's three parts, every other one part), and gems only for the wish
+// of AutoplayGems (or what it leaves over). It taps the control
 // until the share is spent or a tap buys nothing, then moves on. First it
 // claims what the missions and the daily reward have earned. Screens the build does not have yet (the hub's coming-soon
 // window) are closed at once. Then it opens the map, takes any star
@@ -37,7 +37,7 @@ public:
 private:
     // One step of an upgrade screen's visit.
     struct Step {
-        enum Kind { Tap, TapIfThere, Spend, Claim, Wait } kind;
+        enum Kind { Tap, TapIfThere, Spend, Unlock, Claim, Wait } kind;
         std::string control;
         int weight = 1;  // a Spend step's part of the coins, against the others left; a Wait's frames
         bool lead = false;  // may lead a visit: then it may spend all the coins
@@ -56,6 +56,11 @@ private:
     void NextStep();
     // The leading upgrade of this screen is past its coin-priced levels.
     static bool NextLevelInGems(const std::string& what);
+    // The last of the three heroes that is owned.
+    static int NewestHero();
+    // What the upgrade button of the open screen `what` buys next, in the
+    // wish list's names, and its gem price (0 when it is priced in coins).
+    static int GemStep(const std::string& what, std::string& item, bool& locked);
 
     void Hub(AutoplayFingers& fingers, BalanceLog& log);
     void Map(AutoplayFingers& fingers, const BalanceLog& log);

@@ -161,7 +161,7 @@ void EnemyController::UpdateShadow() {
     if (!shadow) return;
     Vector3 p = Position();
     RaycastHit2D ground = Physics2D::BoxCast({p.x, p.y + 0.1f}, {0.7f, 0.1f}, 0, {0, -1}, 8.f,
-                                             LayerMask::GetMask("Platform"));
+                                             LayerMask::GetMask("Platform"), groundCast_);
     if (!ground) return;
     // The surface met, not the ledge object's origin: the floor's object
     // sits at the middle of its thick box.

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/CastMemo.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Tween.h"
 #include "platform/physics/Physics2D.h"
@@ -134,6 +135,9 @@ private:
     // The per-frame steps, in order.
     void FitToFigure();
     void UpdateShadow();
+    // The ground under the feet, found again only when the feet or the
+    // ground have moved.
+    CastMemo groundCast_;
     bool BattleFrozen();
     void AdvanceClocks();
     void ClampPosition();

@@ -5,6 +5,7 @@
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Math.h"
+#include "platform/physics/CastMemo.h"
 
 class BarHpController;
 class EffectPlayerController;
@@ -146,6 +147,9 @@ public:
 private:
     // Per-frame steps, in order.
     void UpdateShadow();
+    // The ground under the feet, found again only when the feet or the
+    // ground have moved.
+    CastMemo groundCast_;
     bool StoppedByBattle();
     void ClampPosition();
     void CheckFalling();

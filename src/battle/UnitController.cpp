@@ -112,7 +112,7 @@ void UnitController::UpdateShadow() {
     if (!shadow) return;
     Vector3 p = transform().position();
     RaycastHit2D ground = Physics2D::BoxCast({p.x, p.y + 0.1f}, {0.7f, 0.1f}, 0, {0, -1}, 8.f,
-                                             LayerMask::GetMask("Platform"));
+                                             LayerMask::GetMask("Platform"), groundCast_);
     if (!ground) return;
     const float py = ground.point.y;
     shadow->transform.SetPosition({p.x, py + 0.1f, 0});

@@ -2,6 +2,7 @@
 #include <string>
 #include "platform/core/Component.h"
 #include "platform/core/GameObject.h"
+#include "platform/physics/CastMemo.h"
 #include "platform/core/Routine.h"
 #include "platform/core/Tween.h"
 
@@ -78,6 +79,9 @@ public:
 
 private:
     void UpdateShadow();
+    // The ground under the feet, found again only when the feet or the
+    // ground have moved.
+    CastMemo groundCast_;
     void ClampPosition();
     void FaceDirection(bool right);
     void SetVelocityX(float x);

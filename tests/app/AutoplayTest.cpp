@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
+#include <array>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include "GameScriptFixture.h"
+#include "app/AutoplayGems.h"
 #include "app/BalanceLog.h"
+#include "platform/core/ProcessReset.h"
+#include "state/GameManager.h"
 
 namespace {
 using AutoplayScript = GameScriptFixture;
@@ -20,8 +24,10 @@ std::string readFile(const std::filesystem::path& p) {
 // buys with the coins a new player has, and leaves its log behind.
 TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     const auto csv = dir / "balance.csv";
+    const auto trace = dir / "trace.txt";
     auto r = Run("scene LoadingFirst\n"
                  "autoplay on\n"
+                 "autoplay trace " + trace.string() + "\n"
                  "autoplay until 2 900\n"
                  "expect GameManager.key_stage 2\n"
                  "autoplay report " + csv.string() + "\n"
@@ -41,6 +47,11 @@ TEST_F(AutoplayScript, PlaysAFreshInstallThroughTheFirstStagesAndLogsThem) {
     std::getline(rows, first);
     std::getline(rows, second);
     EXPECT_NE(second.find("guided"), std::string::npos) << "nothing bought before the second battle: " << second;
+    // The trace follows both battles, the hero and what the bot does.
+    const std::string traced = readFile(trace);
+    EXPECT_NE(traced.find(" stage 1 sword hp "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" stage 2 "), std::string::npos) << traced.substr(0, 400);
+    EXPECT_NE(traced.find(" k0@"), std::string::npos) << "no enemy traced: " << traced.substr(0, 400);
 }
 
 // The soak replays the campaign in pieces: a run started from the saved
@@ -80,7 +91,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         std::string line, message;
     };
     const Case cases[] = {
-        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR"},
+        {"autoplay", "usage: autoplay on | off | status | until STAGE [SECONDS] | battles N [SECONDS] | report FILE | checkpoints DIR | trace FILE"},
         {"autoplay sideways", "usage: autoplay on"},
         {"autoplay until 0", "autoplay until needs a stage count from 1 to 75"},
         {"autoplay until 76", "autoplay until needs a stage count from 1 to 75"},
@@ -90,6 +101,7 @@ TEST_F(AutoplayScript, BadRequestsAreRefusedWithTheirReason) {
         {"autoplay checkpoints /proc/no-such-folder", "cannot make the checkpoint folder /proc/no-such-folder"},
         {"autoplay report /tmp/x.csv", "autoplay is off: nothing was played"},
         {"autoplay on\nautoplay report /no/such/folder/x.csv", "cannot write /no/such/folder/x.csv"},
+        {"autoplay trace /no/such/folder/t.txt", "cannot write the battle trace to /no/such/folder/t.txt"},
         {"autoplay on\nautoplay until 1 30", "autoplay won no stage in 30 game seconds"},
         {"draw sometimes", "usage: draw every | draw asked"},
     };
@@ -130,3 +142,106 @@ TEST(BalanceLog, RowsCountTriesPerStageAndCarryTheUpgradesBoughtBefore) {
     EXPECT_EQ(log.Pending().at("skill"), 1);
 }
 }  // namespace
+
+namespace {
+// The state the wish list reads, set up for one case.
+struct Holdings {
+    std::array<int, 3> heroes{1, 0, 0};
+    int idHero = 0, idSword = 0, idGun = 0, master = 1;
+    std::array<int, 13> weapons{1, 0, 0, 0, 0, 1, 0, 0, 0, 0, 0, 0, 0};
+    std::array<int, 13> pieces{};
+    std::array<int, 6> skills{1, 1, 1, 1, 1, 1};
+    void Apply() const {
+        GameManager::levelHero = heroes;
+        GameManager::idHero = idHero;
+        GameManager::idSword = idSword;
+        GameManager::idGun = idGun;
+        GameManager::levelMaster = master;
+        GameManager::levelWeapon = weapons;
+        GameManager::pieceWeapon = pieces;
+        GameManager::levelSkill = skills;
+    }
+};
+}  // namespace
+
+// Gems go to one wish at a time, the biggest step first: a locked hero,
+// the next sword, a laser gun, then the levels past the coin cap, the
+// cheapest first, then the skills.
+TEST(AutoplayGems, TheWishListPutsTheBiggestStepFirst) {
+    ProcessReset::RunAll();
+    struct Case {
+        const char* what;
+        Holdings h;
+        std::string item;
+        int price;
+    };
+    Holdings start;
+    Holdings sword1Pieces0 = start;  // every hero owned
+    sword1Pieces0.heroes = {1, 1, 1};
+    Holdings sword1Pieces = sword1Pieces0;  // the second sword's pieces all there: the third
+    sword1Pieces.pieces[1] = 2;
+    Holdings gun0 = start;  // the first laser is wished for over the guns that shoot
+    gun0.weapons = {1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0};
+    gun0.heroes = {1, 1, 1};
+    gun0.master = 20;
+    Holdings sword2 = sword1Pieces0;  // the third sword equipped, the fourth far off
+    sword2.idSword = 2;
+    sword2.weapons[2] = 5;
+    Holdings sword3Pieces = sword2;  // ... its pieces all there: no gems for it
+    sword3Pieces.pieces[3] = 50;
+    Holdings allSwords = sword2;  // the fourth sword at the coin cap, hero 1 owned
+    allSwords.idSword = 4;
+    allSwords.weapons[4] = 5;
+    allSwords.heroes = {10, 12, 0};  // the third hero locked
+    Holdings hero2 = allSwords;  // every hero; the master at the coin cap
+    hero2.heroes = {10, 12, 10};
+    hero2.idHero = 2;
+    hero2.master = 10;
+    Holdings master20 = hero2;  // master done: a laser gun next
+    master20.master = 20;
+    master20.idGun = 2;
+    master20.weapons[7] = 5;
+    Holdings laser = master20;  // the best laser owned: the levels
+    laser.idGun = 4;
+    laser.weapons[9] = 5;
+    Holdings masterCheap = laser;  // the master at the coin cap: its 50 is the cheapest level
+    masterCheap.master = 10;
+    Holdings top = laser;  // sword, hero and gun at the top: the skills, the lower first
+    top.weapons[4] = 10;
+    top.heroes[2] = 20;
+    top.weapons[9] = 10;
+    top.skills = {1, 1, 1, 1, 9, 6};
+    Holdings done = top;
+    done.skills = {1, 1, 1, 1, 10, 10};
+    for (const Case& c : std::vector<Case>{
+             {"a new player: the second hero", start, "hero 1 unlock", 200},
+             {"then the second sword", sword1Pieces0, "weapon 1 unlock", 220},
+             {"its pieces are there: the third", sword1Pieces, "weapon 2 unlock", 300},
+             {"the first laser", gun0, "weapon 8 unlock", 400},
+             {"the fourth sword is far off", sword2, "weapon 3 unlock", 500},
+             {"its pieces are complete: the fifth", sword3Pieces, "weapon 4 unlock", 800},
+             {"the next hero", allSwords, "hero 2 unlock", 500},
+             {"a laser before any level", hero2, "weapon 8 unlock", 400},
+             {"a laser gun", master20, "weapon 8 unlock", 400},
+             {"the cheapest level: the hero's", laser, "hero 2 level", 170},
+             {"the cheapest level: the master's", masterCheap, "master level", 50},
+             {"the skills, the lower first", top, "skill 5 level", 25},
+             {"nothing left", done, "", 0},
+         }) {
+        c.h.Apply();
+        const AutoplayGems::Wish w = AutoplayGems::Next();
+        EXPECT_EQ(w.item, c.item) << c.what;
+        EXPECT_EQ(w.price, c.price) << c.what;
+    }
+
+    // While the wish waits, other gem steps only take what it leaves over.
+    masterCheap.Apply();  // wish: the master level at 50
+    GameManager::totalGem = 60;
+    EXPECT_TRUE(AutoplayGems::May(AutoplayGems::MasterLevel(), 50));
+    EXPECT_FALSE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 20));  // 40 would stay
+    EXPECT_TRUE(AutoplayGems::May(AutoplayGems::HeroLevel(2), 10));   // 50 would stay
+    EXPECT_FALSE(AutoplayGems::Spare(30));                  // a potion
+    EXPECT_TRUE(AutoplayGems::Spare(10));                   // the unit: 50 stay
+    EXPECT_FALSE(AutoplayGems::May(AutoplayGems::MasterLevel(), 70));  // dearer than the purse
+    ProcessReset::RunAll();
+}

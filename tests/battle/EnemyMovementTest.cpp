@@ -182,3 +182,42 @@ TEST_F(EnemyTest, AFigureWithoutAttackOrDeathArtStillFightsAndLeaves) {
     EXPECT_FALSE(body);
     EXPECT_TRUE(GameManager::AllEnemies.empty());
 }
+
+// A fighter that stands still keeps its last look at the ground for its
+// shadow; whatever changes under it must still move the shadow at once.
+TEST_F(EnemyTest, ShadowsFollowTheGroundUnderFightersThatStandStill) {
+    PlayerController* hero = Hero(0, 3);
+    EnemyController* enemy = Enemy(0, 6, 3, hero);
+    GameManager::isStop = true;
+    Frames(2);
+    struct Fighter {
+        const char* who;
+        GameObject* root;
+        GameObject* shadow;
+        float lift;  // how far above the surface the shadow is put
+    };
+    const Fighter fighters[] = {{"hero", hero->gameObject, hero->Shadow.get(), 0.f},
+                                {"enemy", enemy->gameObject, enemy->Shadow.get(), 0.1f}};
+    for (const Fighter& f : fighters) {
+        ASSERT_NE(f.shadow, nullptr);
+        auto* rb = f.root->GetComponent<Rigidbody2D>();
+        rb->SetBodyType(RigidbodyType2D::Kinematic);  // hangs where it is
+        rb->SetVelocity({0, 0});
+    }
+    auto expectSurface = [&](float top, const char* after) {
+        Frames(2);  // a physics step takes the change in, the next Update looks
+        for (const Fighter& f : fighters) {
+            SCOPED_TRACE(testing::Message() << f.who << " after " << after);
+            EXPECT_NEAR(f.shadow->transform.position().y - f.lift, top, 0.03f);
+        }
+    };
+    expectSurface(0, "nothing");
+    GameObject* ledge = Ledge(3, 1.5f, 10);
+    expectSurface(1.5f, "a ledge appears");
+    ledge->transform.localPosition.y = 1.f;
+    expectSurface(1.f, "the ledge moves");
+    ledge->GetComponent<BoxCollider2D>()->SetOffset({0, -0.6f});
+    expectSurface(0.5f, "the ledge's box moves");
+    ledge->SetActive(false);
+    expectSurface(0, "the ledge goes");
+}

@@ -222,13 +222,25 @@ void AnimationState::QueueComplete(const std::shared_ptr<TrackEntry>& entry) {
 }
 
 void AnimationState::Apply(Skeleton& skeleton) const {
-    skeleton.SetToSetupPose();
+    std::vector<PoseTrack> pose;
+    TakePose(skeleton, pose);
+    ApplyPose(skeleton, pose);
+}
+
+void AnimationState::TakePose(const Skeleton& skeleton, std::vector<PoseTrack>& out) const {
+    out.clear();
+    // The animations belong to the skeleton's own data, which it keeps.
     if (skeleton.DataPtr() == data_) {
         for (const auto& e : tracks_)
-            if (e && e->animation && e->trackTime >= 0) e->animation->Apply(skeleton, e->AnimationTime());
+            if (e && e->animation && e->trackTime >= 0) out.push_back({e->animation, e->AnimationTime()});
     }
-    skeleton.UpdateWorldTransform();
     dirty_ = false;
+}
+
+void AnimationState::ApplyPose(Skeleton& skeleton, const std::vector<PoseTrack>& pose) {
+    skeleton.SetToSetupPose();
+    for (const PoseTrack& t : pose) t.animation->Apply(skeleton, t.time);
+    skeleton.UpdateWorldTransform();
 }
 
 void AnimationState::DeliverNotifications() {

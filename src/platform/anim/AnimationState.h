@@ -99,6 +99,16 @@ public:
     void Update(float deltaSeconds);
     // The pose of the tracks over the set-up pose, then world transforms.
     void Apply(Skeleton& skeleton) const;
+    // Apply in two halves, for an owner that poses only when the pose is
+    // looked at: TakePose writes down what Apply would pose on `skeleton`
+    // now (and, like Apply, counts the pose as up to date); ApplyPose poses
+    // it, with the very same result whenever it runs.
+    struct PoseTrack {
+        const Animation* animation;
+        float time;
+    };
+    void TakePose(const Skeleton& skeleton, std::vector<PoseTrack>& out) const;
+    static void ApplyPose(Skeleton& skeleton, const std::vector<PoseTrack>& pose);
     // Hands the queued notifications to the listeners in order. Stops early
     // when a listener switches the data or clears the tracks.
     void DeliverNotifications();

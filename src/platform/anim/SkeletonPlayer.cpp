@@ -16,12 +16,24 @@ bool SkeletonPlayer::Load(const std::string& path) {
     pictures_.clear();
     missingBones_.clear();
     state_.SetData(asset.data);
-    state_.Apply(*skeleton_);
+    RequestPose();
     return true;
+}
+
+void SkeletonPlayer::RequestPose() {
+    state_.TakePose(*skeleton_, pose_);
+    posePending_ = true;
+}
+
+void SkeletonPlayer::EnsurePose() const {
+    if (!posePending_) return;
+    posePending_ = false;
+    AnimationState::ApplyPose(*skeleton_, pose_);
 }
 
 bool SkeletonPlayer::SetSkins(const std::vector<std::string>& skins) {
     if (!skeleton_) return false;
+    EnsurePose();
     std::string error;
     if (!skeleton_->SetSkins(skins, &error)) {
         Log::Error(error);
@@ -37,13 +49,13 @@ std::vector<std::string> SkeletonPlayer::Skins() const {
 std::shared_ptr<TrackEntry> SkeletonPlayer::SetAnimation(int track, const std::string& name, bool loop) {
     auto e = state_.SetAnimation(track, name, loop);
     // Show the new pose at once, even before the next animation pass.
-    if (skeleton_ && state_.NeedsApply()) state_.Apply(*skeleton_);
+    if (skeleton_ && state_.NeedsApply()) RequestPose();
     return e;
 }
 
 std::shared_ptr<TrackEntry> SkeletonPlayer::AddAnimation(int track, const std::string& name, bool loop, float delay) {
     auto e = state_.AddAnimation(track, name, loop, delay);
-    if (skeleton_ && state_.NeedsApply()) state_.Apply(*skeleton_);
+    if (skeleton_ && state_.NeedsApply()) RequestPose();
     return e;
 }
 
@@ -53,11 +65,12 @@ bool SkeletonPlayer::HasAnimation(const std::string& name) const {
 
 void SkeletonPlayer::ClearTracks() {
     state_.ClearTracks();
-    if (skeleton_) state_.Apply(*skeleton_);
+    if (skeleton_) RequestPose();
 }
 
 void SkeletonPlayer::SetToSetupPose() {
     if (!skeleton_) return;
+    posePending_ = false;  // the set-up pose replaces whatever was pending
     skeleton_->SetToSetupPose();
     skeleton_->UpdateWorldTransform();
 }
@@ -81,12 +94,12 @@ int SkeletonPlayer::onNotification(std::function<void(const AnimationNotificatio
 void SkeletonPlayer::Step(float seconds) {
     if (!skeleton_) return;
     state_.Update(seconds);
-    state_.Apply(*skeleton_);
+    RequestPose();
 }
 
 void SkeletonPlayer::Deliver() {
     state_.DeliverNotifications();
-    if (skeleton_ && state_.NeedsApply()) state_.Apply(*skeleton_);
+    if (skeleton_ && state_.NeedsApply()) RequestPose();
 }
 
 int SkeletonPlayer::BoneIndex(const std::string& bone) const {
@@ -105,6 +118,7 @@ const Picture& SkeletonPlayer::PictureOf(const AttachmentData& a) {
 void SkeletonPlayer::ForEachAttachment(Color tint,
                                        const std::function<void(const Picture&, const Affine2D&, Color)>& fn) {
     if (!skeleton_) return;
+    EnsurePose();
     const SkeletonData& data = skeleton_->Data();
     for (size_t i = 0; i < skeleton_->slots.size(); ++i) {
         const AttachmentData* att = skeleton_->GetAttachment(static_cast<int>(i));
@@ -117,6 +131,7 @@ void SkeletonPlayer::ForEachAttachment(Color tint,
 
 Rect SkeletonPlayer::Bounds() const {
     if (!skeleton_) return {};
+    EnsurePose();
     bool any = false;
     Vector2 lo{0, 0}, hi{0, 0};
     const SkeletonData& data = skeleton_->Data();

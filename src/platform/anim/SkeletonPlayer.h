@@ -24,8 +24,16 @@ public:
     bool SetSkins(const std::vector<std::string>& skins);
     std::vector<std::string> Skins() const;
 
-    Skeleton* skeleton() { return skeleton_.get(); }
-    const Skeleton* skeleton() const { return skeleton_.get(); }
+    // The figure, posed as the last animation pass (or change of animation)
+    // left it.
+    Skeleton* skeleton() {
+        EnsurePose();
+        return skeleton_.get();
+    }
+    const Skeleton* skeleton() const {
+        EnsurePose();
+        return skeleton_.get();
+    }
     AnimationState& state() { return state_; }
     const AnimationState& state() const { return state_; }
 
@@ -56,10 +64,19 @@ public:
     Rect Bounds() const;
 
 private:
+    // A figure is posed when its pose is looked at (drawn, measured, read
+    // through skeleton()), not at every animation pass: a headless battle
+    // never looks at most of its figures. RequestPose writes down what the
+    // pass would pose; EnsurePose poses it, with the same result as posing
+    // at once, since a pose depends only on what was written down.
+    void RequestPose();
+    void EnsurePose() const;
     const Picture& PictureOf(const AttachmentData& a);
     std::unique_ptr<Skeleton> skeleton_;
     AnimationState state_;
     std::string path_;
     std::unordered_map<const AttachmentData*, Picture> pictures_;
     mutable std::set<std::string> missingBones_;
+    std::vector<AnimationState::PoseTrack> pose_;
+    mutable bool posePending_ = false;
 };

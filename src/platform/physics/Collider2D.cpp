@@ -184,6 +184,7 @@ void Collider2D::CreateFixture() {
     def.isSensor = isTrigger_;
     def.userData.pointer = reinterpret_cast<uintptr_t>(this);
     fixture_ = body->CreateFixture(&def);
+    fixtureSerial_ = PhysicsWorld::NewFixtureSerial();
     PhysicsWorld::Get().ListShape(this);
     if (rigidbody_) rigidbody_->RefreshMass();
     if (body->GetType() == b2_dynamicBody) body->SetAwake(true);
@@ -215,6 +216,7 @@ void Collider2D::Refresh() {
         float angle = transform().rotationZ();
         if (p.x != ownBodyPos_.x || p.y != ownBodyPos_.y || angle != ownBodyAngle_) {
             ownBody_->SetTransform(b2Vec2(p.x, p.y), angle * Mathf::Deg2Rad);
+            PhysicsWorld::Get().ShapesChanged();
             ownBodyPos_ = {p.x, p.y};
             ownBodyAngle_ = angle;
             if (fixture_) PhysicsWorld::Get().WakeOverlapping(fixture_);

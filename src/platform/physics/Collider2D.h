@@ -89,6 +89,10 @@ private:
     Rigidbody2D* rigidbody_ = nullptr;
     b2Body* ownBody_ = nullptr;  // static body when no Rigidbody2D carries us
     b2Fixture* fixture_ = nullptr;
+    // Which fixture of the run fixture_ is: Box2D may hand a new fixture
+    // the address of one it freed, and a kept cast answer must not mistake
+    // the one for the other.
+    uint64_t fixtureSerial_ = 0;
     ColliderShape shape_;
     // The map shape_ was made with; while it and the collider's own
     // parameters stay the same, Refresh knows the shape without remaking it.

@@ -2,12 +2,14 @@
 #include "platform/core/ProcessReset.h"
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <type_traits>
 #include <box2d/b2_distance.h>
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Time.h"
+#include "platform/physics/CastMemo.h"
 #include "platform/physics/Collider2D.h"
 #include "platform/physics/PhysicsWorld.h"
 
@@ -165,6 +167,15 @@ void EachInTree(const b2AABB& box, int mask, F&& fn) {
 bool Overlaps(const b2Fixture* f, const b2Shape& shape, const b2Transform& xf) {
     return b2TestOverlap(f->GetShape(), 0, &shape, 0, f->GetBody()->GetTransform(), xf);
 }
+
+// Whether two boxes (each with its shape's radius) are apart along x or y
+// by a gap far beyond the rounding of Box2D's distance test, which would
+// then find their shapes apart too.
+bool ApartAtStart(const b2AABB& a, const b2AABB& b) {
+    constexpr float kGap = 0.01f;
+    return a.lowerBound.x - b.upperBound.x > kGap || b.lowerBound.x - a.upperBound.x > kGap ||
+           a.lowerBound.y - b.upperBound.y > kGap || b.lowerBound.y - a.upperBound.y > kGap;
+}
 }  // namespace
 
 void Physics2D::Install(Engine& engine) {
@@ -232,9 +243,14 @@ RaycastHit2D Physics2D::Raycast(Vector2 origin, Vector2 direction, float distanc
     return hit;
 }
 
-RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
-                                int layerMask) {
-    PhysicsDebugCast cast;
+namespace {
+// The sweep behind BoxCast. `listedAlone` tells whether the shapes listed on
+// the mask's layers gave the answer by themselves (no tie sent it to the
+// broad-phase tree, and the lists were used at all).
+RaycastHit2D Sweep(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance, int layerMask,
+                   PhysicsDebugCast& cast, bool& listedAlone) {
+    const bool queriesStartInColliders = Physics2D::queriesStartInColliders;
+    listedAlone = false;
     cast.box = true;
     cast.origin = center;
     cast.direction = direction;
@@ -245,11 +261,10 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
     float len = direction.Length();
     if (!(len > 0) || !std::isfinite(len) || !finite(center) || !finite(size) || !(size.x >= 0) ||
         !(size.y >= 0) || !std::isfinite(angle) || !(distance >= 0)) {
-        Record(cast, hit);
         return hit;
     }
     Vector2 d = direction / len;
-    float dist = std::min(distance, kMaxCastDistance);
+    float dist = std::min(distance, Physics2D::kMaxCastDistance);
     cast.direction = d;
     cast.distance = dist;
 
@@ -266,29 +281,35 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
 
     b2DistanceProxy boxProxy;
     boxProxy.Set(&box, 0);
-    // Each shape on its own: where the swept box first meets it (0 when it
-    // touches where the cast starts), or nothing.
-    auto meet = [&](b2Fixture* f, float& at, Vector2& point, Vector2& normal) {
+    // Each shape on its own (with its box, radius included): where the swept
+    // box first meets it (0 when it touches where the cast starts), or
+    // nothing.
+    auto meet = [&](b2Fixture* f, const b2AABB& shapeBox, float& at, Vector2& point, Vector2& normal) {
         b2DistanceProxy proxy;
         proxy.Set(f->GetShape(), 0);
         const b2Transform& xf = f->GetBody()->GetTransform();
-        b2DistanceInput din;
-        din.proxyA = proxy;
-        din.proxyB = boxProxy;
-        din.transformA = xf;
-        din.transformB = start;
-        din.useRadii = true;
-        b2SimplexCache cache;
-        cache.count = 0;
-        b2DistanceOutput dout;
-        b2Distance(&dout, &cache, &din);
-        if (dout.distance <= 1e-6f) {
-            // Touching or overlapping where the cast starts.
-            if (!queriesStartInColliders) return false;
-            at = 0;
-            point = FromB2(dout.pointA);
-            normal = d * -1.f;
-            return true;
+        // Shapes are never nearer than their boxes, so a shape whose box
+        // keeps well clear of the box at the start cannot touch it there:
+        // the distance test below would find it apart, and is skipped.
+        if (!ApartAtStart(shapeBox, a0)) {
+            b2DistanceInput din;
+            din.proxyA = proxy;
+            din.proxyB = boxProxy;
+            din.transformA = xf;
+            din.transformB = start;
+            din.useRadii = true;
+            b2SimplexCache cache;
+            cache.count = 0;
+            b2DistanceOutput dout;
+            b2Distance(&dout, &cache, &din);
+            if (dout.distance <= 1e-6f) {
+                // Touching or overlapping where the cast starts.
+                if (!queriesStartInColliders) return false;
+                at = 0;
+                point = FromB2(dout.pointA);
+                normal = d * -1.f;
+                return true;
+            }
         }
         if (dist <= 0) return false;
         b2ShapeCastInput sin;
@@ -311,10 +332,10 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
     float bestDist = b2_maxFloat;
     Vector2 bestPoint, bestNormal;
     int atBest = 0;
-    auto consider = [&](b2Fixture* f) {
+    auto consider = [&](b2Fixture* f, const b2AABB& shapeBox) {
         float at;
         Vector2 point, normal;
-        if (!meet(f, at, point, normal)) return;
+        if (!meet(f, shapeBox, at, point, normal)) return;
         if (at < bestDist) {
             best = f;
             bestDist = at;
@@ -334,6 +355,7 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
     struct Near {
         b2Fixture* f;
         float least;
+        b2AABB box;
     };
     std::array<Near, kListedLimit> near{};
     size_t nearCount = 0;
@@ -351,21 +373,53 @@ RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vecto
         b2AABB shapeBox;
         f->GetShape()->ComputeAABB(&shapeBox, f->GetBody()->GetTransform(), 0);
         if (extent(shapeBox, true) < startBack - kMargin) return;
-        near[nearCount++] = {f, extent(shapeBox, false) - startFront - kMargin};
+        near[nearCount++] = {f, extent(shapeBox, false) - startFront - kMargin, shapeBox};
     });
     if (listed) {
         std::sort(near.begin(), near.begin() + static_cast<std::ptrdiff_t>(nearCount),
                   [](const Near& a, const Near& b) { return a.least < b.least; });
-        for (size_t i = 0; i < nearCount && near[i].least <= bestDist; ++i) consider(near[i].f);
+        for (size_t i = 0; i < nearCount && near[i].least <= bestDist; ++i) consider(near[i].f, near[i].box);
     }
-    if (!listed || atBest > 1) {
+    listedAlone = listed && atBest <= 1;
+    if (!listedAlone) {
         best = nullptr;
         bestDist = b2_maxFloat;
         atBest = 0;
-        EachInTree(sweep, layerMask, consider);
+        EachInTree(sweep, layerMask, [&](b2Fixture* f) {
+            b2AABB shapeBox;
+            f->GetShape()->ComputeAABB(&shapeBox, f->GetBody()->GetTransform(), 0);
+            consider(f, shapeBox);
+        });
     }
     if (best) hit = MakeHit(best, bestPoint, bestNormal, bestDist, dist);
+    return hit;
+}
+
+}  // namespace
+
+RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+                                int layerMask) {
+    PhysicsDebugCast cast;
+    bool listedAlone = false;
+    RaycastHit2D hit = Sweep(center, size, angle, direction, distance, layerMask, cast, listedAlone);
     Record(cast, hit);
+    return hit;
+}
+
+RaycastHit2D Physics2D::BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+                                int layerMask, CastMemo& memo) {
+    const CastMemo::Inputs in = CastMemo::InputsOf(center, size, angle, direction, distance, layerMask);
+    if (memo.Answers(in, kListedLimit)) {
+        PhysicsWorld::Get().RecordCast(memo.cast_);
+        return memo.hit_;
+    }
+    ++memo.sweeps_;
+    PhysicsDebugCast cast;
+    bool listedAlone = false;
+    RaycastHit2D hit = Sweep(center, size, angle, direction, distance, layerMask, cast, listedAlone);
+    Record(cast, hit);
+    if (listedAlone) memo.Keep(in, kListedLimit, hit, cast);
+    else memo.Clear();
     return hit;
 }
 

@@ -4,6 +4,7 @@
 #include "platform/core/Math.h"
 #include "platform/physics/LayerMask.h"
 
+class CastMemo;
 class Collider2D;
 class Engine;
 class GameObject;
@@ -96,6 +97,11 @@ public:
     // A box of `size`, turned by `angle` degrees, swept from `center`.
     static RaycastHit2D BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction,
                                 float distance = kInfinity, int layerMask = LayerMask::Everything);
+    // The same cast, asked again by one caller: while neither its inputs nor
+    // the shapes it could meet have changed, the memo's last answer (see
+    // CastMemo.h).
+    static RaycastHit2D BoxCast(Vector2 center, Vector2 size, float angle, Vector2 direction, float distance,
+                                int layerMask, CastMemo& memo);
     static Collider2D* OverlapPoint(Vector2 point, int layerMask = LayerMask::Everything);
     static std::vector<Collider2D*> OverlapCircleAll(Vector2 center, float radius,
                                                      int layerMask = LayerMask::Everything);

@@ -59,7 +59,20 @@ struct FixtureInternals : b2Fixture {
 bool OnListedLayer(int layer) { return layer >= 0 && layer < 32; }
 }  // namespace
 
+#if defined(B2_SHARED) && defined(__linux__)
+// Box2D times every part of every step (and of every island in it) with the
+// wall clock to fill in b2World::GetProfile, which nothing here reads; with
+// a crowd that is dozens of clock reads a step, a few percent of the frame.
+// The shared library calls its timer through the dynamic linker, so these
+// definitions stand in for its own and the step reads no clock. (A static
+// Box2D, as in the browser build, keeps its own timer.)
+b2Timer::b2Timer() : m_start_sec(0), m_start_usec(0) {}
+void b2Timer::Reset() {}
+float b2Timer::GetMilliseconds() const { return 0.f; }
+#endif
+
 b2Fixture* PhysicsWorld::FixtureOf(const Collider2D* c) { return c->fixture_; }
+uint64_t PhysicsWorld::FixtureSerialOf(const Collider2D* c) { return c->fixtureSerial_; }
 
 PhysicsWorld& PhysicsWorld::Get() {
     static PhysicsWorld* world = new PhysicsWorld();
@@ -102,6 +115,7 @@ void PhysicsWorld::Reset() {
     ignore_.fill(0);
     Physics2D::queriesHitTriggers = true;
     Physics2D::queriesStartInColliders = true;
+    ShapesChanged();
     MakeWorld();
     for (Rigidbody2D* rb : bodies_) rb->CreateBody();
     for (Collider2D* c : colliders_) {
@@ -207,6 +221,7 @@ void PhysicsWorld::RefilterAll() {
 
 void PhysicsWorld::SyncTransforms() {
     if (stepping_) return;
+    ShapesChanged();
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->SyncTeleport();
     for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->Refresh();
 }
@@ -219,12 +234,14 @@ void PhysicsWorld::Step(float dt) {
     if (!(dt > 0) || !std::isfinite(dt)) return;
     stepping_ = true;
     stepDt_ = dt;
+    ShapesChanged();
     // Nothing below runs game code, so the lists cannot change under us.
     for (Rigidbody2D* rb : bodies_) rb->SyncFromTransform(dt);
     for (size_t i = 0; i < colliders_.size(); ++i) colliders_[i]->Refresh();
     world_->Step(dt, kVelocityIterations, kPositionIterations);
     for (Rigidbody2D* rb : bodies_) rb->AfterStep();
     stepping_ = false;
+    ShapesChanged();
     Dispatch();
 }
 
@@ -235,6 +252,7 @@ void PhysicsWorld::ListShape(Collider2D* c) {
     const int layer = c->gameObject->layer;
     if (!OnListedLayer(layer)) return;
     auto& list = listed_[static_cast<size_t>(layer)];
+    ShapesChanged();
     c->listLayer_ = layer;
     c->listIndex_ = static_cast<int>(list.size());
     list.push_back(c);
@@ -242,6 +260,7 @@ void PhysicsWorld::ListShape(Collider2D* c) {
 
 void PhysicsWorld::UnlistShape(Collider2D* c) {
     if (c->listLayer_ < 0) return;
+    ShapesChanged();
     auto& list = listed_[static_cast<size_t>(c->listLayer_)];
     const auto i = static_cast<size_t>(c->listIndex_);
     list[i] = list.back();

@@ -78,6 +78,14 @@ public:
     // nullptr when the fixture is not in the broad phase (its body is off).
     const b2AABB* FatAABB(const b2Fixture* f) const;
     static b2Fixture* FixtureOf(const Collider2D* c);
+    // Bumped by everything that can change what a cast would find among the
+    // listed shapes: steps, syncs, shapes listed or unlisted, bodies switched
+    // on or off or teleported, a fresh world. Never goes back.
+    uint64_t ShapesVersion() const { return shapesVersion_; }
+    void ShapesChanged() { ++shapesVersion_; }
+    // Tells the fixtures of a run apart: never the same number twice.
+    static uint64_t NewFixtureSerial() { return ++fixtureSerials_; }
+    static uint64_t FixtureSerialOf(const Collider2D* c);
 
     void RecordCast(const PhysicsDebugCast& cast);
     PhysicsDebugView Debug() const;
@@ -132,6 +140,9 @@ private:
     std::array<uint32_t, 32> ignore_{};          // bit b of row a: layers a and b ignore each other
     std::array<std::vector<Collider2D*>, 32> listed_;  // shapes by their object's layer
     uint64_t layerChangesSeen_ = 0;                     // ObjectLayer::Changes() when last relisted
+
+    static inline uint64_t fixtureSerials_ = 0;
+    uint64_t shapesVersion_ = 1;
 
     static constexpr size_t kRecentContacts = 64;
     static constexpr size_t kRecentCasts = 256;

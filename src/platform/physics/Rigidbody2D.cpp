@@ -76,12 +76,14 @@ void Rigidbody2D::OnEnable() {
     if (!body_) return;
     SyncTeleport();  // the object may have been moved while switched off
     body_->SetEnabled(true);
+    PhysicsWorld::Get().ShapesChanged();
     body_->SetAwake(true);
 }
 
 void Rigidbody2D::OnDisable() {
     wantEnabled_ = false;
     if (body_) body_->SetEnabled(false);
+    PhysicsWorld::Get().ShapesChanged();
 }
 
 void Rigidbody2D::OnDestroy() { Release(); }
@@ -125,6 +127,7 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
     type_ = type;
     if (!body_) return;
     body_->SetType(ToB2(type));
+    PhysicsWorld::Get().ShapesChanged();  // a body made static has its boxes fitted again
     RefreshMass();
     body_->SetAwake(true);
 }
@@ -234,6 +237,7 @@ bool Rigidbody2D::SyncTeleport() {
     float angle = transform().rotationZ();
     if (p.x == lastPos_.x && p.y == lastPos_.y && angle == lastAngle_) return false;
     body_->SetTransform(b2Vec2(p.x, p.y), angle * Mathf::Deg2Rad);
+    PhysicsWorld::Get().ShapesChanged();
     lastPos_ = {p.x, p.y};
     lastAngle_ = angle;
     lastBodyPos_ = lastPos_;

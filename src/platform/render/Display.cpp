@@ -2,9 +2,18 @@
 #include <SDL.h>
 #include <SDL_image.h>
 #include <algorithm>
+#include <chrono>
 #include <string>
+#include <thread>
+#include <vector>
+#if defined(__linux__)
+#include <sys/prctl.h>
+#include <cerrno>
+#include <ctime>
+#endif
 #include "platform/core/Engine.h"
 #include "platform/core/Log.h"
+#include "platform/render/FramePacer.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/TextRenderer.h"
@@ -22,7 +31,8 @@ struct State {
     bool appPaused = false;
     bool minimised = false, focusLost = false;
     int frameCap = 60;
-    Uint64 lastFrame = 0;
+    FramePacer pacer;
+    bool presented = false;  // a paced present went out since the last PaceFrame
     Uint32 sdlFlags = 0;
     std::function<void()> frameDrawer;
     bool stale = false;
@@ -48,6 +58,50 @@ void refreshSize() {
 }
 
 void drawIfStale();
+
+#ifndef BLADEGUARD_WEB
+// The monotonic clock in nanoseconds: the one the frame schedule runs on.
+int64_t nowNs() {
+#if defined(__linux__)
+    timespec ts{};
+    clock_gettime(CLOCK_MONOTONIC, &ts);
+    return static_cast<int64_t>(ts.tv_sec) * 1'000'000'000 + ts.tv_nsec;
+#else
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+#endif
+}
+
+// Sleeps until the clock reads `deadline` (no spinning: a spin holds a whole
+// core). On Linux the sleep is to the absolute time, so a wake-up that comes
+// late is not carried into the next frame, and with the small timer slack
+// set in Init it ends within tens of microseconds of the deadline.
+void sleepUntil(int64_t deadline) {
+#if defined(__linux__)
+    timespec ts{};
+    ts.tv_sec = static_cast<time_t>(deadline / 1'000'000'000);
+    ts.tv_nsec = static_cast<long>(deadline % 1'000'000'000);
+    while (clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &ts, nullptr) == EINTR) {
+    }
+#else
+    const int64_t wait = deadline - nowNs();
+    if (wait > 0) std::this_thread::sleep_for(std::chrono::nanoseconds(wait));
+#endif
+}
+
+// Waits for the frame's slot under the cap (windowed, native builds only:
+// the browser paces the web build with the screen).
+void waitForFrameSlot() {
+    State& s = S();
+    if (!s.open || s.headless || s.pacer.Rate() <= 0) return;
+    const int64_t now = nowNs();
+    const int64_t show = s.pacer.Next(now);
+    if (show > now) sleepUntil(show);
+}
+#else
+void waitForFrameSlot() {}
+#endif
 
 // The name of the GL implementation when it is a rasteriser running on the
 // CPU (no GPU behind it), else empty. Only asked when nobody chose the
@@ -137,8 +191,10 @@ bool Display::Init(const DisplayOptions& o) {
     if (s.open) Shutdown();
     s.headless = o.headless;
     s.frameCap = std::max(0, o.frameCap);
+    s.pacer.SetRate(s.frameCap);
+    s.pacer.Restart();
+    s.presented = false;
     s.appPaused = s.minimised = s.focusLost = false;
-    s.lastFrame = 0;
     s.stale = false;
     int w = std::max(1, o.width), h = std::max(1, o.height);
 
@@ -148,6 +204,8 @@ bool Display::Init(const DisplayOptions& o) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
 
+    // Headless frames are drawn whole: tests and benchmarks draw on demand.
+    Renderer2D::SetFrameReuse(false);
     if (o.headless) {
         s.sdlFlags = SDL_INIT_EVENTS;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {
@@ -159,6 +217,11 @@ bool Display::Init(const DisplayOptions& o) {
             return false;
         }
     } else {
+#if defined(__linux__)
+        // Frames sleep to their deadline; the kernel's default slack (50 us)
+        // lets those wake-ups drift by more than the pacing needs.
+        prctl(PR_SET_TIMERSLACK, 20'000UL, 0UL, 0UL, 0UL);
+#endif
         s.sdlFlags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {
             Log::Error(std::string("display: cannot start video: ") + SDL_GetError());
@@ -203,6 +266,9 @@ bool Display::Init(const DisplayOptions& o) {
             return false;
         }
         SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        // The window's surface keeps the last frame between presents, so a
+        // frame redraws only where it changed (software renderer only).
+        Renderer2D::SetFrameReuse(true);
         s.fullscreen = o.fullscreen;
         refreshSize();
     }
@@ -288,11 +354,28 @@ void Display::Present() {
     State& s = S();
     if (!s.open) return;
     Renderer2D::Flush();
-    if (s.headless) {
-        SDL_RenderFlush(s.renderer);
+    // Everything queued is drawn first; what is left of the present (the
+    // window's pixels handed to the screen) costs the same every frame, so
+    // sleeping to the deadline just before it puts the frames on screen at
+    // even intervals, however long each took to draw.
+    SDL_RenderFlush(s.renderer);
+    if (s.headless) return;
+    // A frame that redrew only parts of the window hands the screen only
+    // those: the display server copies a few figures instead of the whole
+    // window, and its answer comes back sooner and more evenly.
+    std::vector<Rect> changed;
+    const bool partial = Renderer2D::TakeChangedAreas(changed) && SoftwareSurface();
+    waitForFrameSlot();
+    s.presented = true;
+    if (!partial) {
+        SDL_RenderPresent(s.renderer);
         return;
     }
-    SDL_RenderPresent(s.renderer);
+    std::vector<SDL_Rect> rects;
+    for (const Rect& r : changed)
+        rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
+                         static_cast<int>(r.height)});
+    SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
 }
 
 bool Display::Screenshot(const std::string& path) {
@@ -364,29 +447,20 @@ bool Display::ApplicationPaused() { return S().appPaused; }
 
 void Display::PaceFrame() {
     State& s = S();
-#ifdef BLADEGUARD_WEB
-    return;  // the browser paces the frames with the screen
-#endif
-    if (!s.open || s.headless || s.frameCap <= 0) return;
-    const Uint64 freq = SDL_GetPerformanceFrequency();
-    const Uint64 target = freq / static_cast<Uint64>(s.frameCap);
-    Uint64 now = SDL_GetPerformanceCounter();
-    if (s.lastFrame != 0 && now - s.lastFrame < target) {
-        // Sleep to the deadline instead of spinning on the clock: a spin
-        // holds a whole core for the last part of every frame. Sleeps end a
-        // little late, so the next deadline is kept from the intended time,
-        // not from when the sleep woke, and the average stays on the cap.
-        const Uint64 deadline = s.lastFrame + target;
-        const Uint32 ms = static_cast<Uint32>((deadline - now) * 1000 / freq);
-        if (ms > 0) SDL_Delay(ms);
-        now = SDL_GetPerformanceCounter();
-        s.lastFrame = now - deadline < target ? deadline : now;
+    // A frame that was shown waited for its slot before its present; one
+    // that drew nothing (drawing off, a minimised window) waits here, so the
+    // loop still keeps to the cap.
+    if (s.presented) {
+        s.presented = false;
         return;
     }
-    s.lastFrame = now;
+    waitForFrameSlot();
 }
 int Display::FrameCap() { return S().frameCap; }
-void Display::SetFrameCap(int fps) { S().frameCap = std::max(0, fps); }
+void Display::SetFrameCap(int fps) {
+    S().frameCap = std::max(0, fps);
+    S().pacer.SetRate(S().frameCap);
+}
 
 float Display::PointToPixel() {
     State& s = S();

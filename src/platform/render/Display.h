@@ -60,7 +60,10 @@ public:
     static bool PauseWhenFocusLost();
     static bool ApplicationPaused();
 
-    // Sleeps what is left of the frame under the frame cap (no-op headless).
+    // Keeps the loop to the frame cap (no-op headless and in the web build,
+    // which the browser paces). A windowed present already waits for its
+    // slot on a fixed schedule of 1/cap s; this waits only after a frame
+    // that presented nothing.
     static void PaceFrame();
     static int FrameCap();
     static void SetFrameCap(int fps);

@@ -25,6 +25,11 @@ public:
     bool Empty() const { return covered_ == 0; }
     // The whole display is covered.
     bool Full() const;
+    // One cell, by column and row (false outside the display): the turned
+    // picture blitter asks row by row.
+    bool CellCovered(int col, int row) const {
+        return col >= 0 && row >= 0 && col < cols_ && row < rows_ && At(col, row);
+    }
 
 private:
     bool At(int col, int row) const { return (bits_[static_cast<size_t>(row) * words_ + col / 64] >> (col % 64)) & 1u; }

@@ -1,16 +1,21 @@
 #include "platform/render/PartBlitter.h"
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include "platform/core/ProcessReset.h"
+#include "platform/core/Threads.h"
+#include "platform/core/Time.h"
 #include "platform/render/Display.h"
+#include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
 
 namespace {
@@ -30,6 +35,9 @@ struct Source {
     // The texels that are not fully transparent lie in [x0, x1) x [y0, y1)
     // (empty when x0 >= x1): only that box is worth visiting.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    // Summed counts of opaque texels: entry (x, y) of a (w + 1) wide table
+    // counts those in [0, x) x [0, y). Empty when none is opaque.
+    std::vector<uint32_t> opaqueSat;
 };
 
 struct State {
@@ -40,7 +48,19 @@ struct State {
     long pixels = 0;
     SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
     bool software = false;
+    PartBlitter::Path path = PartBlitter::BestPath();
+    PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
+    long frame = -1;  // Time::frameCount of the pixels below
+    long framePixels = 0, lastFramePixels = 0;
 };
+// Frames that visit this many part pixels (a crowd far beyond the usual
+// battle's hundred thousand) share big quads' rows with a second thread.
+// Only big quads: most of a crowd's parts are small and mostly hidden by
+// the parts in front, and handing a few hundred pixels over costs more than
+// it saves (measured: sharing every quad of over 3000 pixels made the
+// 200-enemy frame slower, not faster).
+constexpr long kBusyFrame = 400000;
+constexpr long kBigQuad = 40000;
 State& S() {
     static State s;
     return s;
@@ -49,6 +69,10 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().drawn = 0;
     S().pixels = 0;
     S().enabled = true;
+    S().path = PartBlitter::BestPath();
+    S().splitting = PartBlitter::Splitting::Auto;
+    S().frame = -1;
+    S().framePixels = S().lastFramePixels = 0;
 }
 
 bool softwareRenderer(SDL_Renderer* r) {
@@ -117,7 +141,8 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
     src.y0 = h;
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
-            const uint32_t p = premultiply(raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
+            const uint32_t p =
+                premultiply(raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)]);
             src.px[static_cast<size_t>(y + kPad) * static_cast<size_t>(src.stride) + static_cast<size_t>(x + kPad)] = p;
             if (!p) continue;
             src.x0 = std::min(src.x0, x);
@@ -136,8 +161,22 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
         std::memcpy(px + i * stride, px + kPad * stride, static_cast<size_t>(stride) * 4);
         std::memcpy(px + (h + kPad + i) * stride, px + (h + kPad - 1) * stride, static_cast<size_t>(stride) * 4);
     }
+    bool anyOpaque = false;
+    for (uint32_t p : raw) anyOpaque = anyOpaque || (p >> 24) == 255;
+    if (anyOpaque) {
+        const size_t satW = static_cast<size_t>(w) + 1;
+        src.opaqueSat.assign(satW * static_cast<size_t>(h + 1), 0);
+        for (int y = 0; y < h; ++y) {
+            uint32_t rowSum = 0;
+            for (int x = 0; x < w; ++x) {
+                rowSum += (raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] >> 24) == 255;
+                src.opaqueSat[(static_cast<size_t>(y) + 1) * satW + static_cast<size_t>(x) + 1] =
+                    src.opaqueSat[static_cast<size_t>(y) * satW + static_cast<size_t>(x) + 1] + rowSum;
+            }
+        }
+    }
     SDL_SetTextureUserData(tex, &mark);
-    s.bytes += src.px.size() * 4;
+    s.bytes += src.px.size() * 4 + src.opaqueSat.size() * 4;
     return &s.sources.emplace(tex, std::move(src)).first->second;
 }
 
@@ -147,7 +186,6 @@ struct Tint {
     bool identity = true;                         // all 256
 };
 
-#if !defined(__SSE2__)
 // Mixes two premultiplied pixels, f/256 of b (f in 0..256), two channels
 // at a time.
 inline uint32_t mix(uint32_t a, uint32_t b, uint32_t f) {
@@ -176,8 +214,6 @@ inline uint32_t over(uint32_t src, uint32_t dst) {
     return src + scale(dst, 256 - a);
 }
 
-#endif
-
 // The span of x where f0 + k x lies in [from, to], intersected with [lo, hi]
 // (invK = 1 / k, 0 when k is 0: then f0 decides for the whole row).
 inline void narrow(double f0, double invK, double from, double to, double& lo, double& hi) {
@@ -197,7 +233,12 @@ inline int ceilInt(double v) {
 }
 
 // 16.16 fixed point, rounded to the nearest.
-inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); }
+// (Halves may round either way; without the library call.)
+inline int32_t fixed(double v) {
+    const double f = v * 65536.0 + 0.5;
+    const auto i = static_cast<int64_t>(f);
+    return static_cast<int32_t>(i - (f < static_cast<double>(i) ? 1 : 0));
+}
 
 // What one quad's pixels share: the tint and the target's spare byte.
 struct Kernel {
@@ -206,25 +247,63 @@ struct Kernel {
 };
 
 // One row of a quad: pixels [xs, xe) of `row`, texel coordinates (16.16,
-// less half a texel) starting at (sf, tf) and stepping (ds, dt).
+// less half a texel) starting at (sf, tf) and stepping (ds, dt). Clamp:
+// the row reaches past the texture's margin, so indices are held to it.
+//
+// Every path takes the same shortcuts, in the order they pay: four clear
+// texels draw nothing; four equal texels need no mixing; an opaque result
+// covers the destination without reading it. Cartoon art is mostly flat
+// fills inside clear margins, so most pixels take one of them.
 template <bool Clamp>
-void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int32_t dt, const Source& src,
-          const Kernel& k) {
-    const uint32_t* texels = src.origin();
+inline const uint32_t* texelsAt(const Source& src, int32_t sf, int32_t tf) {
+    int ix = sf >> 16, iy = tf >> 16;
+    if constexpr (Clamp) {
+        ix = std::clamp(ix, -kPad, src.w + kPad - 2);
+        iy = std::clamp(iy, -kPad, src.h + kPad - 2);
+    }
+    return src.origin() + iy * src.stride + ix;
+}
+
+template <bool Clamp>
+void spanPlain(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int32_t dt, const Source& src,
+               const Kernel& k) {
     const int stride = src.stride;
     const Tint t = k.tint;  // copies: the row stores could alias them
+    const uint32_t keepX = k.keepX;
+    for (int x = xs; x < xe; ++x, sf += ds, tf += dt) {
+        const uint32_t* r0 = texelsAt<Clamp>(src, sf, tf);
+        uint64_t top, bot;  // the texel pairs above and below the sample point
+        std::memcpy(&top, r0, 8);
+        std::memcpy(&bot, r0 + stride, 8);
+        if ((top | bot) == 0) continue;  // clear all round: nothing to do
+        const uint32_t p00 = static_cast<uint32_t>(top);
+        uint32_t p;
+        if (top == bot && p00 == static_cast<uint32_t>(top >> 32)) {
+            p = p00;  // a flat area needs no mixing
+        } else {
+            const uint32_t fx = (static_cast<uint32_t>(sf) >> 8) & 0xff, fy = (static_cast<uint32_t>(tf) >> 8) & 0xff;
+            p = mix(mix(p00, r0[stride], fy), mix(r0[1], r0[stride + 1], fy), fx);  // as the vector loops round
+        }
+        p = tinted(p, t);
+        if (p == 0) continue;
+        row[x] = over(p, row[x]) | keepX;
+    }
+}
+
 #if defined(__SSE2__)
+template <bool Clamp>
+void spanSse2(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int32_t dt, const Source& src,
+              const Kernel& k) {
+    const int stride = src.stride;
+    const Tint t = k.tint;
     const bool identity = t.identity;
     const __m128i zero = _mm_setzero_si128();
     const __m128i tintv = _mm_setr_epi16(static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r),
                                          static_cast<short>(t.a), 0, 0, 0, 0);
     const __m128i k256 = _mm_set1_epi16(256);
     const __m128i xMask = _mm_cvtsi32_si128(static_cast<int>(k.keepX));
-#else
-    const uint32_t keepX = k.keepX;
-#endif
+    const uint32_t* texels = src.origin();
     int x = xs;
-#if defined(__SSE2__)
     if constexpr (!Clamp) {
         // Two pixels at a time: the mixing, the tint and the blend share
         // their registers.
@@ -234,8 +313,9 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
             const int32_t sf1 = sf + ds, tf1 = tf + dt;
             const uint32_t* p0 = texels + (tf >> 16) * stride + (sf >> 16);
             const uint32_t* p1 = texels + (tf1 >> 16) * stride + (sf1 >> 16);
-            const __m128i top = _mm_castpd_si128(_mm_loadh_pd(
-                _mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0))), reinterpret_cast<const double*>(p1)));
+            const __m128i top =
+                _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0))),
+                                              reinterpret_cast<const double*>(p1)));
             const __m128i bot = _mm_castpd_si128(
                 _mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p0 + stride))),
                              reinterpret_cast<const double*>(p1 + stride)));
@@ -245,12 +325,14 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
             const short fx0 = static_cast<short>((static_cast<uint32_t>(sf) >> 8) & 0xff);
             const short fx1 = static_cast<short>((static_cast<uint32_t>(sf1) >> 8) & 0xff);
             const __m128i wy0 = _mm_set1_epi16(fy0), wy1 = _mm_set1_epi16(fy1);
-            const __m128i v0 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(k256, wy0)),
-                                                            _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), wy0)),
-                                              8);
-            const __m128i v1 = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), _mm_sub_epi16(k256, wy1)),
-                                                            _mm_mullo_epi16(_mm_unpackhi_epi8(bot, zero), wy1)),
-                                              8);
+            const __m128i v0 =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero), _mm_sub_epi16(k256, wy0)),
+                                             _mm_mullo_epi16(_mm_unpacklo_epi8(bot, zero), wy0)),
+                               8);
+            const __m128i v1 =
+                _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(top, zero), _mm_sub_epi16(k256, wy1)),
+                                             _mm_mullo_epi16(_mm_unpackhi_epi8(bot, zero), wy1)),
+                               8);
             const short gx0 = static_cast<short>(256 - fx0), gx1 = static_cast<short>(256 - fx1);
             const __m128i h0 = _mm_mullo_epi16(v0, _mm_setr_epi16(gx0, gx0, gx0, gx0, fx0, fx0, fx0, fx0));
             const __m128i h1 = _mm_mullo_epi16(v1, _mm_setr_epi16(gx1, gx1, gx1, gx1, fx1, fx1, fx1, fx1));
@@ -259,27 +341,21 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
             // Premultiplied: out = src + dst (256 - alpha) / 256, which keeps
             // the destination under a clear pixel and covers it under an
             // opaque one.
-            const __m128i alpha = _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+            const __m128i alpha =
+                _mm_shufflehi_epi16(_mm_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
             const __m128i d = _mm_unpacklo_epi8(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(row + x)), zero);
             const __m128i out = _mm_add_epi16(px, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k256, alpha)), 8));
             _mm_storel_epi64(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(_mm_packus_epi16(out, out), xMask2));
         }
     }
-#endif
     for (; x < xe; ++x, sf += ds, tf += dt) {
-        int ix = sf >> 16, iy = tf >> 16;
-        if constexpr (Clamp) {
-            ix = std::clamp(ix, -kPad, src.w + kPad - 2);
-            iy = std::clamp(iy, -kPad, src.h + kPad - 2);
-        }
+        const uint32_t* r0 = texelsAt<Clamp>(src, sf, tf);
         const uint32_t fx = (static_cast<uint32_t>(sf) >> 8) & 0xff, fy = (static_cast<uint32_t>(tf) >> 8) & 0xff;
-        const uint32_t* r0 = texels + iy * stride + ix;
         uint64_t top, bot;  // the texel pairs above and below the sample point
         std::memcpy(&top, r0, 8);
         std::memcpy(&bot, r0 + stride, 8);
         if ((top | bot) == 0) continue;  // clear all round: nothing to do
-#if defined(__SSE2__)
-        __m128i px;  // the source pixel, four 16-bit channels
+        __m128i px;                      // the source pixel, four 16-bit channels
         if (top == bot && static_cast<uint32_t>(top) == static_cast<uint32_t>(top >> 32)) {
             // A flat area needs no mixing.
             px = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(static_cast<uint32_t>(top))), zero);
@@ -304,72 +380,103 @@ void span(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds, int
             out = _mm_add_epi16(px, _mm_srli_epi16(_mm_mullo_epi16(d, _mm_sub_epi16(k256, alpha)), 8));
         }
         row[x] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_or_si128(_mm_packus_epi16(out, out), xMask)));
-#else
-        const uint32_t p00 = r0[0], p01 = r0[1], p10 = r0[stride], p11 = r0[stride + 1];
-        const bool flat = top == bot && static_cast<uint32_t>(top) == static_cast<uint32_t>(top >> 32);
-        uint32_t p = flat ? p00 : mix(mix(p00, p01, fx), mix(p10, p11, fx), fy);
-        p = tinted(p, t);
-        if (p == 0) continue;
-        row[x] = over(p, row[x]) | keepX;
-#endif
     }
+}
+#endif
+
+using SpanFn = void (*)(uint32_t*, int, int, int32_t, int32_t, int32_t, int32_t, const Source&, const Kernel&);
+struct Spans {
+    SpanFn inside, clamped;
+};
+Spans spansFor(PartBlitter::Path path) {
+#if defined(__SSE2__)
+    if (path != PartBlitter::Path::Plain) return {spanSse2<false>, spanSse2<true>};
+#endif
+    (void)path;
+    return {spanPlain<false>, spanPlain<true>};
 }
 }  // namespace
 
-bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
+namespace {
+// One quad made ready to draw: everything its rows share.
+struct Quad {
+    const Source* src = nullptr;
+    SDL_Surface* dst = nullptr;
+    SDL_Rect vp{};
+    Kernel k;
+    Vector2 c0;  // corner 0, display pixels
+    double e1x = 0, e1y = 0, e3x = 0, e3y = 0, invDet = 0;
+    double s0 = 0, su = 0, sv = 0, t0 = 0, tu = 0, tv = 0;  // (alpha, beta) -> texels
+    double dadx = 0, dbdx = 0, invA = 0, invB = 0;
+    double aFrom = 0, aTo = 1, bFrom = 0, bTo = 1;  // the part of the quad worth visiting
+    int32_t ds = 0, dt = 0;
+    int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
+    int y0 = 0, y1 = 0;  // rows to visit
+    int x0 = 0, x1 = 0;  // and the columns they stay in
+};
+
+enum class Setup {
+    Elsewhere,  // not this path's: SDL draws it
+    Nothing,    // this path's, and no pixel shows
+    Ready,
+};
+
+Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color, Quad& q) {
     State& s = S();
     SDL_Renderer* r = Display::Renderer();
-    if (!s.enabled || !tex || !r || !softwareRenderer(r) || SDL_GetRenderTarget(r)) return false;
+    if (!s.enabled || !tex || !r || !softwareRenderer(r) || SDL_GetRenderTarget(r)) return Setup::Elsewhere;
     // Only parallelograms map affinely; anything else stays with SDL.
     constexpr float e = 0.05f;
     const Vector2 skew = c[0] + c[2] - c[1] - c[3];
     const Vector2 uvSkew = uv[0] + uv[2] - uv[1] - uv[3];
     if (std::fabs(skew.x) > e || std::fabs(skew.y) > e || std::fabs(uvSkew.x) > 1e-4f || std::fabs(uvSkew.y) > 1e-4f)
-        return false;
+        return Setup::Elsewhere;
     // Texel coordinates run in 16.16 fixed point: uvs far outside the
     // picture (tiling) stay with SDL.
     for (int i = 0; i < 4; ++i)
-        if (uv[i].x < -1.f || uv[i].x > 2.f || uv[i].y < -1.f || uv[i].y > 2.f) return false;
+        if (uv[i].x < -1.f || uv[i].x > 2.f || uv[i].y < -1.f || uv[i].y > 2.f) return Setup::Elsewhere;
     float sx = 1, sy = 1;
     SDL_RenderGetScale(r, &sx, &sy);
-    if (sx != 1.f || sy != 1.f) return false;
+    if (sx != 1.f || sy != 1.f) return Setup::Elsewhere;
     SDL_Surface* dst = Display::SoftwareSurface();
     if (!dst || dst->format->BytesPerPixel != 4 ||
         !(dst->format->format == SDL_PIXELFORMAT_RGB888 || dst->format->format == SDL_PIXELFORMAT_ARGB8888))
-        return false;
+        return Setup::Elsewhere;
 
     const Source* src = sourceOf(r, tex);
-    if (!src) return false;
-    ++s.drawn;
+    if (!src) return Setup::Elsewhere;
+    q.src = src;
+    q.dst = dst;
 
     // Screen -> (alpha, beta), the quad's own coordinates, 0..1 along
     // corner 0->1 and 0->3.
-    const double e1x = c[1].x - c[0].x, e1y = c[1].y - c[0].y;
-    const double e3x = c[3].x - c[0].x, e3y = c[3].y - c[0].y;
-    const double det = e1x * e3y - e1y * e3x;
-    if (std::fabs(det) < 0.25) return true;  // thinner than a pixel: nothing shows
-    Tint t;
-    auto q = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 256.f)); };
-    t.a = q(color.a);
-    if (t.a == 0) return true;
-    t.r = q(color.r) * t.a >> 8;
-    t.g = q(color.g) * t.a >> 8;
-    t.b = q(color.b) * t.a >> 8;
+    q.c0 = c[0];
+    q.e1x = c[1].x - c[0].x, q.e1y = c[1].y - c[0].y;
+    q.e3x = c[3].x - c[0].x, q.e3y = c[3].y - c[0].y;
+    const double det = q.e1x * q.e3y - q.e1y * q.e3x;
+    if (std::fabs(det) < 0.25) return Setup::Nothing;  // thinner than a pixel: nothing shows
+    q.invDet = 1 / det;
+    Tint& t = q.k.tint;
+    auto quantum = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 256.f)); };
+    t.a = quantum(color.a);
+    if (t.a == 0) return Setup::Nothing;
+    t.r = quantum(color.r) * t.a >> 8;
+    t.g = quantum(color.g) * t.a >> 8;
+    t.b = quantum(color.b) * t.a >> 8;
     t.white = t.r == t.a && t.g == t.a && t.b == t.a;
     t.identity = t.white && t.a == 256;
 
     // (alpha, beta) -> texel coordinates.
     const double tw = src->w, th = src->h;
-    const double s0 = uv[0].x * tw, t0 = uv[0].y * th;
-    const double su = (uv[1].x - uv[0].x) * tw, tu = (uv[1].y - uv[0].y) * th;
-    const double sv = (uv[3].x - uv[0].x) * tw, tv = (uv[3].y - uv[0].y) * th;
-    const double dadx = e3y / det, dbdx = -e1y / det;
-    const double dsdx = dadx * su + dbdx * sv, dtdx = dadx * tu + dbdx * tv;
-    if (std::fabs(dsdx) > 8192 || std::fabs(dtdx) > 8192) return true;  // a sliver: less than a pixel shows
-    if (src->x0 >= src->x1) return true;  // a fully transparent picture
+    q.s0 = uv[0].x * tw, q.t0 = uv[0].y * th;
+    q.su = (uv[1].x - uv[0].x) * tw, q.tu = (uv[1].y - uv[0].y) * th;
+    q.sv = (uv[3].x - uv[0].x) * tw, q.tv = (uv[3].y - uv[0].y) * th;
+    q.dadx = q.e3y / det, q.dbdx = -q.e1y / det;
+    const double dsdx = q.dadx * q.su + q.dbdx * q.sv, dtdx = q.dadx * q.tu + q.dbdx * q.tv;
+    if (std::fabs(dsdx) > 8192 || std::fabs(dtdx) > 8192) return Setup::Nothing;  // a sliver: less than a pixel shows
+    if (src->x0 >= src->x1) return Setup::Nothing;                                // a fully transparent picture
     // Only the part of the quad over the picture's visible texels is
     // visited (bilinear reach included): art has clear margins.
-    double aFrom = 0, aTo = 1, bFrom = 0, bTo = 1;
     auto trim = [](double origin, double span, double lo, double hi, double& from, double& to) {
         if (std::fabs(span) < 1e-9) return;
         double p = (lo - origin) / span, q2 = (hi - origin) / span;
@@ -378,84 +485,401 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
         to = std::min(to, q2);
     };
     const double bx0 = src->x0 - 0.5, bx1 = src->x1 + 0.5, by0 = src->y0 - 0.5, by1 = src->y1 + 0.5;
-    if (std::fabs(tu) < 1e-6 && std::fabs(sv) < 1e-6) {
-        trim(s0, su, bx0, bx1, aFrom, aTo);
-        trim(t0, tv, by0, by1, bFrom, bTo);
-    } else if (std::fabs(su) < 1e-6 && std::fabs(tv) < 1e-6) {
-        trim(t0, tu, by0, by1, aFrom, aTo);
-        trim(s0, sv, bx0, bx1, bFrom, bTo);
+    if (std::fabs(q.tu) < 1e-6 && std::fabs(q.sv) < 1e-6) {
+        trim(q.s0, q.su, bx0, bx1, q.aFrom, q.aTo);
+        trim(q.t0, q.tv, by0, by1, q.bFrom, q.bTo);
+    } else if (std::fabs(q.su) < 1e-6 && std::fabs(q.tv) < 1e-6) {
+        trim(q.t0, q.tu, by0, by1, q.aFrom, q.aTo);
+        trim(q.s0, q.sv, bx0, bx1, q.bFrom, q.bTo);
     }
-    if (aFrom > aTo || bFrom > bTo) return true;
+    if (q.aFrom > q.aTo || q.bFrom > q.bTo) return Setup::Nothing;
 
     // Pixels the quad may touch, inside the clip and the target.
-    SDL_Rect vp{0, 0, dst->w, dst->h};
-    SDL_RenderGetViewport(r, &vp);
-    int clipX0 = 0, clipY0 = 0, clipX1 = vp.w, clipY1 = vp.h;
+    q.vp = {0, 0, dst->w, dst->h};
+    SDL_RenderGetViewport(r, &q.vp);
+    q.clipX0 = 0, q.clipY0 = 0, q.clipX1 = q.vp.w, q.clipY1 = q.vp.h;
     if (SDL_RenderIsClipEnabled(r)) {
         SDL_Rect cr;
         SDL_RenderGetClipRect(r, &cr);
-        clipX0 = std::max(clipX0, cr.x);
-        clipY0 = std::max(clipY0, cr.y);
-        clipX1 = std::min(clipX1, cr.x + cr.w);
-        clipY1 = std::min(clipY1, cr.y + cr.h);
+        q.clipX0 = std::max(q.clipX0, cr.x);
+        q.clipY0 = std::max(q.clipY0, cr.y);
+        q.clipX1 = std::min(q.clipX1, cr.x + cr.w);
+        q.clipY1 = std::min(q.clipY1, cr.y + cr.h);
     }
-    clipX0 = std::max(clipX0, -vp.x);
-    clipY0 = std::max(clipY0, -vp.y);
-    clipX1 = std::min(clipX1, dst->w - vp.x);
-    clipY1 = std::min(clipY1, dst->h - vp.y);
+    q.clipX0 = std::max(q.clipX0, -q.vp.x);
+    q.clipY0 = std::max(q.clipY0, -q.vp.y);
+    q.clipX1 = std::min(q.clipX1, dst->w - q.vp.x);
+    q.clipY1 = std::min(q.clipY1, dst->h - q.vp.y);
     float minY = c[0].y, maxY = c[0].y;
     for (int i = 1; i < 4; ++i) {
         minY = std::min(minY, c[i].y);
         maxY = std::max(maxY, c[i].y);
     }
-    const int y0 = std::max(clipY0, static_cast<int>(std::floor(minY)));
-    const int y1 = std::min(clipY1, static_cast<int>(std::ceil(maxY)));
-    if (y0 >= y1 || clipX0 >= clipX1) return true;
-
-    // What SDL still has queued goes first, then these pixels on top.
-    Renderer2D::Flush();
-    SDL_RenderFlush(r);
-    const bool lock = SDL_MUSTLOCK(dst);
-    if (lock && SDL_LockSurface(dst) != 0) return true;
-
-    const int w = src->w, h = src->h;
-    Kernel k;
-    k.tint = t;
-    k.keepX = dst->format->format == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0u;
-    const int32_t ds = fixed(dsdx), dt = fixed(dtdx);
-    const double invDet = 1 / det;
-    const double invA = std::fabs(dadx) < 1e-12 ? 0 : 1 / dadx, invB = std::fabs(dbdx) < 1e-12 ? 0 : 1 / dbdx;
-    for (int y = y0; y < y1; ++y) {
-        const double yc = y + 0.5 - c[0].y;
-        // alpha and beta at x = 0 of this row (x measured from corner 0).
-        const double a0 = (-c[0].x * e3y - yc * e3x) * invDet;
-        const double b0 = (e1x * yc + e1y * c[0].x) * invDet;
-        double lo = clipX0, hi = clipX1;  // pixel centres x + 0.5 in [lo, hi)
-        narrow(a0, invA, aFrom, aTo, lo, hi);
-        narrow(b0, invB, bFrom, bTo, lo, hi);
-        if (lo > hi) continue;
-        // The span's ends are within the clip, which is inside the target.
-        const int xs = std::max(clipX0, ceilInt(lo - 0.5));
-        const int xe = std::min(clipX1, ceilInt(hi - 0.5));
-        if (xs >= xe) continue;
-        s.pixels += xe - xs;
-        // Texel coordinates of the first pixel's centre, less half a texel
-        // so the integer part is the upper-left texel of the four mixed.
-        const double a = a0 + dadx * (xs + 0.5), b = b0 + dbdx * (xs + 0.5);
-        int32_t sf = fixed(s0 + a * su + b * sv - 0.5);
-        int32_t tf = fixed(t0 + a * tu + b * tv - 0.5);
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(dst->pixels) + (y + vp.y) * dst->pitch) + vp.x;
-        // When the whole row stays within the margin no texel index needs a
-        // bounds check; further out, indices clamp to the margin.
-        const int32_t sEnd = sf + ds * (xe - xs - 1), tEnd = tf + dt * (xe - xs - 1);
-        const bool inside = std::min(sf, sEnd) >> 16 >= -kPad && std::max(sf, sEnd) >> 16 <= w + kPad - 2 &&
-                            std::min(tf, tEnd) >> 16 >= -kPad && std::max(tf, tEnd) >> 16 <= h + kPad - 2;
-        if (inside) span<false>(row, xs, xe, sf, tf, ds, dt, *src, k);
-        else span<true>(row, xs, xe, sf, tf, ds, dt, *src, k);
+    float minX = c[0].x, maxX = c[0].x;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
     }
-    if (lock) SDL_UnlockSurface(dst);
+    q.y0 = std::max(q.clipY0, static_cast<int>(std::floor(minY)));
+    q.y1 = std::min(q.clipY1, static_cast<int>(std::ceil(maxY)));
+    q.x0 = std::max(q.clipX0, static_cast<int>(std::floor(minX)) - 1);
+    q.x1 = std::min(q.clipX1, static_cast<int>(std::ceil(maxX)) + 1);
+    if (q.y0 >= q.y1 || q.x0 >= q.x1) return Setup::Nothing;
+    q.k.keepX = dst->format->format == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0u;
+    q.ds = fixed(dsdx), q.dt = fixed(dtdx);
+    q.invA = std::fabs(q.dadx) < 1e-12 ? 0 : 1 / q.dadx, q.invB = std::fabs(q.dbdx) < 1e-12 ? 0 : 1 / q.dbdx;
+    return Setup::Ready;
+}
+
+// Pixels [xs, xe) of row y that the quad covers, as rows are drawn.
+struct RowSpan {
+    int xs = 0, xe = 0;
+    int32_t sf = 0, tf = 0;  // texel coordinates of pixel xs (16.16, less half a texel)
+};
+bool rowSpan(const Quad& q, int y, RowSpan& out) {
+    const double yc = y + 0.5 - q.c0.y;
+    // alpha and beta at x = 0 of this row (x measured from corner 0).
+    const double a0 = (-q.c0.x * q.e3y - yc * q.e3x) * q.invDet;
+    const double b0 = (q.e1x * yc + q.e1y * q.c0.x) * q.invDet;
+    double lo = q.x0, hi = q.x1;  // pixel centres x + 0.5 in [lo, hi)
+    narrow(a0, q.invA, q.aFrom, q.aTo, lo, hi);
+    narrow(b0, q.invB, q.bFrom, q.bTo, lo, hi);
+    if (lo > hi) return false;
+    // The span's ends are within the clip, which is inside the target.
+    out.xs = std::max(q.x0, ceilInt(lo - 0.5));
+    out.xe = std::min(q.x1, ceilInt(hi - 0.5));
+    if (out.xs >= out.xe) return false;
+    // Texel coordinates of the first pixel's centre, less half a texel
+    // so the integer part is the upper-left texel of the four mixed.
+    const double a = a0 + q.dadx * (out.xs + 0.5), b = b0 + q.dbdx * (out.xs + 0.5);
+    out.sf = fixed(q.s0 + a * q.su + b * q.sv - 0.5);
+    out.tf = fixed(q.t0 + a * q.tu + b * q.tv - 0.5);
     return true;
 }
+
+// Draws rows [yBegin, yEnd) of the quad, leaving out the cells that
+// `hidden` marks (opaque pictures drawn later cover them). Returns the
+// pixels visited.
+constexpr int kCellShift = 3;
+static_assert(OcclusionMask::kCell == 1 << kCellShift);
+
+// The first cell in [from, to) whose bit is `set` (to when none is).
+inline int nextCell(const std::vector<uint64_t>& bits, int from, int to, bool set) {
+    while (from < to) {
+        uint64_t word = bits[static_cast<size_t>(from >> 6)];
+        if (!set) word = ~word;
+        word &= ~uint64_t{0} << (from & 63);
+        if (word) return std::min(to, (from & ~63) + __builtin_ctzll(word));
+        from = (from & ~63) + 64;
+    }
+    return to;
+}
+
+long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, const Spans& spans) {
+    const Source& src = *q.src;
+    const int w = src.w, h = src.h;
+    long visited = 0;
+    // The display columns of cells the quad's rows may touch.
+    const int col0 = (q.x0 + q.vp.x) >> kCellShift, cols = ((q.x1 - 1 + q.vp.x) >> kCellShift) - col0 + 1;
+    thread_local std::vector<uint64_t> covered;
+    if (hidden) covered.assign(static_cast<size_t>(cols + 63) / 64, 0);
+    int coveredRow = -1;
+    for (int y = yBegin; y < yEnd; ++y) {
+        if (hidden) {
+            // The covered cells of the quad's columns, read once per row of
+            // cells; a row of cells hidden all along is passed over whole.
+            const int cellRow = (y + q.vp.y) >> kCellShift;
+            if (cellRow != coveredRow) {
+                coveredRow = cellRow;
+                std::fill(covered.begin(), covered.end(), 0);
+                bool open = false;
+                for (int col = 0; col < cols; ++col) {
+                    if (hidden->CellCovered(col0 + col, cellRow))
+                        covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
+                    else open = true;
+                }
+                if (!open) {
+                    y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
+                    continue;
+                }
+            }
+        }
+        RowSpan rs;
+        if (!rowSpan(q, y, rs)) continue;
+        auto* row =
+            reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(q.dst->pixels) + (y + q.vp.y) * q.dst->pitch) + q.vp.x;
+        auto run = [&](int xs, int xe) {
+            const int32_t sf = rs.sf + q.ds * (xs - rs.xs), tf = rs.tf + q.dt * (xs - rs.xs);
+            // When the whole run stays within the margin no texel index needs
+            // a bounds check; further out, indices clamp to the margin.
+            const int32_t sEnd = sf + q.ds * (xe - xs - 1), tEnd = tf + q.dt * (xe - xs - 1);
+            const bool inside = std::min(sf, sEnd) >> 16 >= -kPad && std::max(sf, sEnd) >> 16 <= w + kPad - 2 &&
+                                std::min(tf, tEnd) >> 16 >= -kPad && std::max(tf, tEnd) >> 16 <= h + kPad - 2;
+            (inside ? spans.inside : spans.clamped)(row, xs, xe, sf, tf, q.ds, q.dt, src, q.k);
+            visited += xe - xs;
+        };
+        if (!hidden) {
+            run(rs.xs, rs.xe);
+            continue;
+        }
+        // Runs of cells that may show; the mask is in display pixels.
+        const int first = ((rs.xs + q.vp.x) >> kCellShift) - col0, last = ((rs.xe - 1 + q.vp.x) >> kCellShift) - col0;
+        for (int cell = first; cell <= last;) {
+            cell = nextCell(covered, cell, last + 1, false);  // the first open one
+            if (cell > last) break;
+            const int end = nextCell(covered, cell, last + 1, true);
+            run(std::max(rs.xs, ((col0 + cell) << kCellShift) - q.vp.x),
+                std::min(rs.xe, ((col0 + end) << kCellShift) - q.vp.x));
+            cell = end;
+        }
+    }
+    return visited;
+}
+}  // namespace
+
+// A second thread for the rows of big quads in busy frames. Rows are
+// handed out a row of display cells at a time to whichever thread asks
+// next, the calling thread included, and the call returns once every row
+// is drawn: each pixel is written by one thread exactly as the single
+// thread writes it, and nothing drawn after the quad can start early.
+// The worker spins a little between quads (a frame's parts come close
+// together) and sleeps once the frame's parts are done.
+class RowWorker {
+public:
+    static RowWorker& Get() {
+        static RowWorker w;
+        return w;
+    }
+    ~RowWorker() {
+        if (!thread_.joinable()) return;
+        quit_.store(true);
+        posted_.fetch_add(1);
+        posted_.notify_one();
+        thread_.join();
+    }
+
+    long Run(const Quad& q, const OcclusionMask* hidden, const Spans& spans) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
+        const uint32_t seq = ++seq_;
+        Job& j = slots_[seq & 1];
+        j.q = &q;
+        j.hidden = hidden;
+        j.spans = spans;
+        j.firstCell = (q.y0 + q.vp.y) >> kCellShift;
+        j.chunks = ((q.y1 - 1 + q.vp.y) >> kCellShift) - j.firstCell + 1;
+        j.pixels.store(0);
+        ticket_.store(uint64_t{seq} << 32);
+        posted_.store(seq);
+        posted_.notify_one();
+        long mine = 0;
+        for (;;) {
+            const uint64_t t = ticket_.fetch_add(1);
+            const auto chunk = static_cast<int>(static_cast<uint32_t>(t));
+            if (chunk >= j.chunks) break;
+            mine += DrawChunk(j, chunk);
+        }
+        while (active_.load() != 0) relax();
+        ++split_;
+        return mine + j.pixels.load();
+    }
+    long Splits() const { return split_; }
+
+private:
+    struct Job {
+        const Quad* q = nullptr;
+        const OcclusionMask* hidden = nullptr;
+        Spans spans{};
+        int firstCell = 0, chunks = 0;  // rows of display cells
+        std::atomic<long> pixels{0};
+    };
+
+    static void relax() {
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+    }
+
+    static long DrawChunk(const Job& j, int chunk) {
+        const Quad& q = *j.q;
+        const int top = ((j.firstCell + chunk) << kCellShift) - q.vp.y;
+        return drawRows(q, std::max(q.y0, top), std::min(q.y1, top + OcclusionMask::kCell), j.hidden, j.spans);
+    }
+
+    void Serve() {
+        uint32_t seen = 0;
+        for (;;) {
+            uint32_t now = posted_.load();
+            for (int spins = 0; now == seen; now = posted_.load()) {
+                if (++spins < kSpins) {
+                    relax();
+                } else {
+                    posted_.wait(seen);
+                    spins = 0;
+                }
+            }
+            seen = now;
+            if (quit_.load()) return;
+            for (;;) {
+                // Counted as busy before taking a row, so the caller cannot
+                // finish (and reuse the job) between the two.
+                active_.fetch_add(1);
+                const uint64_t t = ticket_.fetch_add(1);
+                Job& j = slots_[(t >> 32) & 1];
+                const auto chunk = static_cast<int>(static_cast<uint32_t>(t));
+                if (chunk >= j.chunks) {
+                    active_.fetch_sub(1);
+                    break;
+                }
+                j.pixels.fetch_add(DrawChunk(j, chunk));
+                active_.fetch_sub(1);
+            }
+        }
+    }
+
+    static constexpr int kSpins = 20000;  // some 50 microseconds
+    Job slots_[2];
+    std::atomic<uint64_t> ticket_{0};  // job number << 32 | next row of cells
+    std::atomic<uint32_t> posted_{0};
+    std::atomic<int> active_{0};
+    std::atomic<bool> quit_{false};
+    uint32_t seq_ = 0;
+    long split_ = 0;
+    std::thread thread_;
+};
+
+// Whether this quad's rows are worth sharing: a busy frame (the last one
+// visited many part pixels) and a quad of several rows of cells.
+bool worthSplitting(const Quad& q) {
+    if (!Threads::Available()) return false;
+    const State& s = S();
+    if (s.splitting == PartBlitter::Splitting::Never) return false;
+    if (q.y1 - q.y0 < 2 * OcclusionMask::kCell) return false;
+    if (s.splitting == PartBlitter::Splitting::Always) return true;
+    return s.lastFramePixels >= kBusyFrame && static_cast<long>(q.y1 - q.y0) * (q.x1 - q.x0) >= kBigQuad;
+}
+
+bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color,
+                       const OcclusionMask* hidden) {
+    Quad q;
+    const Setup setup = setUp(tex, c, uv, color, q);
+    if (setup == Setup::Elsewhere) return false;
+    State& s = S();
+    ++s.drawn;
+    if (setup == Setup::Nothing) return true;
+    if (hidden && hidden->Empty()) hidden = nullptr;
+
+    // What SDL still has queued goes first, then these pixels on top.
+    SDL_Renderer* r = Display::Renderer();
+    Renderer2D::Flush();
+    SDL_RenderFlush(r);
+    const bool lock = SDL_MUSTLOCK(q.dst);
+    if (lock && SDL_LockSurface(q.dst) != 0) return true;
+    if (Time::frameCount != s.frame) {
+        s.frame = Time::frameCount;
+        s.lastFramePixels = s.framePixels;
+        s.framePixels = 0;
+    }
+    const Spans spans = spansFor(s.path);
+    const long visited =
+        worthSplitting(q) ? RowWorker::Get().Run(q, hidden, spans) : drawRows(q, q.y0, q.y1, hidden, spans);
+    s.pixels += visited;
+    s.framePixels += visited;
+    if (lock) SDL_UnlockSurface(q.dst);
+    return true;
+}
+
+bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color) {
+    Quad q;
+    if (setUp(tex, c, uv, color, q) != Setup::Ready || q.k.tint.a != 256) return false;
+    const Source& src = *q.src;
+    if (src.opaqueSat.empty()) return false;
+    // A cell counts when every pixel centre in it mixes four opaque texels:
+    // the pixel is then the quad's alone, whatever lay under it. The texel
+    // coordinates are those of the rows' 16.16 stepping, which drifts by
+    // less than 0.02 of a texel over a row.
+    constexpr int kCell = OcclusionMask::kCell;
+    constexpr double kSlack = 0.02;
+    const int sw = src.w, satW = sw + 1;
+    auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
+        if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;
+        const uint32_t* sat = src.opaqueSat.data();
+        const auto at = [&](int x, int y) {
+            return sat[static_cast<size_t>(y) * static_cast<size_t>(satW) + static_cast<size_t>(x)];
+        };
+        const uint32_t n = at(ix1 + 1, iy1 + 1) - at(ix0, iy1 + 1) - at(ix1 + 1, iy0) + at(ix0, iy0);
+        return n == static_cast<uint32_t>((ix1 - ix0 + 1) * (iy1 - iy0 + 1));
+    };
+    // Cells wholly inside the quad's rows, columns and the clip, in
+    // display pixels.
+    const int px0 = q.x0 + q.vp.x, px1 = q.x1 + q.vp.x, py0 = q.y0 + q.vp.y, py1 = q.y1 + q.vp.y;
+    const int col0 = std::max((px0 + kCell - 1) / kCell, (q.clipX0 + q.vp.x + kCell - 1) / kCell);
+    const int col1 = std::min(px1 / kCell, (q.clipX1 + q.vp.x) / kCell);
+    const int row0 = std::max((py0 + kCell - 1) / kCell, (q.clipY0 + q.vp.y + kCell - 1) / kCell);
+    const int row1 = std::min(py1 / kCell, (q.clipY1 + q.vp.y) / kCell);
+    // alpha, beta and the texel coordinates are affine in the pixel: at a
+    // cell's first pixel centre and stepped from there; over the cell they
+    // reach their lowest and highest at its corners.
+    constexpr double kEdge = 1e-4;  // of the quad's sides
+    const double dadx = q.e3y * q.invDet, dady = -q.e3x * q.invDet, dbdx = -q.e1y * q.invDet, dbdy = q.e1x * q.invDet;
+    struct Affine {
+        double at0, dx, dy, lo, hi;  // value at pixel (0, 0)'s centre; the cell's reach below and above its first pixel
+    };
+    auto affine = [&](double v0, double vx, double vy) {
+        const double span = kCell - 1;
+        return Affine{v0, vx, vy, std::min(0.0, vx * span) + std::min(0.0, vy * span),
+                      std::max(0.0, vx * span) + std::max(0.0, vy * span)};
+    };
+    const double x0c = 0.5 - q.vp.x - q.c0.x,
+                 y0c = 0.5 - q.vp.y - q.c0.y;  // display pixel (0, 0)'s centre from corner 0
+    const double a00 = dadx * x0c + dady * y0c, b00 = dbdx * x0c + dbdy * y0c;
+    const Affine A = affine(a00, dadx, dady), B = affine(b00, dbdx, dbdy);
+    const Affine Sx =
+        affine(q.s0 + a00 * q.su + b00 * q.sv - 0.5, dadx * q.su + dbdx * q.sv, dady * q.su + dbdy * q.sv);
+    const Affine Tx =
+        affine(q.t0 + a00 * q.tu + b00 * q.tv - 0.5, dadx * q.tu + dbdx * q.tv, dady * q.tu + dbdy * q.tv);
+    bool any = false;
+    for (int row = row0; row < row1; ++row) {
+        int runStart = -1;
+        const double py = row * kCell;
+        for (int col = col0; col <= col1; ++col) {
+            bool covered = false;
+            // Cells covered already (by parts above) need no test, and a
+            // part that adds none leaves the mask as it is.
+            if (col < col1 && !mask.CellCovered(col, row)) {
+                const double px = col * kCell;
+                const double a = A.at0 + A.dx * px + A.dy * py, b = B.at0 + B.dx * px + B.dy * py;
+                if (a + A.lo >= q.aFrom + kEdge && a + A.hi <= q.aTo - kEdge && b + B.lo >= q.bFrom + kEdge &&
+                    b + B.hi <= q.bTo - kEdge) {
+                    const double st = Sx.at0 + Sx.dx * px + Sx.dy * py, tt = Tx.at0 + Tx.dx * px + Tx.dy * py;
+                    covered = opaqueBox(static_cast<int>(std::floor(st + Sx.lo - kSlack)),
+                                        static_cast<int>(std::floor(tt + Tx.lo - kSlack)),
+                                        static_cast<int>(std::floor(st + Sx.hi + kSlack)) + 1,
+                                        static_cast<int>(std::floor(tt + Tx.hi + kSlack)) + 1);
+                }
+            }
+            if (covered && runStart < 0) runStart = col;
+            if (!covered && runStart >= 0) {
+                mask.Cover({runStart * kCell, row * kCell, (col - runStart) * kCell, kCell});
+                runStart = -1;
+                any = true;
+            }
+        }
+    }
+    return any;
+}
+
+PartBlitter::Path PartBlitter::BestPath() {
+#if defined(__SSE2__)
+    return Path::Sse2;
+#else
+    return Path::Plain;
+#endif
+}
+void PartBlitter::SetPath(Path path) { S().path = path; }
+PartBlitter::Path PartBlitter::CurrentPath() { return S().path; }
+
+void PartBlitter::SetSplitting(Splitting when) { S().splitting = when; }
+long PartBlitter::SplitQuads() { return Threads::Available() ? RowWorker::Get().Splits() : 0; }
 
 void PartBlitter::SetEnabled(bool on) { S().enabled = on; }
 bool PartBlitter::Enabled() { return S().enabled; }
@@ -464,7 +888,7 @@ void PartBlitter::Forget(SDL_Texture* texture) {
     State& s = S();
     auto it = s.sources.find(texture);
     if (it == s.sources.end()) return;
-    s.bytes -= std::min(s.bytes, it->second.px.size() * 4);
+    s.bytes -= std::min(s.bytes, (it->second.px.size() + it->second.opaqueSat.size()) * 4);
     s.sources.erase(it);
 }
 

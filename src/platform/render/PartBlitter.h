@@ -3,6 +3,7 @@
 #include "platform/core/Math.h"
 
 struct SDL_Texture;
+class OcclusionMask;
 
 // Turned and scaled pictures (the parts of skeleton figures, mostly) on
 // SDL's software renderer. SDL fills such quads as textured triangles one
@@ -21,12 +22,37 @@ public:
     // (not the software renderer, another render target, a quad that is no
     // parallelogram, a target format it does not write); the caller then
     // draws it as geometry. True also for a quad too thin to cover a pixel.
-    static bool Draw(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color);
+    // The display cells `hidden` marks (opaque pictures drawn later cover
+    // them) are left out.
+    static bool Draw(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color,
+                     const OcclusionMask* hidden = nullptr);
+    // Marks the display cells that this quad, drawn here, would cover with
+    // opaque pixels only: whatever is drawn there before it cannot show.
+    // False when it adds none to the mask (or Draw would not take it).
+    static bool Cover(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
+                      Color color);
 
     // On by default; off sends everything back to SDL's triangles (the
     // pixel comparison test draws a frame both ways).
     static void SetEnabled(bool on);
     static bool Enabled();
+
+    // The pixel loops: the plain C++ one (every build, the web's too) and
+    // the vector ones this processor runs. Draw uses BestPath unless a test
+    // or benchmark picks another to compare them; a path this build or
+    // processor lacks falls back to the best one below it.
+    enum class Path { Plain, Sse2 };
+    static Path BestPath();
+    static void SetPath(Path path);
+    static Path CurrentPath();
+
+    // Big quads in busy frames (a crowd of figures) are drawn by two
+    // threads, a row of display cells each at a time; the pixels are the
+    // same either way. Tests force it on or off to compare.
+    enum class Splitting { Auto, Always, Never };
+    static void SetSplitting(Splitting when);
+    // Quads drawn by two threads so far in this process.
+    static long SplitQuads();
 
     // The texture is going away (its pixels copy is dropped).
     static void Forget(SDL_Texture* texture);

@@ -203,7 +203,7 @@ SDL_Texture* textureOf(SDL_Surface* surf, TextureSpans spans) {
             surf = conv;
         }
     }
-    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), surf);
+    SDL_Texture* t = Renderer2D::TextureFromSurface(surf);
     SDL_FreeSurface(surf);
     if (t) {
         SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);

@@ -265,7 +265,7 @@ void RenderQueue::DrawCamera(const DrawContext& ctx) {
     }
     for (size_t i = 0; i < order.size(); ++i) {
         const Item& it = *order[i].item;
-        Renderer2D::SetHidden(hidden[i].get());
+        Renderer2D::SetHidden(hidden[i]);
         if (it.custom >= 0) {
             auto& fn = order[i].frame ? s.frameCustoms[it.custom] : s.cameraCustoms[it.custom];
             if (fn) fn(ctx);

@@ -2,11 +2,15 @@
 #include <SDL.h>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <memory>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
+#include "platform/render/SurfaceCopy.h"
 #include "platform/render/TextureSpans.h"
 
 namespace {
@@ -20,11 +24,66 @@ struct Batch {
     bool software = false;
     std::unordered_map<SDL_Texture*, TextureSpans> spans;
     std::unordered_map<SDL_Texture*, bool> solid;
+    // Textures made here whose pixels can be read in place (streaming ones
+    // on the software renderer), for copies written straight to the display.
+    std::unordered_map<SDL_Texture*, bool> readable;
     bool sparse = true;
     const OcclusionMask* hidden = nullptr;
+    std::shared_ptr<const OcclusionMask> hiddenHeld;
     long blended = 0, copied = 0;
     std::vector<OcclusionMask::Box> pieces;  // scratch
 };
+
+// One drawing call of a recorded frame, as it was made.
+struct Op {
+    enum Kind : uint8_t { kQuad, kVertexQuad, kTriangles, kClear };
+    Kind kind = kQuad;
+    SDL_Texture* tex = nullptr;
+    Vector2 c[4], uv[4];
+    Color color;
+    int v0 = 0, vn = 0, i0 = 0, in = 0;  // kVertexQuad, kTriangles: into the frame's pools
+    bool clipped = false;
+    SDL_Rect clip{0, 0, 0, 0};
+    std::shared_ptr<const OcclusionMask> hidden;
+    SDL_Rect box{0, 0, 0, 0};  // display pixels it may touch; empty: none
+};
+
+struct Recorded {
+    std::vector<Op> ops;
+    std::vector<Renderer2D::Vertex> vertices;
+    std::vector<int> indices;
+    int width = 0, height = 0;
+    const void* pixels = nullptr;  // the display's memory it was drawn into
+    void clear() {
+        ops.clear();
+        vertices.clear();
+        indices.clear();
+    }
+};
+
+// Frames drawn between BeginFrame and EndFrame are recorded first; at the
+// end only the parts of the display where they differ from the last frame
+// are drawn again (see EndFrame).
+struct Reuse {
+    bool enabled = false;
+    bool recording = false;
+    Recorded current, last;
+    bool lastValid = false;
+    std::unordered_set<SDL_Texture*> changed;  // pointers whose pixels are not the ones the last frame drew
+    bool clipped = false;                       // the clip of the frame being recorded
+    SDL_Rect clip{0, 0, 0, 0};
+    std::shared_ptr<const OcclusionMask> hidden;
+    bool areasKnown = false;          // the last frame changed the display only in `areas`
+    std::vector<SDL_Rect> areas;
+    long redrawnPixels = 0;  // statistics: display area drawn again
+    int reusedFrames = 0;
+    bool check = false;  // draw every reused frame in full again and count the pixels that differ
+    long mismatches = 0;
+};
+Reuse& R() {
+    static Reuse r;
+    return r;
+}
 Batch& B() {
     static Batch b;
     return b;
@@ -65,23 +124,112 @@ void countPixels(float x, float y, float w, float h, bool blended) {
     (blended ? B().blended : B().copied) += static_cast<long>(cw * ch);
 }
 
+// Where 1:1 copies may write the display's pixels themselves instead of
+// queueing them with SDL: the software renderer drawing to the display
+// (no render target, no scaling) in a layout SurfaceCopy writes. Box in
+// viewport pixels; origin of the viewport in the surface.
+struct DirectTarget {
+    uint32_t* pixels = nullptr;
+    int pitch = 0;                   // pixels
+    int vx = 0, vy = 0;              // viewport origin on the surface
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;  // what the clip and the surface leave, in viewport pixels
+};
+
+bool directTarget(SDL_Renderer* ren, DirectTarget& t) {
+    if (!B().sparse || SDL_GetRenderTarget(ren)) return false;
+    float sx = 1, sy = 1;
+    SDL_RenderGetScale(ren, &sx, &sy);
+    if (sx != 1.f || sy != 1.f) return false;
+    SDL_Surface* dst = Display::SoftwareSurface();
+    if (!dst || dst->format->format != SDL_PIXELFORMAT_RGB888 || SDL_MUSTLOCK(dst)) return false;
+    SDL_Rect vp{0, 0, dst->w, dst->h};
+    SDL_RenderGetViewport(ren, &vp);
+    t.pixels = static_cast<uint32_t*>(dst->pixels);
+    t.pitch = dst->pitch / 4;
+    t.vx = vp.x;
+    t.vy = vp.y;
+    t.x0 = std::max(0, -vp.x);
+    t.y0 = std::max(0, -vp.y);
+    t.x1 = std::min(vp.w, dst->w - vp.x);
+    t.y1 = std::min(vp.h, dst->h - vp.y);
+    if (SDL_RenderIsClipEnabled(ren)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(ren, &c);
+        t.x0 = std::max(t.x0, c.x);
+        t.y0 = std::max(t.y0, c.y);
+        t.x1 = std::min(t.x1, c.x + c.w);
+        t.y1 = std::min(t.y1, c.y + c.h);
+    }
+    return true;
+}
+
+// The pixels of a texture made by TextureFromSurface, read in place.
+struct DirectSource {
+    const uint32_t* pixels = nullptr;
+    int pitch = 0;  // pixels
+    bool alpha = false;  // ARGB8888; else RGB888 (no alpha)
+};
+
+bool directSource(SDL_Texture* tex, DirectSource& out) {
+    if (!B().readable.count(tex)) return false;
+    Uint32 format = 0;
+    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return false;
+    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
+    void* px = nullptr;
+    int pitch = 0;
+    // A streaming texture of the software renderer locks in place: this
+    // hands out its own pixels, copies nothing, and unlocking is free.
+    if (SDL_LockTexture(tex, nullptr, &px, &pitch) != 0) return false;
+    SDL_UnlockTexture(tex);
+    out.pixels = static_cast<const uint32_t*>(px);
+    out.pitch = pitch / 4;
+    out.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    return true;
+}
+
 // A whole texture copied 1:1 with its top-left corner at (x, y). With its
 // spans known, the see-through cells are left out, the opaque ones go
 // without blending at full opacity (blending is the costliest part of a
 // copy on the software renderer) and what later opaque pictures hide is
 // not copied at all. The blend mode is left on blending.
-void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, bool fullOpacity) {
+void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, SurfaceCopy::Tint tint) {
+    const bool fullOpacity = tint.a == 255;
     Batch& b = B();
     SDL_Renderer* ren = Display::Renderer();
     const auto rf = static_cast<SDL_RendererFlip>(flip);
     const bool flipX = flip & SDL_FLIP_HORIZONTAL, flipY = flip & SDL_FLIP_VERTICAL;
     const int W = Display::Width(), H = Display::Height();
+    // Written straight into the display where that is possible: SDL's
+    // per-pixel loops, and for a mirrored copy a rotated scratch surface,
+    // cost several times these row copies, which give the same pixels.
+    DirectTarget target;
+    DirectSource source;
+    const bool direct = directTarget(ren, target) && directSource(tex, source);
+    bool flushed = false;
     auto copy = [&](const SDL_Rect& s, const SDL_Rect& d, bool blend) {
         if (d.x >= W || d.y >= H || d.x + d.w <= 0 || d.y + d.h <= 0) return;
-        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
-        else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
         countPixels(static_cast<float>(d.x), static_cast<float>(d.y), static_cast<float>(d.w),
                     static_cast<float>(d.h), blend);
+        if (direct && (source.alpha || !blend)) {
+            const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
+            const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
+            if (x0 >= x1 || y0 >= y1) return;
+            if (!flushed) {
+                SDL_RenderFlush(ren);  // what SDL still has queued lies below
+                flushed = true;
+            }
+            // The source block that lands on [x0, x1) x [y0, y1), mirrored
+            // within the copied rectangle as SDL does.
+            const int sx = flipX ? s.x + (d.x + d.w - x1) : s.x + (x0 - d.x);
+            const int sy = flipY ? s.y + (d.y + d.h - y1) : s.y + (y0 - d.y);
+            SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx,
+                              target.pitch, source.pixels + static_cast<long>(sy) * source.pitch + sx, source.pitch,
+                              x1 - x0, y1 - y0, flipX, flipY, blend, tint);
+            return;
+        }
+        if (flip == SDL_FLIP_NONE) SDL_RenderCopy(ren, tex, &s, &d);
+        else SDL_RenderCopyEx(ren, tex, &s, &d, 0, nullptr, rf);
+        flushed = false;
     };
     auto found = b.sparse ? b.spans.find(tex) : b.spans.end();
     if (found == b.spans.end() || !found->second.known() || found->second.width() != tw ||
@@ -101,6 +249,9 @@ void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, bool fu
             const OcclusionMask::Box d{flipX ? x + tw - sp.x - sp.w : x + sp.x, flipY ? y + th - sp.y - sp.h : y + sp.y,
                                        sp.w, sp.h};
             if (d.x >= W || d.y >= H || d.x + d.w <= 0 || d.y + d.h <= 0) continue;
+            // Outside the clip (a redrawn part of the display): nothing to do.
+            if (direct && (d.x >= target.x1 || d.y >= target.y1 || d.x + d.w <= target.x0 || d.y + d.h <= target.y0))
+                continue;
             b.pieces.clear();
             if (b.hidden) b.hidden->Visible(d, b.pieces);
             else b.pieces.push_back(d);
@@ -136,7 +287,7 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
         // pictures at the size they are drawn) lands on whole pixels, so the
         // renderer copies it 1:1 instead of stretching it through a filter.
         copyWhole(tex, static_cast<int>(std::lround(dst.x)), static_cast<int>(std::lround(dst.y)), tw, th, flip,
-                  to8(color.a) == 255);
+                  {to8(color.r), to8(color.g), to8(color.b), to8(color.a)});
         return;
     }
     countPixels(dst.x, dst.y, dst.w, dst.h, true);
@@ -200,6 +351,17 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     return true;
 }
 
+// Whether blitQuad takes this textured quad (straight or a quarter turn),
+// rather than leaving it to the turned-part blitter.
+bool blitTakes(const Vector2 c[4], const Vector2 uv[4]) {
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))
+        return same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+    return same(c[0].x, c[1].x) && same(c[1].y, c[2].y) && same(c[2].x, c[3].x) && same(c[3].y, c[0].y) &&
+           same(uv[0].y, uv[1].y) && same(uv[1].x, uv[2].x) && same(uv[2].y, uv[3].y) && same(uv[3].x, uv[0].x);
+}
+
 // Whether blitQuad would copy this quad 1:1 (unrotated, the whole texture
 // at its own size), and where: the top-left pixel and the flip.
 bool oneToOne(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], int& x, int& y, int& flip) {
@@ -236,7 +398,46 @@ void use(SDL_Texture* tex) {
 }
 }  // namespace
 
-void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
+namespace {
+void trianglesNow(SDL_Texture* texture, const Renderer2D::Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount);
+
+SDL_Rect intersect(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::max(a.x, b.x), y0 = std::max(a.y, b.y);
+    const int x1 = std::min(a.x + a.w, b.x + b.w), y1 = std::min(a.y + a.h, b.y + b.h);
+    return x1 > x0 && y1 > y0 ? SDL_Rect{x0, y0, x1 - x0, y1 - y0} : SDL_Rect{0, 0, 0, 0};
+}
+
+// Adds a call to the frame being recorded, with the clip and hidden cells
+// in force and the display pixels its points can reach (a pixel more on
+// every side for filtering and rounding).
+void record(Op& op, const Vector2* p, int n) {
+    Reuse& r = R();
+    op.clipped = r.clipped;
+    op.clip = r.clip;
+    op.hidden = r.hidden;
+    float x0 = p[0].x, x1 = p[0].x, y0 = p[0].y, y1 = p[0].y;
+    for (int i = 1; i < n; ++i) {
+        x0 = std::min(x0, p[i].x);
+        x1 = std::max(x1, p[i].x);
+        y0 = std::min(y0, p[i].y);
+        y1 = std::max(y1, p[i].y);
+    }
+    const SDL_Rect screen{0, 0, Display::Width(), Display::Height()};
+    constexpr float kFar = 1e6f;  // keeps the casts in range
+    x0 = std::clamp(x0, -kFar, kFar);
+    x1 = std::clamp(x1, -kFar, kFar);
+    y0 = std::clamp(y0, -kFar, kFar);
+    y1 = std::clamp(y1, -kFar, kFar);
+    const int bx = static_cast<int>(std::floor(x0)) - 1, by = static_cast<int>(std::floor(y0)) - 1;
+    SDL_Rect box{bx, by, static_cast<int>(std::ceil(x1)) + 1 - bx, static_cast<int>(std::ceil(y1)) + 1 - by};
+    box = intersect(box, screen);
+    if (op.clipped) box = intersect(box, op.clip);
+    op.box = box;
+    r.current.ops.push_back(std::move(op));
+}
+
+void quadNow(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
     if (!Display::Renderer() || color.a <= 0.f) return;
     if (softwareRenderer() && blitQuad(texture, corners, uvs, color)) {
         ++B().drawCalls;
@@ -244,7 +445,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
         return;
     }
     // Turned quads go through our own affine blitter there (no SDL call).
-    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color)) {
+    if (softwareRenderer() && PartBlitter::Draw(texture, corners, uvs, color, B().hidden)) {
         B().triangles += 2;
         return;
     }
@@ -255,7 +456,7 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const 
     for (int i : {0, 1, 2, 0, 2, 3}) b.indices.push_back(base + i);
 }
 
-void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
+void vertexQuadNow(SDL_Texture* texture, const Renderer2D::Vertex corners[4]) {
     // The software rasteriser maps big textured triangles wrongly (a seam
     // across full-screen pictures); a plain rectangle of one colour goes
     // through the blitter instead, exactly as the other quad path does.
@@ -272,17 +473,17 @@ void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
             B().triangles += 2;
             return;
         }
-        if (PartBlitter::Draw(texture, c, uv, corners[0].color)) {
+        if (PartBlitter::Draw(texture, c, uv, corners[0].color, B().hidden)) {
             B().triangles += 2;
             return;
         }
     }
     static const int idx[6] = {0, 1, 2, 0, 2, 3};
-    DrawTriangles(texture, corners, 4, idx, 6);
+    trianglesNow(texture, corners, 4, idx, 6);
 }
 
-void Renderer2D::DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
-                               int indexCount) {
+void trianglesNow(SDL_Texture* texture, const Renderer2D::Vertex* vertices, int vertexCount, const int* indices,
+                  int indexCount) {
     if (!Display::Renderer() || vertexCount <= 0) return;
     use(texture);
     Batch& b = B();
@@ -296,6 +497,69 @@ void Renderer2D::DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int
         for (int i = 0; i + 2 < vertexCount; i += 3)
             for (int k = 0; k < 3; ++k) b.indices.push_back(base + i + k);
     }
+}
+}  // namespace
+
+void Renderer2D::DrawQuad(SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4], Color color) {
+    if (R().recording) {
+        if (!Display::Renderer() || color.a <= 0.f) return;
+        Op op;
+        op.kind = Op::kQuad;
+        op.tex = texture;
+        for (int i = 0; i < 4; ++i) {
+            op.c[i] = corners[i];
+            op.uv[i] = uvs[i];
+        }
+        op.color = color;
+        record(op, corners, 4);
+        return;
+    }
+    R().lastValid = R().areasKnown = false;  // drawn outside a recorded frame
+    quadNow(texture, corners, uvs, color);
+}
+
+void Renderer2D::DrawQuad(SDL_Texture* texture, const Vertex corners[4]) {
+    if (R().recording) {
+        if (!Display::Renderer()) return;
+        Recorded& f = R().current;
+        Op op;
+        op.kind = Op::kVertexQuad;
+        op.tex = texture;
+        op.v0 = static_cast<int>(f.vertices.size());
+        op.vn = 4;
+        Vector2 p[4];
+        for (int i = 0; i < 4; ++i) {
+            f.vertices.push_back(corners[i]);
+            p[i] = corners[i].position;
+        }
+        record(op, p, 4);
+        return;
+    }
+    R().lastValid = R().areasKnown = false;
+    vertexQuadNow(texture, corners);
+}
+
+void Renderer2D::DrawTriangles(SDL_Texture* texture, const Vertex* vertices, int vertexCount, const int* indices,
+                               int indexCount) {
+    if (R().recording) {
+        if (!Display::Renderer() || vertexCount <= 0) return;
+        Recorded& f = R().current;
+        Op op;
+        op.kind = Op::kTriangles;
+        op.tex = texture;
+        op.v0 = static_cast<int>(f.vertices.size());
+        op.vn = vertexCount;
+        f.vertices.insert(f.vertices.end(), vertices, vertices + vertexCount);
+        op.i0 = static_cast<int>(f.indices.size());
+        op.in = indices ? indexCount : -1;  // -1: consecutive triples
+        if (indices && indexCount > 0) f.indices.insert(f.indices.end(), indices, indices + indexCount);
+        std::vector<Vector2> p(static_cast<size_t>(vertexCount));
+        for (int i = 0; i < vertexCount; ++i) p[static_cast<size_t>(i)] = vertices[i].position;
+        record(op, p.data(), vertexCount);
+        return;
+    }
+    R().lastValid = R().areasKnown = false;
+    trianglesNow(texture, vertices, vertexCount, indices, indexCount);
 }
 
 void Renderer2D::FillRect(const Rect& r, Color color) {
@@ -332,21 +596,22 @@ void Renderer2D::DrawCircle(Vector2 center, float radius, Color color, float thi
     }
 }
 
-void Renderer2D::SetClip(const Rect* r) {
-    SDL_Renderer* ren = Display::Renderer();
-    if (!ren) return;
-    Flush();
-    if (!r) {
-        SDL_RenderSetClipRect(ren, nullptr);
-        return;
-    }
-    SDL_Rect c{static_cast<int>(std::floor(r->x)), static_cast<int>(std::floor(r->y)),
-               static_cast<int>(std::ceil(r->width)), static_cast<int>(std::ceil(r->height))};
+namespace {
+SDL_Rect sdlClip(const Rect& r) {
+    SDL_Rect c{static_cast<int>(std::floor(r.x)), static_cast<int>(std::floor(r.y)),
+               static_cast<int>(std::ceil(r.width)), static_cast<int>(std::ceil(r.height))};
     if (c.w <= 0 || c.h <= 0) c = {-10, -10, 1, 1};  // an empty clip hides everything
-    SDL_RenderSetClipRect(ren, &c);
+    return c;
 }
 
-void Renderer2D::Clear(Color color) {
+void setClipNow(const SDL_Rect* c) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren) return;
+    Renderer2D::Flush();
+    SDL_RenderSetClipRect(ren, c);
+}
+
+void clearNow(Color color) {
     SDL_Renderer* ren = Display::Renderer();
     if (!ren) return;
     B().vertices.clear();
@@ -355,6 +620,405 @@ void Renderer2D::Clear(Color color) {
     SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), 255);
     SDL_RenderClear(ren);
 }
+}  // namespace
+
+void Renderer2D::SetClip(const Rect* r) {
+    if (R().recording) {
+        R().clipped = r != nullptr;
+        if (r) R().clip = sdlClip(*r);
+        return;
+    }
+    if (!r) {
+        setClipNow(nullptr);
+        return;
+    }
+    const SDL_Rect c = sdlClip(*r);
+    setClipNow(&c);
+}
+
+void Renderer2D::Clear(Color color) {
+    if (R().recording) {
+        if (!Display::Renderer()) return;
+        Op op;
+        op.kind = Op::kClear;
+        op.color = {color.r, color.g, color.b, 1};
+        R().clipped = false;  // as SDL's clear, it ends the clip
+        const Vector2 corners[2] = {{-2.f, -2.f}, {static_cast<float>(Display::Width()) + 2.f,
+                                                   static_cast<float>(Display::Height()) + 2.f}};
+        record(op, corners, 2);
+        return;
+    }
+    R().lastValid = R().areasKnown = false;
+    clearNow(color);
+}
+
+namespace {
+// Draws one recorded call again, inside `area` when one is given (and
+// inside its own clip), with the hidden cells it was recorded with.
+void replay(const Op& op, const Recorded& f, const SDL_Rect* area) {
+    SDL_Rect clip = op.clip;
+    if (area) {
+        clip = op.clipped ? intersect(op.clip, *area) : *area;
+        if (clip.w <= 0 || clip.h <= 0) return;
+    }
+    setClipNow(area || op.clipped ? &clip : nullptr);
+    B().hidden = op.hidden.get();
+    switch (op.kind) {
+        case Op::kQuad: quadNow(op.tex, op.c, op.uv, op.color); break;
+        case Op::kVertexQuad: vertexQuadNow(op.tex, &f.vertices[static_cast<size_t>(op.v0)]); break;
+        case Op::kTriangles:
+            trianglesNow(op.tex, &f.vertices[static_cast<size_t>(op.v0)], op.vn,
+                         op.in >= 0 ? f.indices.data() + op.i0 : nullptr, std::max(op.in, 0));
+            break;
+        case Op::kClear:
+            if (!area) {
+                clearNow(op.color);
+            } else {
+                // The cleared colour, exactly as SDL's clear writes it.
+                SDL_Renderer* ren = Display::Renderer();
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(ren, to8(op.color.r), to8(op.color.g), to8(op.color.b), 255);
+                SDL_RenderFillRect(ren, &clip);
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+            }
+            break;
+    }
+    Renderer2D::Flush();
+}
+
+// Puts SDL's clip and the hidden cells back to what the frame being drawn
+// has in force, after a replay.
+void restoreState(const Reuse& r) {
+    setClipNow(r.clipped ? &r.clip : nullptr);
+    B().hidden = r.hidden.get();
+    B().hiddenHeld = r.hidden;
+}
+
+void drawRecordedInFull() {
+    Reuse& r = R();
+    if (!r.recording) return;
+    r.recording = false;
+    for (const Op& op : r.current.ops) replay(op, r.current, nullptr);
+    restoreState(r);
+    r.current.clear();
+    r.lastValid = false;  // this frame is not all recorded: the next one is drawn in full
+}
+
+bool sameCall(const Op& a, const Recorded& fa, const Op& b, const Recorded& fb,
+              const std::unordered_set<SDL_Texture*>& changed) {
+    if (a.kind != b.kind || a.tex != b.tex || a.clipped != b.clipped) return false;
+    if (a.clipped && (a.clip.x != b.clip.x || a.clip.y != b.clip.y || a.clip.w != b.clip.w || a.clip.h != b.clip.h))
+        return false;
+    if (a.tex && changed.count(a.tex)) return false;
+    if (std::memcmp(&a.color, &b.color, sizeof(Color)) != 0) return false;
+    switch (a.kind) {
+        case Op::kClear: return true;
+        case Op::kQuad: return std::memcmp(a.c, b.c, sizeof(a.c)) == 0 && std::memcmp(a.uv, b.uv, sizeof(a.uv)) == 0;
+        case Op::kVertexQuad:
+        case Op::kTriangles:
+            if (a.vn != b.vn || a.in != b.in) return false;
+            for (int i = 0; i < a.vn; ++i) {
+                const Renderer2D::Vertex &va = fa.vertices[static_cast<size_t>(a.v0 + i)],
+                                         &vb = fb.vertices[static_cast<size_t>(b.v0 + i)];
+                if (std::memcmp(&va.position, &vb.position, sizeof(Vector2)) != 0 ||
+                    std::memcmp(&va.color, &vb.color, sizeof(Color)) != 0 ||
+                    std::memcmp(&va.uv, &vb.uv, sizeof(Vector2)) != 0)
+                    return false;
+            }
+            return a.in <= 0 || std::memcmp(fa.indices.data() + a.i0, fb.indices.data() + b.i0,
+                                            static_cast<size_t>(a.in) * sizeof(int)) == 0;
+    }
+    return false;
+}
+
+// Display tiles that must be drawn again: under every call of one frame
+// that has no equal, in the same order, in the other.
+constexpr int kTile = 32;
+struct Damage {
+    int cols = 0, rows = 0;
+    std::vector<uint8_t> tiles;
+    long count = 0;
+    void reset(int w, int h) {
+        cols = (w + kTile - 1) / kTile;
+        rows = (h + kTile - 1) / kTile;
+        tiles.assign(static_cast<size_t>(cols) * rows, 0);
+        count = 0;
+    }
+    void add(const SDL_Rect& b) {
+        if (b.w <= 0 || b.h <= 0) return;
+        const int c0 = std::max(0, b.x / kTile), c1 = std::min(cols, (b.x + b.w + kTile - 1) / kTile);
+        const int r0 = std::max(0, b.y / kTile), r1 = std::min(rows, (b.y + b.h + kTile - 1) / kTile);
+        for (int y = r0; y < r1; ++y)
+            for (int x = c0; x < c1; ++x) {
+                uint8_t& t = tiles[static_cast<size_t>(y) * cols + x];
+                count += t == 0;
+                t = 1;
+            }
+    }
+};
+
+void findDamage(const Recorded& last, const Recorded& cur, const std::unordered_set<SDL_Texture*>& changed,
+                Damage& d) {
+    const size_t n = last.ops.size(), m = cur.ops.size();
+    size_t head = 0, tail = 0;
+    while (head < n && head < m && sameCall(last.ops[head], last, cur.ops[head], cur, changed)) ++head;
+    while (tail < n - head && tail < m - head &&
+           sameCall(last.ops[n - 1 - tail], last, cur.ops[m - 1 - tail], cur, changed))
+        ++tail;
+    const size_t a = n - head - tail, b = m - head - tail;
+    std::vector<char> keptLast(a, 0), keptCur(b, 0);
+    if (a > 0 && b > 0 && a * b <= 60000) {
+        // The longest run of calls both frames make in the same order.
+        std::vector<uint16_t> len((a + 1) * (b + 1), 0);
+        auto L = [&](size_t i, size_t j) -> uint16_t& { return len[i * (b + 1) + j]; };
+        for (size_t i = a; i-- > 0;)
+            for (size_t j = b; j-- > 0;)
+                L(i, j) = sameCall(last.ops[head + i], last, cur.ops[head + j], cur, changed)
+                              ? static_cast<uint16_t>(L(i + 1, j + 1) + 1)
+                              : std::max(L(i + 1, j), L(i, j + 1));
+        for (size_t i = 0, j = 0; i < a && j < b;) {
+            if (sameCall(last.ops[head + i], last, cur.ops[head + j], cur, changed)) {
+                keptLast[i++] = keptCur[j++] = 1;
+            } else if (L(i + 1, j) >= L(i, j + 1)) {
+                ++i;
+            } else {
+                ++j;
+            }
+        }
+    }
+    for (size_t i = 0; i < a; ++i)
+        if (!keptLast[i]) d.add(last.ops[head + i].box);
+    for (size_t j = 0; j < b; ++j)
+        if (!keptCur[j]) d.add(cur.ops[head + j].box);
+}
+
+// The reused frame as it stands, against the same frame drawn whole.
+void checkAgainstFullFrame(Reuse& r) {
+    SDL_Renderer* ren = Display::Renderer();
+    SDL_Surface* dst = Display::SoftwareSurface();
+    if (!ren || !dst) return;
+    SDL_RenderFlush(ren);
+    std::vector<uint32_t> reused(static_cast<size_t>(dst->w) * dst->h);
+    for (int y = 0; y < dst->h; ++y)
+        std::memcpy(&reused[static_cast<size_t>(y) * dst->w], static_cast<const uint8_t*>(dst->pixels) + y * dst->pitch,
+                    static_cast<size_t>(dst->w) * 4);
+    for (const Op& op : r.current.ops) replay(op, r.current, nullptr);
+    SDL_RenderFlush(ren);
+    for (int y = 0; y < dst->h; ++y) {
+        const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(dst->pixels) + y * dst->pitch);
+        for (int x = 0; x < dst->w; ++x) {
+            r.mismatches += ((row[x] ^ reused[static_cast<size_t>(y) * dst->w + x]) & 0xffffff) != 0;
+        }
+    }
+}
+
+// Whether drawing the call inside a clip that cuts it gives, inside the
+// clip, exactly the pixels of drawing it whole: true of fills and 1:1
+// copies; not of SDL's scaled, turned and triangle copies (a cut moves their
+// sampling) nor of the affine blitter (its steps start from the cut).
+bool clipStable(const Op& op, const Recorded& f) {
+    if (op.kind == Op::kClear) return true;
+    if (op.kind == Op::kTriangles) return false;
+    Vector2 c[4], uv[4];
+    if (op.kind == Op::kVertexQuad) {
+        const Renderer2D::Vertex* v = &f.vertices[static_cast<size_t>(op.v0)];
+        for (int i = 0; i < 4; ++i) {
+            if (!(v[i].color == v[0].color)) return false;
+            c[i] = v[i].position;
+            uv[i] = v[i].uv;
+        }
+    } else {
+        for (int i = 0; i < 4; ++i) {
+            c[i] = op.c[i];
+            uv[i] = op.uv[i];
+        }
+    }
+    constexpr float e = 0.01f;
+    auto same = [](float a, float b) { return std::fabs(a - b) < e; };
+    if (!(same(c[0].y, c[1].y) && same(c[1].x, c[2].x) && same(c[2].y, c[3].y) && same(c[3].x, c[0].x))) return false;
+    if (!op.tex || B().solid.count(op.tex)) return true;
+    int x = 0, y = 0, flip = 0;
+    return oneToOne(op.tex, c, uv, x, y, flip);
+}
+
+bool overlaps(const SDL_Rect& a, const SDL_Rect& b) { return intersect(a, b).w > 0; }
+SDL_Rect bounding(const SDL_Rect& a, const SDL_Rect& b) {
+    const int x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    const int x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// Grows the areas until every call that a cut would change lies wholly
+// inside one of them, keeping them apart (a part drawn twice would blend
+// twice).
+void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
+    std::vector<const Op*> unstable;
+    for (const Op& op : f.ops)
+        if (op.box.w > 0 && !clipStable(op, f)) unstable.push_back(&op);
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (const Op* op : unstable) {
+            SDL_Rect merged{0, 0, 0, 0};
+            int touching = 0;
+            bool inside = false;
+            for (const SDL_Rect& a : areas) {
+                if (!overlaps(a, op->box)) continue;
+                ++touching;
+                inside = intersect(a, op->box).w == op->box.w && intersect(a, op->box).h == op->box.h;
+            }
+            if (touching == 0 || (touching == 1 && inside)) continue;
+            merged = op->box;
+            std::vector<SDL_Rect> kept;
+            for (const SDL_Rect& a : areas) {
+                if (overlaps(a, op->box)) merged = bounding(merged, a);
+                else kept.push_back(a);
+            }
+            kept.push_back(merged);
+            areas.swap(kept);
+            grown = true;
+        }
+        // Areas that came to overlap become one.
+        for (size_t i = 0; i < areas.size(); ++i)
+            for (size_t j = i + 1; j < areas.size(); ++j)
+                if (overlaps(areas[i], areas[j])) {
+                    areas[i] = bounding(areas[i], areas[j]);
+                    areas.erase(areas.begin() + static_cast<long>(j));
+                    j = i;
+                    grown = true;
+                }
+    }
+}
+
+// The damaged tiles as a few rectangles: runs along each row, merged with
+// alike runs below.
+std::vector<SDL_Rect> damageRects(const Damage& d, int w, int h) {
+    std::vector<SDL_Rect> out;
+    std::vector<size_t> open, next;
+    for (int y = 0; y < d.rows; ++y) {
+        next.clear();
+        for (int x = 0; x < d.cols;) {
+            if (!d.tiles[static_cast<size_t>(y) * d.cols + x]) {
+                ++x;
+                continue;
+            }
+            int e = x + 1;
+            while (e < d.cols && d.tiles[static_cast<size_t>(y) * d.cols + e]) ++e;
+            const int left = x * kTile, right = std::min(w, e * kTile), top = y * kTile;
+            const int bottom = std::min(h, (y + 1) * kTile);
+            size_t grown = out.size();
+            for (size_t i : open)
+                if (out[i].x == left && out[i].w == right - left) grown = i;
+            if (grown < out.size()) {
+                out[grown].h = bottom - out[grown].y;
+            } else {
+                out.push_back({left, top, right - left, bottom - top});
+                grown = out.size() - 1;
+            }
+            next.push_back(grown);
+            x = e;
+        }
+        open.swap(next);
+    }
+    return out;
+}
+}  // namespace
+
+void Renderer2D::SetFrameReuseCheck(bool on) { R().check = on; }
+long Renderer2D::FrameReuseMismatches() { return R().mismatches; }
+
+void Renderer2D::SetFrameReuse(bool on) {
+    R().enabled = on;
+    if (!on) R().lastValid = false;
+}
+bool Renderer2D::FrameReuse() { return R().enabled; }
+
+void Renderer2D::BeginFrame() {
+    Reuse& r = R();
+    if (r.recording) EndFrame();
+    SDL_Renderer* ren = Display::Renderer();
+    SDL_Surface* surface = ren && r.enabled && Occludes() && !SDL_GetRenderTarget(ren) ? Display::SoftwareSurface()
+                                                                                      : nullptr;
+    r.areasKnown = false;
+    if (!surface) {
+        r.lastValid = false;
+        return;
+    }
+    Flush();
+    r.current.clear();
+    r.current.width = Display::Width();
+    r.current.height = Display::Height();
+    r.current.pixels = surface->pixels;
+    r.clipped = SDL_RenderIsClipEnabled(ren);
+    if (r.clipped) SDL_RenderGetClipRect(ren, &r.clip);
+    r.hidden.reset();
+    r.recording = true;
+}
+
+void Renderer2D::EndFrame() {
+    Reuse& r = R();
+    if (!r.recording) {
+        Flush();
+        return;
+    }
+    r.recording = false;
+    const Recorded& cur = r.current;
+    const int w = cur.width, h = cur.height;
+    const bool comparable = r.lastValid && r.last.width == w && r.last.height == h && r.last.pixels == cur.pixels;
+    Damage d;
+    d.reset(w, h);
+    if (comparable) findDamage(r.last, cur, r.changed, d);
+    const long all = static_cast<long>(d.cols) * d.rows;
+    std::vector<SDL_Rect> rects;
+    if (comparable && d.count < all * 3 / 4) rects = damageRects(d, w, h);
+    if (comparable && rects.size() > 48) {
+        // Many scattered spots: one box round them all.
+        SDL_Rect box = rects[0];
+        for (const SDL_Rect& q : rects) {
+            const int x1 = std::max(box.x + box.w, q.x + q.w), y1 = std::max(box.y + box.h, q.y + q.h);
+            box.x = std::min(box.x, q.x);
+            box.y = std::min(box.y, q.y);
+            box.w = x1 - box.x;
+            box.h = y1 - box.y;
+        }
+        rects.assign(1, box);
+    }
+    if (comparable) closeOverUnstable(rects, cur);
+    if (!comparable || d.count >= all * 3 / 4) {
+        for (const Op& op : cur.ops) replay(op, cur, nullptr);
+        r.redrawnPixels += static_cast<long>(w) * h;
+    } else {
+        for (const SDL_Rect& area : rects) {
+            for (const Op& op : cur.ops)
+                if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area);
+            r.redrawnPixels += static_cast<long>(area.w) * area.h;
+        }
+        ++r.reusedFrames;
+        if (r.check) checkAgainstFullFrame(r);
+        else {
+            r.areasKnown = true;
+            r.areas = rects;
+        }
+    }
+    restoreState(r);
+    std::swap(r.last, r.current);
+    r.current.clear();
+    r.lastValid = true;
+    r.changed.clear();
+}
+
+bool Renderer2D::TakeChangedAreas(std::vector<Rect>& out) {
+    Reuse& r = R();
+    out.clear();
+    if (!r.areasKnown) return false;
+    r.areasKnown = false;
+    for (const SDL_Rect& a : r.areas)
+        out.push_back({static_cast<float>(a.x), static_cast<float>(a.y), static_cast<float>(a.w),
+                       static_cast<float>(a.h)});
+    return true;
+}
+
+long Renderer2D::RedrawnPixels() { return R().redrawnPixels; }
+int Renderer2D::ReusedFrames() { return R().reusedFrames; }
 
 void Renderer2D::SetSpans(SDL_Texture* texture, TextureSpans spans) {
     if (texture && spans.known()) B().spans[texture] = std::move(spans);
@@ -362,13 +1026,43 @@ void Renderer2D::SetSpans(SDL_Texture* texture, TextureSpans spans) {
 void Renderer2D::MarkSolid(SDL_Texture* texture) {
     if (texture) B().solid[texture] = true;
 }
+SDL_Texture* Renderer2D::TextureFromSurface(SDL_Surface* surface) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren || !surface) return nullptr;
+    const Uint32 format = surface->format->format;
+    if (softwareRenderer() && !SDL_MUSTLOCK(surface) &&
+        (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
+        SDL_Texture* t = SDL_CreateTexture(ren, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
+        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0) {
+            B().readable[t] = true;
+            R().changed.insert(t);
+            return t;
+        }
+        if (t) SDL_DestroyTexture(t);
+    }
+    SDL_Texture* t = SDL_CreateTextureFromSurface(ren, surface);
+    if (t) R().changed.insert(t);
+    return t;
+}
+
 void Renderer2D::Forget(SDL_Texture* texture) {
+    Reuse& r = R();
+    if (texture) r.changed.insert(texture);
+    if (r.recording) {
+        // The frame so far still draws it: draw everything recorded now, in
+        // full, and the rest of the frame as it comes.
+        bool used = false;
+        for (const Op& op : r.current.ops) used = used || op.tex == texture;
+        if (used) drawRecordedInFull();
+    }
+    B().readable.erase(texture);
     B().spans.erase(texture);
     B().solid.erase(texture);
     PartBlitter::Forget(texture);
 }
 
 void Renderer2D::Flush() {
+    if (R().recording) return;  // nothing is sent before the frame ends
     Batch& b = B();
     SDL_Renderer* ren = Display::Renderer();
     if (ren && !b.indices.empty()) {
@@ -391,7 +1085,15 @@ void Renderer2D::Reset() {
     b.kindOf = nullptr;
     b.spans.clear();
     b.solid.clear();
+    b.readable.clear();
     b.hidden = nullptr;
+    b.hiddenHeld.reset();
+    R().recording = false;
+    R().current.clear();
+    R().last.clear();
+    R().lastValid = false;
+    R().changed.clear();
+    R().hidden.reset();
     b.blended = b.copied = 0;
     PartBlitter::Reset();
 }
@@ -399,9 +1101,22 @@ void Renderer2D::Reset() {
 void Renderer2D::SetSparseCopies(bool on) { B().sparse = on; }
 bool Renderer2D::SparseCopies() { return B().sparse; }
 bool Renderer2D::Occludes() { return B().sparse && Display::Renderer() && softwareRenderer(); }
-void Renderer2D::SetHidden(const OcclusionMask* mask) { B().hidden = mask; }
+void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {
+    if (R().recording) {
+        R().hidden = std::move(mask);
+        return;
+    }
+    B().hidden = mask.get();
+    B().hiddenHeld = std::move(mask);
+}
 
 bool Renderer2D::GetClip(Rect& out) {
+    if (R().recording) {
+        if (!R().clipped) return false;
+        const SDL_Rect& c = R().clip;
+        out = {static_cast<float>(c.x), static_cast<float>(c.y), static_cast<float>(c.w), static_cast<float>(c.h)};
+        return true;
+    }
     SDL_Renderer* ren = Display::Renderer();
     if (!ren || !SDL_RenderIsClipEnabled(ren)) return false;
     SDL_Rect c;
@@ -414,7 +1129,8 @@ bool Renderer2D::CoverQuad(OcclusionMask& mask, SDL_Texture* tex, const Vector2 
                            Color color) {
     if (!tex || !Occludes() || to8(color.a) != 255) return false;
     int x = 0, y = 0, flip = 0;
-    if (!oneToOne(tex, c, uv, x, y, flip)) return false;
+    // A turned part the blitter draws covers what its opaque texels hide.
+    if (!oneToOne(tex, c, uv, x, y, flip)) return !blitTakes(c, uv) && PartBlitter::Cover(mask, tex, c, uv, color);
     auto found = B().spans.find(tex);
     if (found == B().spans.end() || !found->second.known()) return false;
     const TextureSpans& spans = found->second;

@@ -1,7 +1,10 @@
 #pragma once
+#include <memory>
+#include <vector>
 #include "platform/core/Math.h"
 #include "platform/render/Rect.h"
 
+struct SDL_Surface;
 struct SDL_Texture;
 class OcclusionMask;
 class TextureSpans;
@@ -51,6 +54,11 @@ public:
     // A plain white texture (solid-colour pictures): an unrotated quad of it
     // is filled as a rectangle of the tint instead of stretching the texture.
     static void MarkSolid(SDL_Texture* texture);
+    // A texture of the surface's pixels (the surface stays the caller's).
+    // On the software renderer an ARGB8888 or RGB888 surface becomes a
+    // streaming texture whose pixels 1:1 copies read in place and write
+    // straight to the display; elsewhere it is SDL's usual texture.
+    static SDL_Texture* TextureFromSurface(SDL_Surface* surface);
     static void Forget(SDL_Texture* texture);
     // Forgets the batch and the statistics (the renderer went away).
     static void Reset();
@@ -69,10 +77,38 @@ public:
     static bool CoverQuad(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                           Color color);
     // Display cells the next copies need not fill (opaque pictures drawn
-    // after them cover those); nullptr: none. The mask must outlive its use.
-    static void SetHidden(const OcclusionMask* mask);
+    // after them cover those); nullptr: none.
+    static void SetHidden(std::shared_ptr<const OcclusionMask> mask);
     // The clip in force (false: none).
     static bool GetClip(Rect& pixels);
+
+    // Frame reuse (on for the window on the software renderer; Display sets
+    // it). With it on, what is drawn between BeginFrame and EndFrame is
+    // recorded, not drawn, and EndFrame compares it with the frame before:
+    // only the display tiles under calls that are new, gone or changed
+    // (another place, tint, clip or picture) are drawn again, with every
+    // call that reaches them, in order; the rest of the display already
+    // shows them. A battle with the camera still redraws a few figures
+    // instead of the whole landscape. The frame before must still be on the
+    // display (the window's surface keeps it between presents); anything
+    // drawn outside a recorded frame, a new display size or a texture
+    // forgotten while the frame still uses it makes the next frame whole.
+    static void SetFrameReuse(bool on);
+    static bool FrameReuse();
+    static void BeginFrame();
+    static void EndFrame();
+    // Display pixels drawn again by EndFrame, and frames that reused the
+    // one before, counted from the start of the process (take differences).
+    static long RedrawnPixels();
+    // The display areas the last frame drew again, when it reused the one
+    // before and nothing was drawn since (false: take the whole display);
+    // asking forgets them.
+    static bool TakeChangedAreas(std::vector<Rect>& areas);
+    static int ReusedFrames();
+    // Checking (tests): every reused frame is drawn whole once more and the
+    // display pixels that differ between the two are counted.
+    static void SetFrameReuseCheck(bool on);
+    static long FrameReuseMismatches();
 
     // Geometry calls sent to SDL and triangles drawn since ResetStats.
     static int DrawCalls();

@@ -193,7 +193,7 @@ void whiten(SDL_Surface* s) {
 SDL_Texture* toTexture(SDL_Surface* s) {
     if (!s) return nullptr;
     whiten(s);
-    SDL_Texture* t = SDL_CreateTextureFromSurface(Display::Renderer(), s);
+    SDL_Texture* t = Renderer2D::TextureFromSurface(s);
     SDL_FreeSurface(s);
     if (t) SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     return t;
@@ -202,8 +202,11 @@ SDL_Texture* toTexture(SDL_Surface* s) {
 void destroy(TextRenderer::Block& b) {
     if (b.fill || b.outline) Renderer2D::Flush();
     if (Display::Renderer()) {
-        if (b.fill) SDL_DestroyTexture(b.fill);
-        if (b.outline) SDL_DestroyTexture(b.outline);
+        for (SDL_Texture* t : {b.fill, b.outline}) {
+            if (!t) continue;
+            Renderer2D::Forget(t);
+            SDL_DestroyTexture(t);
+        }
     }
     b.fill = b.outline = nullptr;
 }

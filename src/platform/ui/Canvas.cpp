@@ -135,7 +135,7 @@ void Canvas::Layout() {
         gameObject->transform.localScale = {s, s, 1};
         gameObject->transform.localRotationZ = 0;
     }
-    for (auto& ch : gameObject->children()) RectTransform::ApplyLayoutTree(ch.get());
+    RectTransform::ApplyLayoutChildren(gameObject);
 }
 
 void Canvas::LayoutAll() {

@@ -14,34 +14,40 @@ Rect RectTransform::parentRect() const {
     return {};
 }
 
-Vector2 RectTransform::size() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::size() const { return sizeWithin(parentRect()); }
+
+Rect RectTransform::rect() const { return rectWithin(parentRect()); }
+
+Vector2 RectTransform::anchorReference() const { return anchorReferenceWithin(parentRect()); }
+
+void RectTransform::pickUpExternalMove() const {
+    if (!gameObject) return;
+    Vector2 local = gameObject->transform.localPosition.xy();
+    if (!synced_ || !(local == lastLocal_)) pickUpMove(local, parentRect());
+}
+
+Vector2 RectTransform::sizeWithin(const Rect& pr) const {
     return {pr.width * (anchorMax_.x - anchorMin_.x) + sizeDelta_.x,
             pr.height * (anchorMax_.y - anchorMin_.y) + sizeDelta_.y};
 }
 
-Rect RectTransform::rect() const {
-    Vector2 s = size();
+Rect RectTransform::rectWithin(const Rect& pr) const {
+    Vector2 s = sizeWithin(pr);
     return {-pivot_.x * s.x, -pivot_.y * s.y, s.x, s.y};
 }
 
-Vector2 RectTransform::anchorReference() const {
-    Rect pr = parentRect();
+Vector2 RectTransform::anchorReferenceWithin(const Rect& pr) const {
     Vector2 lo{pr.x + pr.width * anchorMin_.x, pr.y + pr.height * anchorMin_.y};
     Vector2 hi{pr.x + pr.width * anchorMax_.x, pr.y + pr.height * anchorMax_.y};
     return {lo.x + (hi.x - lo.x) * pivot_.x, lo.y + (hi.y - lo.y) * pivot_.y};
 }
 
-void RectTransform::pickUpExternalMove() const {
-    if (!gameObject) return;
-    Vector2 local = gameObject->transform.localPosition.xy();
-    if (!synced_ || !(local == lastLocal_)) {
-        // Someone placed the object through its transform: that is now the
-        // anchored position.
-        anchored_ = local - anchorReference();
-        synced_ = true;
-        lastLocal_ = local;
-    }
+void RectTransform::pickUpMove(Vector2 local, const Rect& pr) const {
+    // Someone placed the object through its transform: that is now the
+    // anchored position.
+    anchored_ = local - anchorReferenceWithin(pr);
+    synced_ = true;
+    lastLocal_ = local;
 }
 
 Vector2 RectTransform::anchoredPosition() const {
@@ -51,10 +57,16 @@ Vector2 RectTransform::anchoredPosition() const {
 
 void RectTransform::ApplyLayout() {
     if (!gameObject) return;
-    pickUpExternalMove();
-    Vector2 local = anchorReference() + anchored_;
-    gameObject->transform.localPosition.x = local.x;
-    gameObject->transform.localPosition.y = local.y;
+    ApplyLayoutWithin(parentRect());
+}
+
+void RectTransform::ApplyLayoutWithin(const Rect& pr) {
+    Transform& t = gameObject->transform;
+    const Vector2 was = t.localPosition.xy();
+    if (!synced_ || !(was == lastLocal_)) pickUpMove(was, pr);
+    Vector2 local = anchorReferenceWithin(pr) + anchored_;
+    t.localPosition.x = local.x;
+    t.localPosition.y = local.y;
     lastLocal_ = local;
     synced_ = true;
 }
@@ -130,8 +142,34 @@ void RectTransform::GetWorldCorners(Vector2 out[4]) const {
 
 void RectTransform::ApplyLayoutTree(GameObject* root) {
     if (!root) return;
-    if (auto* rt = root->GetComponent<RectTransform>()) rt->ApplyLayout();
-    for (auto& ch : root->children()) ApplyLayoutTree(ch.get());
+    RectTransform* rt = root->GetComponent<RectTransform>();
+    LayoutWithin(root, rt, rt ? rt->parentRect() : Rect{});
+}
+
+void RectTransform::ApplyLayoutChildren(GameObject* parent) {
+    if (!parent) return;
+    RectTransform* rt = parent->GetComponent<RectTransform>();
+    const Rect mine = rt ? rt->rect() : Rect{};
+    for (auto& ch : parent->children()) {
+        GameObject* c = ch.get();
+        LayoutWithin(c, c->GetComponent<RectTransform>(), mine);
+    }
+}
+
+// Each rectangle of the subtree is worked out once, from its parent's, and
+// handed down, instead of every object climbing to the root again for its
+// parent's rectangle (laying out only moves objects; it never changes a
+// rectangle's size, so the rectangles stay what the climb would find).
+void RectTransform::LayoutWithin(GameObject* g, RectTransform* rt, const Rect& outer) {
+    Rect mine{};
+    if (rt) {
+        rt->ApplyLayoutWithin(outer);
+        mine = rt->rectWithin(outer);
+    }
+    for (auto& ch : g->children()) {
+        GameObject* c = ch.get();
+        LayoutWithin(c, c->GetComponent<RectTransform>(), mine);
+    }
 }
 
 namespace {

@@ -57,6 +57,8 @@ public:
     void ApplyLayout();
     // ApplyLayout on every RectTransform of a subtree, parents first.
     static void ApplyLayoutTree(GameObject* root);
+    // The same for the subtrees under `parent`, without `parent` itself.
+    static void ApplyLayoutChildren(GameObject* parent);
 
     // The rectangle of the nearest rect-transformed parent ((0,0,0,0) if none).
     Rect parentRect() const;
@@ -64,6 +66,13 @@ public:
 private:
     Vector2 anchorReference() const;
     void pickUpExternalMove() const;
+    // The same, given the parent's rectangle.
+    Vector2 sizeWithin(const Rect& parent) const;
+    Rect rectWithin(const Rect& parent) const;
+    Vector2 anchorReferenceWithin(const Rect& parent) const;
+    void pickUpMove(Vector2 local, const Rect& parent) const;
+    void ApplyLayoutWithin(const Rect& parent);
+    static void LayoutWithin(GameObject* g, RectTransform* rt, const Rect& outer);
 
     mutable Vector2 anchored_{0, 0};
     Vector2 sizeDelta_{100, 100};

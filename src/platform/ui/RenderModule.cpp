@@ -119,6 +119,7 @@ void RenderModule::DrawFrame() {
     State& s = S();
     Renderer2D::ResetStats();
     Canvas::LayoutAll();
+    Renderer2D::BeginFrame();
     Camera* main = Camera::main();
     Renderer2D::Clear(main && main->clearBackground ? main->backgroundColor : Color{0.05f, 0.05f, 0.08f, 1});
     drawWorld();
@@ -131,7 +132,7 @@ void RenderModule::DrawFrame() {
     for (auto& o : overlays)
         if (o.draw) o.draw();
     Renderer2D::SetClip(nullptr);
-    Renderer2D::Flush();
+    Renderer2D::EndFrame();
     s.last = {Renderer2D::DrawCalls(), Renderer2D::Triangles(), RenderQueue::TakeDrawnCount()};
     PictureCache::EndFrame();
     TextRenderer::EndFrame();

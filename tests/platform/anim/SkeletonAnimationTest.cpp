@@ -254,3 +254,63 @@ TEST(FigureDrawing, TheDemoFigureDrawsAndMirrors) {
     Display::Shutdown();
     Log::SetQuiet(false);
 }
+
+// Figures pose when their pose is looked at, not at every animation pass.
+// A figure looked at after every step and one looked at only now and then
+// must show the same pose whenever both are looked at: the pose of the last
+// pass or change of animation, even when the set-up pose, the skins or the
+// tracks changed in between, or the tracks changed behind the figure.
+TEST_F(FigureTest, APoseLookedAtLaterIsThePoseOfTheLastPass) {
+    SkeletonAnimation* eager = Make("eager");
+    SkeletonAnimation* lazy = Make("lazy");
+    auto same = [&](const char* after) {
+        SCOPED_TRACE(after);
+        const Skeleton* a = eager->skeleton();
+        const Skeleton* b = lazy->skeleton();
+        ASSERT_EQ(a->bones.size(), b->bones.size());
+        for (size_t i = 0; i < a->bones.size(); ++i) {
+            const Affine2D &x = a->bones[i].world, &y = b->bones[i].world;
+            EXPECT_TRUE(x.a == y.a && x.b == y.b && x.c == y.c && x.d == y.d && x.tx == y.tx && x.ty == y.ty)
+                << "bone " << i;
+        }
+        for (size_t i = 0; i < a->slots.size(); ++i) {
+            EXPECT_EQ(a->slots[i].attachment, b->slots[i].attachment) << "slot " << i;
+            EXPECT_EQ(a->slots[i].color.r, b->slots[i].color.r) << "slot " << i;
+            EXPECT_EQ(a->slots[i].color.a, b->slots[i].color.a) << "slot " << i;
+        }
+    };
+    // Each step happens to both; the eager figure is looked at after it.
+    auto both = [&](const std::function<void(SkeletonAnimation*)>& step) {
+        step(eager);
+        eager->skeleton();
+        step(lazy);
+    };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            engine.Frames(1);
+            eager->skeleton();
+        }
+    };
+    both([](SkeletonAnimation* s) { s->SetAnimation(0, "attack", false); });
+    frames(10);
+    same("ten frames of the attack");
+    frames(5);
+    both([](SkeletonAnimation* s) { s->state().SetAnimation(0, "walk", true); });
+    same("the tracks changed behind the figure");
+    frames(3);
+    both([](SkeletonAnimation* s) { s->SetToSetupPose(); });
+    same("the set-up pose");
+    frames(4);
+    both([](SkeletonAnimation* s) { EXPECT_TRUE(s->SetSkins({"sword1"})); });
+    same("new skins");
+    both([](SkeletonAnimation* s) {
+        s->SetAnimation(0, "attack", false);
+        s->AddAnimation(0, "walk", true, 0);
+    });
+    same("a new animation and a queued one");
+    frames(40);
+    same("into the queued animation");
+    frames(2);
+    both([](SkeletonAnimation* s) { s->ClearTracks(); });
+    same("no tracks");
+}

@@ -10,6 +10,8 @@
 #include <vector>
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
+#include "platform/core/Threads.h"
+#include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
 #include "platform/render/Picture.h"
 #include "platform/render/Renderer2D.h"
@@ -184,5 +186,140 @@ TEST_F(PartBlitterTest, SwitchedOffLeavesTurnedQuadsToSdl) {
     EXPECT_EQ(PartBlitter::Drawn(), 0);
     EXPECT_EQ(Renderer2D::DrawCalls(), 1);  // a geometry call
     PartBlitter::SetEnabled(true);
+}
+// What an opaque turned part covers is left out of everything drawn before
+// it, and the frame stays the same to the bit: a cell counts only where the
+// part's own pixels replace whatever lay under them.
+TEST_F(PartBlitterTest, CellsUnderAnOpaqueTurnedPartAreLeftOutWithoutChangingThePicture) {
+    Picture torso = Picture::Load("Enemy/Goblin/torso");
+    SDL_Texture* art = torso.TextureFor(96, 105);
+    const Picture white = Picture::Solid(Color::white());
+    SDL_Texture* solid = white.TextureFor(64, 64);
+    ASSERT_NE(art, nullptr);
+    ASSERT_NE(solid, nullptr);
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 halfUv[4] = {{0.25f, 0}, {0.75f, 0}, {0.75f, 1}, {0.25f, 1}};  // a part of the picture
+    struct Case {
+        const char* what;
+        SDL_Texture* top;
+        const Vector2* uvs;
+        float angle;
+        bool mirror;
+        Color tint;
+        bool covers;
+    };
+    const Case cases[] = {
+        {"art turned", art, uv, 33, false, Color::white(), true},
+        {"art mirrored, nearly upside down", art, uv, 171, true, Color::white(), true},
+        {"art, a part of the picture", art, halfUv, 12, false, Color::white(), true},
+        {"art flashing red", art, uv, 250, false, {1, 0.25f, 0.25f, 1}, true},
+        {"solid, hanging off the top left", solid, uv, 45, false, {0.2f, 0.9f, 0.3f, 1}, true},
+        {"art, see-through", art, uv, 33, false, {1, 1, 1, 0.9f}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        const bool corner = k.top == solid && k.angle == 45;
+        Vector2 under[4], over[4];
+        corners({300, 220}, 120, 130, k.angle + 40, false, under);
+        corners(corner ? Vector2{10, 10} : Vector2{305, 215}, 100, 110, k.angle, k.mirror, over);
+        if (corner) corners({20, 25}, 90, 90, 10, false, under);
+        auto frame = [&](bool masked) {
+            Renderer2D::Clear(kBackdrop);
+            OcclusionMask mask;
+            mask.Reset(Display::Width(), Display::Height());
+            const bool covered = masked && PartBlitter::Cover(mask, k.top, over, k.uvs, k.tint);
+            EXPECT_EQ(covered, masked && k.covers);
+            PartBlitter::ResetStats();
+            EXPECT_TRUE(PartBlitter::Draw(art, under, uv, Color::white(), covered ? &mask : nullptr));
+            const long underPixels = PartBlitter::Pixels();
+            EXPECT_TRUE(PartBlitter::Draw(k.top, over, k.uvs, k.tint));
+            return std::make_pair(grab(0, 0, 480, 400), underPixels);
+        };
+        const auto [plain, allPixels] = frame(false);
+        const auto [masked, maskedPixels] = frame(true);
+        int differing = 0;
+        for (size_t i = 0; i < plain.size(); ++i) differing += plain[i] != masked[i];
+        EXPECT_EQ(differing, 0);
+        if (k.covers) EXPECT_LT(maskedPixels, allPixels * 3 / 4) << "the covered cells are left out";
+        else EXPECT_EQ(maskedPixels, allPixels);
+    }
+}
+// Every pixel loop this build has draws what the best one draws: turned,
+// mirrored, tinted, see-through and cut by the screen edge, over a backdrop.
+TEST_F(PartBlitterTest, EveryPixelLoopDrawsTheSame) {
+    const char* parts[] = {"Enemy/Goblin/torso", "Enemy/Goblin/head", "Enemy/Goblin/shield"};
+    std::vector<Picture> pictures;
+    for (const char* p : parts) pictures.push_back(Picture::Load(p));
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto frame = [&](PartBlitter::Path path) {
+        PartBlitter::SetPath(path);
+        Renderer2D::Clear(kBackdrop);
+        for (int i = 0; i < 24; ++i) {
+            const Picture& pic = pictures[static_cast<size_t>(i) % pictures.size()];
+            const float size = 40.f + static_cast<float>(i % 5) * 23.f;  // shrunk and grown
+            SDL_Texture* tex = pic.TextureFor(size, size * 1.1f);
+            Vector2 c[4];
+            corners({static_cast<float>(i % 6) * 90.f - 10.f, static_cast<float>(i / 6) * 95.f + 20.f}, size, size * 1.1f,
+                    static_cast<float>(i) * 29.f + 7.f, i % 2 == 1, c);
+            const Color tint = i % 3 == 0 ? Color{1, 0.25f, 0.25f, 1} : (i % 4 == 1 ? Color{1, 1, 1, 0.6f} : Color::white());
+            EXPECT_TRUE(PartBlitter::Draw(tex, c, uv, tint));
+        }
+        return grab(0, 0, 520, 400);
+    };
+    const PartBlitter::Path best = PartBlitter::BestPath();
+    const std::vector<uint32_t> want = frame(best);
+    for (PartBlitter::Path path : {PartBlitter::Path::Plain, PartBlitter::Path::Sse2}) {
+        SCOPED_TRACE(static_cast<int>(path));
+        const std::vector<uint32_t> got = frame(path);
+        long sum = 0;
+        int worst = 0;
+        for (size_t i = 0; i < want.size(); ++i) {
+            const int d = channelDiff(want[i], got[i]);
+            sum += d;
+            worst = std::max(worst, d);
+        }
+        // The loops round the same mixes in the same order, so the web
+        // build's pictures are the desktop's.
+        EXPECT_EQ(worst, 0);
+        EXPECT_EQ(sum, 0);
+    }
+    PartBlitter::SetPath(best);
+}
+// Big quads shared between two threads land on the same pixels as drawn by
+// one, with cells left out under an opaque part and the screen edge cutting
+// some rows.
+TEST_F(PartBlitterTest, TwoThreadsDrawWhatOneDraws) {
+    if (!Threads::Available()) GTEST_SKIP() << "no threads in this build";
+    Picture torso = Picture::Load("Enemy/Goblin/torso");
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto frame = [&](PartBlitter::Splitting when) {
+        PartBlitter::SetSplitting(when);
+        Renderer2D::Clear(kBackdrop);
+        OcclusionMask mask;
+        mask.Reset(Display::Width(), Display::Height());
+        Vector2 top[4];
+        corners({260, 200}, 150, 165, 21, false, top);
+        SDL_Texture* big = torso.TextureFor(150, 165);
+        EXPECT_TRUE(PartBlitter::Cover(mask, big, top, uv, Color::white()));
+        for (int i = 0; i < 12; ++i) {
+            const float size = 90.f + static_cast<float>(i % 4) * 40.f;
+            SDL_Texture* tex = torso.TextureFor(size, size * 1.1f);
+            Vector2 c[4];
+            corners({static_cast<float>(i % 4) * 130.f + 20.f, static_cast<float>(i / 4) * 140.f - 15.f}, size, size * 1.1f,
+                    static_cast<float>(i) * 41.f + 3.f, i % 2 == 0, c);
+            const Color tint = i % 3 == 0 ? Color{1, 0.25f, 0.25f, 1} : (i % 3 == 1 ? Color{1, 1, 1, 0.7f} : Color::white());
+            EXPECT_TRUE(PartBlitter::Draw(tex, c, uv, tint, &mask));
+        }
+        EXPECT_TRUE(PartBlitter::Draw(big, top, uv, Color::white()));
+        return grab(0, 0, 560, 420);
+    };
+    const std::vector<uint32_t> one = frame(PartBlitter::Splitting::Never);
+    const long before = PartBlitter::SplitQuads();
+    const std::vector<uint32_t> two = frame(PartBlitter::Splitting::Always);
+    EXPECT_GE(PartBlitter::SplitQuads() - before, 12) << "the quads were shared";
+    PartBlitter::SetSplitting(PartBlitter::Splitting::Auto);
+    int differing = 0;
+    for (size_t i = 0; i < one.size(); ++i) differing += one[i] != two[i];
+    EXPECT_EQ(differing, 0);
 }
 }  // namespace

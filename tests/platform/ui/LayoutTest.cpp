@@ -145,6 +145,40 @@ TEST_F(LayoutTest, StretchedRectanglesFollowAWindowResize) {
     EXPECT_NEAR(strip->gameObject->transform.localPosition.y, 360, 0.01f);
 }
 
+// The layout pass hands each rectangle down to the children; every object
+// must land where laying it out on its own (from its parents' rectangles)
+// puts it, across stretched levels, a plain object between two levels (its
+// children hang from an empty rectangle) and a position written from outside.
+TEST_F(LayoutTest, TheLayoutPassPlacesEveryObjectAsLayingItOutAloneDoes) {
+    Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    RectTransform* panel = UIFactory::CreateRect("Panel", canvas->gameObject, {40, -30}, {600, 400});
+    RectTransform* strip = UIFactory::CreateRect("Strip", panel->gameObject);
+    strip->Set({0, 0.2f}, {1, 0.6f}, {0.3f, 0.7f}, {5, -7}, {-20, 10});
+    RectTransform* cell = UIFactory::CreateRect("Cell", strip->gameObject);
+    cell->Set({0.25f, 0}, {0.75f, 1}, {0.5f, 0.5f}, {3, 4}, {-6, -8});
+    GameObject* plain = GameObject::Create("Plain", cell->gameObject);
+    RectTransform* under = UIFactory::CreateRect("Under", plain);
+    under->Set({1, 1}, {1, 1}, {0, 0}, {-11, 13}, {20, 20});
+    RectTransform* leaf = UIFactory::CreateRect("Leaf", under->gameObject);
+    leaf->Set({0, 0}, {1, 1}, {0.5f, 0.5f}, {1, 2}, {-4, -4});
+    RectTransform* all[] = {panel, strip, cell, under, leaf};
+
+    Display::SetSize(1024, 768);
+    panel->SetSizeDelta({500, 300});
+    cell->gameObject->transform.localPosition = {17, -9, 0};  // moved from outside
+    Canvas::LayoutAll();
+    std::vector<Vector2> pass;
+    for (RectTransform* rt : all) pass.push_back(rt->gameObject->transform.localPosition.xy());
+    for (size_t i = 0; i < std::size(all); ++i) {
+        all[i]->ApplyLayout();
+        EXPECT_EQ(all[i]->gameObject->transform.localPosition.xy(), pass[i]) << all[i]->gameObject->name;
+    }
+    // The plain object's children hang from an empty rectangle.
+    EXPECT_EQ(under->parentRect(), Rect{});
+    EXPECT_EQ(under->gameObject->transform.localPosition.xy(), Vector2(-11, 13));
+    expectVec(cell->gameObject->transform.localPosition.xy(), {17, -9}, "the outside move is kept", 1e-3f);
+}
+
 TEST_F(LayoutTest, WidgetTweensSlideAndFadeAndStopWithTheirObject) {
     Canvas* canvas = UIFactory::CreateCanvas("Canvas");
     RectTransform* board = UIFactory::CreateRect("board", canvas->gameObject, {-2000, 0}, {600, 400});

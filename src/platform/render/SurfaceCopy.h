@@ -1,0 +1,36 @@
+#pragma once
+#include <cstdint>
+
+// 1:1 copies of 32-bit pictures (alpha in the top byte, as in ARGB8888)
+// onto a 32-bit display surface without alpha (RGB888), for the software
+// renderer. They put down exactly the pixels SDL's own blitters do for the
+// same copy, in a fraction of the time: an opaque copy is a row of memory
+// copies instead of a loop over pixels, and the blended ones work on four
+// pixels at a time and pass over the fully clear and fully covered ones.
+// What lands in the top byte of a display pixel is unspecified (the display
+// ignores it), as with SDL.
+//
+// Pure pixel work on memory the caller owns: no SDL calls, no clipping
+// (the caller hands in the block that lands inside the display).
+class SurfaceCopy {
+public:
+    // Colour and opacity the picture is multiplied with (SDL's colour and
+    // alpha modulation); all 255 leaves it as it is.
+    struct Tint {
+        uint8_t r = 255, g = 255, b = 255, a = 255;
+        bool White() const { return (r & g & b) == 255; }
+        bool Plain() const { return (r & g & b & a) == 255; }
+    };
+
+    // Copies a w x h block. `src` is the block's top-left pixel in the
+    // picture and `srcPitch`/`dstPitch` are row lengths in pixels; flipX and
+    // flipY mirror the block as it is put down. Without `blend` the
+    // picture's pixels replace the display's (tinted, opacity ignored);
+    // with it they are laid over them by their alpha, times the tint's.
+    static void Copy(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int w, int h, bool flipX,
+                     bool flipY, bool blend, Tint tint);
+
+    // One pixel of the same copies, for reference (tests).
+    static uint32_t BlendPixel(uint32_t src, uint32_t dst, Tint tint);
+    static uint32_t CopyPixel(uint32_t src, Tint tint);
+};

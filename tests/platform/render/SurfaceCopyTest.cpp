@@ -1,0 +1,192 @@
+// The software renderer's own 1:1 copies must put down exactly the pixels
+// SDL's blitters do: first the pixel arithmetic against SDL_BlitSurface,
+// then whole copies through Renderer2D (spans, clip, display edges, mirror,
+// tint) against the same frame drawn by SDL with the shortcuts off.
+#include <SDL.h>
+#include <cstdint>
+#include <gtest/gtest.h>
+#include <vector>
+#include "platform/core/Random.h"
+#include "platform/render/Display.h"
+#include "platform/render/HeadlessFixture.h"
+#include "platform/render/Renderer2D.h"
+#include "platform/render/SurfaceCopy.h"
+#include "platform/render/TextureSpans.h"
+
+namespace {
+struct Pixels {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t& at(int x, int y) { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+// Every alpha from 0 to 255 along the rows, with made-up colours, and runs
+// of fully clear and fully covered pixels longer than four.
+Pixels picture(int w, int h, uint32_t seed) {
+    Random::InitState(static_cast<int>(seed));
+    Pixels p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            uint32_t a = static_cast<uint32_t>((x * 7 + y * 13) % 256);
+            if (y % 4 == 1 && x < w / 2) a = 0;
+            if (y % 4 == 2 && x >= w / 3) a = 255;
+            const uint32_t rgb = static_cast<uint32_t>(Random::Range(0, 0x1000000));
+            p.at(x, y) = a << 24 | rgb;
+        }
+    return p;
+}
+
+Pixels backdrop(int w, int h, uint32_t seed) {
+    Random::InitState(static_cast<int>(seed));
+    Pixels p{w, h, std::vector<uint32_t>(static_cast<size_t>(w) * h)};
+    for (uint32_t& v : p.px) v = static_cast<uint32_t>(Random::Range(0, 0x1000000));
+    return p;
+}
+
+SDL_Surface* wrap(Pixels& p, Uint32 format) {
+    return SDL_CreateRGBSurfaceWithFormatFrom(p.px.data(), p.w, p.h, 32, p.w * 4, format);
+}
+
+TEST(SurfaceCopyTest, PixelsMatchSdlBlitters) {
+    SDL_Init(0);
+    struct Case {
+        const char* what;
+        bool blend;
+        SurfaceCopy::Tint tint;
+        bool flipX;
+    };
+    const Case cases[] = {
+        {"copy", false, {}, false},
+        {"copy, mirrored", false, {}, true},
+        {"copy, tinted", false, {200, 90, 17, 255}, false},
+        {"blend", true, {}, false},
+        {"blend, mirrored", true, {}, true},
+        {"blend, tinted (hit flash)", true, {255, 64, 64, 255}, false},
+        {"blend, half faded", true, {255, 255, 255, 128}, false},
+        {"blend, tinted and faded, mirrored", true, {30, 200, 255, 77}, true},
+        {"blend, faded out", true, {255, 255, 255, 0}, false},
+        {"blend, almost gone", true, {255, 255, 255, 1}, false},
+    };
+    // An odd width, so the rows end in pixels the four-at-a-time loops leave.
+    const int w = 263, h = 12;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Pixels src = picture(w, h, 7), ref = backdrop(w, h, 11), got = backdrop(w, h, 11);
+        // SDL copies without mirroring: its reference reads a mirrored source.
+        Pixels mirrored = src;
+        if (c.flipX)
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x) mirrored.at(x, y) = src.at(w - 1 - x, y);
+        SDL_Surface* s = wrap(mirrored, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* d = wrap(ref, SDL_PIXELFORMAT_RGB888);
+        ASSERT_TRUE(s && d);
+        SDL_SetSurfaceBlendMode(s, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+        SDL_SetSurfaceColorMod(s, c.tint.r, c.tint.g, c.tint.b);
+        SDL_SetSurfaceAlphaMod(s, c.tint.a);
+        ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0);
+        SDL_FreeSurface(s);
+        SDL_FreeSurface(d);
+
+        SurfaceCopy::Copy(got.px.data(), w, src.px.data(), w, w, h, c.flipX, false, c.blend, c.tint);
+        int differing = 0;
+        for (size_t i = 0; i < ref.px.size(); ++i) {
+            if ((ref.px[i] & 0xffffff) == (got.px[i] & 0xffffff)) continue;
+            if (++differing <= 3)
+                ADD_FAILURE() << "pixel " << i % w << "," << i / w << ": src " << std::hex << src.px[i] << " SDL "
+                              << (ref.px[i] & 0xffffff) << " ours " << (got.px[i] & 0xffffff);
+        }
+        EXPECT_EQ(differing, 0);
+    }
+}
+
+using SurfaceCopyDisplayTest = HeadlessTest;
+
+// A picture with see-through, opaque and in-between cells, as a texture
+// made the way the picture cache makes them, with its spans.
+SDL_Texture* cellPicture(int w, int h) {
+    Pixels p = picture(w, h, 3);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            if (y < h / 4)
+                p.at(x, y) &= 0x00ffffff;  // clear sky
+            else if (y >= h / 2)
+                p.at(x, y) |= 0xff000000;  // solid ground
+        }
+    SDL_Surface* s = wrap(p, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Texture* t = Renderer2D::TextureFromSurface(s);
+    TextureSpans spans = TextureSpans::Classify(s);
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    Renderer2D::SetSpans(t, std::move(spans));
+    return t;
+}
+
+std::vector<uint32_t> frame() {
+    Renderer2D::Flush();
+    std::vector<uint32_t> px(static_cast<size_t>(Display::Width()) * Display::Height());
+    EXPECT_EQ(
+        SDL_RenderReadPixels(Display::Renderer(), nullptr, SDL_PIXELFORMAT_ARGB8888, px.data(), Display::Width() * 4),
+        0);
+    return px;
+}
+
+TEST_F(SurfaceCopyDisplayTest, CopiesLookAsSdlDrawsThem) {
+    const int tw = 160, th = 120;
+    SDL_Texture* tex = cellPicture(tw, th);
+    ASSERT_NE(tex, nullptr);
+    int access = 0;
+    SDL_QueryTexture(tex, nullptr, &access, nullptr, nullptr);
+    EXPECT_EQ(access, SDL_TEXTUREACCESS_STREAMING) << "its pixels are read in place";
+    const int W = Display::Width(), H = Display::Height();
+    struct Case {
+        const char* what;
+        float x, y;
+        bool flipX, flipY;
+        Color tint;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"inside", 200, 150, false, false, Color::white(), false},
+        {"over the top-left corner", -37, -51, false, false, Color::white(), false},
+        {"over the bottom-right corner", static_cast<float>(W - 90), static_cast<float>(H - 33), false, false,
+         Color::white(), false},
+        {"mirrored left to right", 400, 300, true, false, Color::white(), false},
+        {"upside down and mirrored, over an edge", -20, 500, true, true, Color::white(), false},
+        {"tinted", 600, 100, false, false, {1, 0.3f, 0.3f, 1}, false},
+        {"faded and tinted", 700, 400, true, false, {0.5f, 0.9f, 1, 0.6f}, false},
+        {"clipped", 250, 250, false, false, Color::white(), true},
+        {"clipped, mirrored", 250, 250, true, false, {1, 1, 1, 0.8f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        // The quad's corners run as RenderQueue lays them: a mirror is the
+        // texture running against the screen axis.
+        const float x0 = c.x, x1 = c.x + tw, y0 = c.y, y1 = c.y + th;
+        const float u0 = c.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = c.flipY ? 1.f : 0.f, v1 = 1.f - v0;
+        const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        const Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
+        const Rect clip{260, 270, 90, 40};
+        std::vector<uint32_t> drawn[2];
+        for (int sparse = 0; sparse < 2; ++sparse) {
+            Renderer2D::SetSparseCopies(sparse == 1);
+            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
+            // Something below, so the blending has colours to mix with.
+            Renderer2D::FillRect({0, 0, static_cast<float>(W), static_cast<float>(H / 2)}, {0.9f, 0.8f, 0.1f, 1});
+            if (c.clip) Renderer2D::SetClip(&clip);
+            Renderer2D::DrawQuad(tex, corners, uvs, c.tint);
+            Renderer2D::SetClip(nullptr);
+            drawn[sparse] = frame();
+        }
+        Renderer2D::SetSparseCopies(true);
+        int differing = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i)
+            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << i % W << "," << i / W << ": SDL " << std::hex << drawn[0][i] << " ours "
+                              << drawn[1][i];
+        EXPECT_EQ(differing, 0);
+    }
+    Renderer2D::Forget(tex);
+    SDL_DestroyTexture(tex);
+}
+}  // namespace
