@@ -16,6 +16,7 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
     PartBlitter::SetEnabled(blitter);
     PlayerController* hero = battle.hero;
     PartBlitter::ResetStats();
+    const long split = PartBlitter::SplitQuads();
     const int rasters = PictureCache::RasterCount();
     for (auto _ : state) {
         battle.engine.Frames(1);
@@ -30,6 +31,7 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
         const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["partQuads"] = PartBlitter::Drawn() / frames;
         state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+        state.counters["splitQuads"] = static_cast<double>(PartBlitter::SplitQuads() - split) / frames;  // drawn by two threads
         state.counters["partCopiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
         state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     }
@@ -42,9 +44,10 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
 // the cases above time however many frames the library asks for from the
 // first second on, while the crowd is still walking in.
 constexpr int kSteadyFrames = 1200;
-void runSteady(benchmark::State& state, int enemies, bool draw = false) {
+void runSteady(benchmark::State& state, int enemies, bool draw = false, bool twoThreads = true) {
     BenchBattle battle;
     if (!battle.Open(state, enemies, draw)) return;
+    PartBlitter::SetSplitting(twoThreads ? PartBlitter::Splitting::Auto : PartBlitter::Splitting::Never);
     PlayerController* hero = battle.hero;
     // Drawn, a shorter warm-up (5 s) is past the arrival effects already.
     const int warm = draw ? 300 : kSteadyFrames;
@@ -53,16 +56,20 @@ void runSteady(benchmark::State& state, int enemies, bool draw = false) {
         hero->currentHealth = hero->healthMax;
     }
     PartBlitter::ResetStats();
+    const long split = PartBlitter::SplitQuads();
     for (auto _ : state) {
         battle.engine.Frames(1);
         hero->currentHealth = hero->healthMax;
     }
     state.counters["enemies"] = static_cast<double>(GameManager::AllEnemies.size());
     if (draw) {
+        state.counters["splitQuads"] = static_cast<double>(PartBlitter::SplitQuads() - split) /
+                                       static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
         state.counters["partQuads"] = PartBlitter::Drawn() / frames;
         state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
     }
+    PartBlitter::SetSplitting(PartBlitter::Splitting::Auto);
 }
 }  // namespace
 
@@ -86,5 +93,8 @@ BENCHMARK(BM_BattleFrame8EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repeti
 // Drawn, once the crowd has arrived and fights the hero: what a long
 // battle's frames cost without the first seconds' arrival effects.
 static void BM_BattleFrame200EnemiesSteady(benchmark::State& s) { runSteady(s, 200, true); }
+// The same with the figure parts drawn by the main thread alone.
+static void BM_BattleFrame200EnemiesSteadyOneThread(benchmark::State& s) { runSteady(s, 200, true, false); }
 BENCHMARK(BM_BattleFrame200EnemiesSteady)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_BattleFrame200EnemiesSteadyOneThread)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ GameObject* GameObject::Create(const std::string& name, GameObject* parent) {
     if (parent) {
         raw->parent_ = parent;
         parent->children_.push_back(std::move(obj));
-        SceneTree::OnTreeChanged();
+        SceneTree::OnObjectMade();
         SceneTree::SetSceneRecursive(raw, parent->scene_);
     } else {
         SceneTree::AddRoot(std::move(obj), &SceneTree::Active());

@@ -35,14 +35,26 @@ struct State {
     // Bumped by everything that can take a component out of a pass once it
     // has been gathered: activation, enabling, destruction, scene loads.
     uint64_t liveChanges = 0;
-    // Bumped by everything that can change what a pass gathers: the above,
-    // objects and components made, moved or woken, Starts run.
-    uint64_t treeChanges = 0;
-    // What each frame pass (fixed, update, late) gathered last, reused while
-    // the tree stays as it was; `passRunning` guards a pass that nests in
-    // itself, which gathers afresh.
+    // Bumped by everything that can change which of the components already
+    // there a pass takes, or their order: the above and objects moved.
+    uint64_t shapeChanges = 0;
+    // Bumped by objects and components made or woken: they join the tree at
+    // its end of their parent and take part in no pass before their Start.
+    uint64_t additions = 0;
+    // Bumped by every Start run.
+    uint64_t startsRun = 0;
+    // One walk of the tree serves the start pass and the three frame passes:
+    // every woken, enabled component of an active object that is waiting for
+    // its Start or has a per-frame call of its own (as far as is known), in
+    // tree order, as of the counters beside it.
+    std::vector<Component*> walked;
+    uint64_t walkedShape = ~uint64_t{0}, walkedAdditions = ~uint64_t{0};
+    // What each frame pass (fixed, update, late) takes from the walk, reused
+    // while nothing it depends on changed; `passRunning` guards a pass that
+    // nests in itself, which walks the tree afresh.
     std::array<std::vector<Component*>, 3> passCache;
-    std::array<uint64_t, 3> passCachedAt{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+    std::array<uint64_t, 3> passShape{~uint64_t{0}, ~uint64_t{0}, ~uint64_t{0}};
+    std::array<uint64_t, 3> passStarts{};
     std::array<bool, 3> passRunning{};
     // Gathering lists, one per nesting level of passes, kept between frames.
     std::vector<std::vector<Component*>> passLists;
@@ -65,7 +77,7 @@ void collectSubtree(GameObject* g, std::vector<GameObject*>& out) {
 void SceneTree::Wake(Component* c) {
     if (c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     c->awoken_ = true;
-    ++S().treeChanges;
+    ++S().additions;
     c->Awake();
     if (alive(c) && !c->gameObject->IsPendingDestroy() && c->enabled() && c->gameObject->activeInHierarchy() &&
         !c->enableCalled_) {
@@ -114,7 +126,7 @@ void SceneTree::Reset() {
     s.buildDepth = 0;
     s.startsPending = true;
     ++s.liveChanges;
-    ++s.treeChanges;
+    ++s.shapeChanges;
     // Objects go without callbacks: a reset is the end of a run or a test.
     s.active = std::make_unique<Scene>("");
     s.persistent = std::make_unique<Scene>("DontDestroyOnLoad");
@@ -196,11 +208,12 @@ void Gather(std::vector<GameObject*>& stack, bool activeOnly, Take take) {
 }
 }  // namespace
 
-void SceneTree::OnTreeChanged() { ++S().treeChanges; }
+void SceneTree::OnTreeChanged() { ++S().shapeChanges; }
+void SceneTree::OnObjectMade() { ++S().additions; }
 
 void SceneTree::OnComponentAttached(Component* c) {
     S().startsPending = true;
-    ++S().treeChanges;
+    ++S().additions;
     if (Building()) S().pendingWake.push_back(c);
     else Wake(c);
 }
@@ -208,7 +221,7 @@ void SceneTree::OnComponentAttached(Component* c) {
 void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
     S().startsPending = true;
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     bool now = obj->activeInHierarchy();
     if (now == wasActive) return;
     PropagateActive(obj, now);
@@ -217,7 +230,7 @@ void SceneTree::OnActiveChanged(GameObject* obj, bool wasActive) {
 void SceneTree::OnEnabledChanged(Component* c, bool) {
     S().startsPending = true;
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     if (!c->awoken_ || !c->gameObject || !c->gameObject->activeInHierarchy()) return;
     if (c->enabled() && !c->enableCalled_) {
         c->enableCalled_ = true;
@@ -231,7 +244,9 @@ void SceneTree::OnEnabledChanged(Component* c, bool) {
 void SceneTree::AddRoot(std::shared_ptr<GameObject> obj, Scene* scene) {
     GameObject* raw = obj.get();
     raw->parent_ = nullptr;
-    ++S().treeChanges;
+    // At the end of the roots: nothing already there changes its order (a
+    // moved object was detached first, which counts as a change).
+    ++S().additions;
     scene->roots.push_back(std::move(obj));
     SetSceneRecursive(raw, scene);
 }
@@ -246,7 +261,7 @@ std::shared_ptr<GameObject> SceneTree::Detach(GameObject* obj) {
     auto sp = *it;
     list->erase(it);
     obj->parent_ = nullptr;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     return sp;
 }
 
@@ -259,7 +274,7 @@ void SceneTree::MarkDestroy(GameObject* obj) {
     if (!obj || obj->pendingDestroy_ || obj->destroyed_) return;
     obj->pendingDestroy_ = true;
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     S().destroyQueue.push_back(obj);
 }
 
@@ -267,7 +282,7 @@ void SceneTree::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_ || c->destroyed_) return;
     c->pendingDestroy_ = true;
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     S().componentDestroyQueue.push_back(c);
 }
 
@@ -288,7 +303,7 @@ void SceneTree::MoveToPersistent(GameObject* obj) {
 // and component as destroyed; the caller drops the owning pointer.
 void SceneTree::TearDown(GameObject* root) {
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     std::vector<GameObject*> objs;
     collectSubtree(root, objs);
     for (GameObject* g : objs) {
@@ -314,7 +329,7 @@ void SceneTree::TearDown(GameObject* root) {
 void SceneTree::DestroyComponentNow(Component* c) {
     if (c->destroyed_) return;
     ++S().liveChanges;
-    ++S().treeChanges;
+    ++S().shapeChanges;
     if (c->enableCalled_) {
         c->enableCalled_ = false;
         c->OnDisable();
@@ -377,7 +392,7 @@ bool SceneTree::SceneChangePending() { return S().pendingScene != nullptr; }
 void SceneTree::LoadNow(const std::string& name, const std::function<void()>& build) {
     State& s = S();
     ++s.liveChanges;
-    ++s.treeChanges;
+    ++s.shapeChanges;
     auto old = std::move(s.active);
     s.active = std::make_unique<Scene>(name);
     for (auto& r : old->roots) TearDown(r.get());
@@ -407,20 +422,43 @@ void SceneTree::ForEachComponent(const std::function<void(Component*)>& fn, bool
     }
 }
 
+// The one walk the start pass and the frame passes share, made again only
+// when something it depends on changed since.
+const std::vector<Component*>& SceneTree::Walked() {
+    constexpr uint8_t kNoFrameCall = Component::kNoUpdate | Component::kNoFixedUpdate | Component::kNoLateUpdate;
+    State& st = S();
+    if (st.walkedShape != st.shapeChanges || st.walkedAdditions != st.additions) {
+        PassBuffers buf;
+        st.walked.clear();
+        Gather(buf.stack, true, [&](GameObject* g) {
+            for (auto& c : g->components()) {
+                Component* p = c.get();
+                if (!p->awoken_ || p->IsPendingDestroy() || !p->enabled()) continue;
+                // Started with no per-frame call of its own: no pass will ever want it.
+                if (p->started_ && (p->noop_ & kNoFrameCall) == kNoFrameCall) continue;
+                st.walked.push_back(p);
+            }
+        });
+        st.walkedShape = st.shapeChanges;
+        st.walkedAdditions = st.additions;
+    }
+    return st.walked;
+}
+
 // A frame pass: every started, enabled component of an active object whose
 // class has a call of its own for this pass, in tree order. What was
 // gathered is still live until something is switched off, disabled or
 // destroyed; from then on each one is checked again before its call.
+//
+// The pass takes its components from the shared walk of the tree. Objects
+// and components made since the walk need not be in it: they join the tree
+// after everything already there and take part only once started, and the
+// start pass walks again first.
 template <class Call>
 void SceneTree::RunPass(int pass, uint8_t noopBit, Call call) {
     State& st = S();
-    auto gather = [noopBit](std::vector<GameObject*>& stack, std::vector<Component*>& list) {
-        list.clear();
-        Gather(stack, true, [&](GameObject* g) {
-            for (auto& c : g->components())
-                if (c->awoken_ && c->started_ && !(c->noop_ & noopBit) && !c->IsPendingDestroy() && c->enabled())
-                    list.push_back(c.get());
-        });
+    auto takes = [noopBit](const Component* c) {
+        return c->awoken_ && c->started_ && !(c->noop_ & noopBit) && !c->IsPendingDestroy() && c->enabled();
     };
     const auto k = static_cast<size_t>(pass);
     const bool nested = st.passRunning[k];
@@ -428,12 +466,18 @@ void SceneTree::RunPass(int pass, uint8_t noopBit, Call call) {
     std::vector<Component*>* list = &st.passCache[k];
     if (nested) {
         fresh.emplace();
-        gather(fresh->stack, fresh->list);
+        Gather(fresh->stack, true, [&](GameObject* g) {
+            for (auto& c : g->components())
+                if (takes(c.get())) fresh->list.push_back(c.get());
+        });
         list = &fresh->list;
-    } else if (st.passCachedAt[k] != st.treeChanges) {
-        PassBuffers buf;
-        gather(buf.stack, *list);
-        st.passCachedAt[k] = st.treeChanges;
+    } else if (st.passShape[k] != st.shapeChanges || st.passStarts[k] != st.startsRun) {
+        if (st.walkedShape != st.shapeChanges) Walked();
+        list->clear();
+        for (Component* c : st.walked)
+            if (takes(c)) list->push_back(c);
+        st.passShape[k] = st.shapeChanges;
+        st.passStarts[k] = st.startsRun;
     }
     if (!nested) st.passRunning[k] = true;
     const uint64_t gathered = st.liveChanges;
@@ -442,8 +486,8 @@ void SceneTree::RunPass(int pass, uint8_t noopBit, Call call) {
         recheck = recheck || st.liveChanges != gathered;
         if (recheck && (c->IsPendingDestroy() || c->IsDestroyed() || !c->isActiveAndEnabled())) continue;
         call(c);
-        // Its class turned out to have no call of its own: gather afresh.
-        if (c->noop_ & noopBit) st.passCachedAt[k] = ~uint64_t{0};
+        // Its class turned out to have no call of its own: take the list again.
+        if (c->noop_ & noopBit) st.passShape[k] = ~uint64_t{0};
     }
     if (!nested) st.passRunning[k] = false;
 }
@@ -453,12 +497,13 @@ void SceneTree::RunStarts() {
     if (!S().startsPending) return;
     S().startsPending = false;
     std::vector<Ref<Component>> list;
-    ForEachComponent([&](Component* c) { if (!c->started_) list.emplace_back(c); });
+    for (Component* c : Walked())
+        if (!c->started_) list.emplace_back(c);
     for (auto& r : list) {
         Component* c = r.get();
         if (!c || c->started_ || !c->isActiveAndEnabled() || c->IsPendingDestroy()) continue;
         c->started_ = true;
-        ++S().treeChanges;
+        ++S().startsRun;
         c->Start();
     }
 }

@@ -33,8 +33,10 @@ public:
     static void AddRoot(std::shared_ptr<GameObject> obj, Scene* scene);
     static std::shared_ptr<GameObject> Detach(GameObject* obj);
     static void SetSceneRecursive(GameObject* obj, Scene* scene);
-    // An object was made under a parent or moved among its siblings.
+    // An object was moved to another parent or among its siblings.
     static void OnTreeChanged();
+    // An object was made (at the end of its parent's children).
+    static void OnObjectMade();
 
     static void MarkDestroy(GameObject* obj);
     static void MarkDestroy(Component* c);
@@ -58,6 +60,7 @@ public:
 private:
     template <class Call>
     static void RunPass(int pass, uint8_t noopBit, Call call);
+    static const std::vector<Component*>& Walked();
     static void Wake(Component* c);
     static void PropagateActive(GameObject* obj, bool nowActive);
     static void TearDown(GameObject* root);

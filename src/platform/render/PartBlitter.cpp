@@ -1,15 +1,18 @@
 #include "platform/render/PartBlitter.h"
 #include <SDL.h>
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <thread>
 #include <unordered_map>
 #include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
 #include "platform/core/ProcessReset.h"
+#include "platform/core/Time.h"
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
@@ -45,7 +48,20 @@ struct State {
     SDL_Renderer* kindOf = nullptr;  // renderer the software flag was read for
     bool software = false;
     PartBlitter::Path path = PartBlitter::BestPath();
+    PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
+    long frame = -1;  // Time::frameCount of the pixels below
+    long framePixels = 0, lastFramePixels = 0;
 };
+// Frames that visit this many part pixels (a crowd far beyond the usual
+// battle's hundred thousand) share big quads' rows with a second thread.
+// Only big quads: most of a crowd's parts are small and mostly hidden by
+// the parts in front, and handing a few hundred pixels over costs more than
+// it saves (measured: sharing every quad of over 3000 pixels made the
+// 200-enemy frame slower, not faster).
+#if !defined(BLADEGUARD_WEB)
+constexpr long kBusyFrame = 400000;
+constexpr long kBigQuad = 40000;
+#endif
 State& S() {
     static State s;
     return s;
@@ -55,6 +71,9 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().pixels = 0;
     S().enabled = true;
     S().path = PartBlitter::BestPath();
+    S().splitting = PartBlitter::Splitting::Auto;
+    S().frame = -1;
+    S().framePixels = S().lastFramePixels = 0;
 }
 
 bool softwareRenderer(SDL_Renderer* r) {
@@ -215,7 +234,12 @@ inline int ceilInt(double v) {
 }
 
 // 16.16 fixed point, rounded to the nearest.
-inline int32_t fixed(double v) { return static_cast<int32_t>(std::lround(v * 65536.0)); }
+// (Halves may round either way; without the library call.)
+inline int32_t fixed(double v) {
+    const double f = v * 65536.0 + 0.5;
+    const auto i = static_cast<int64_t>(f);
+    return static_cast<int32_t>(i - (f < static_cast<double>(i) ? 1 : 0));
+}
 
 // What one quad's pixels share: the tint and the target's spare byte.
 struct Kernel {
@@ -389,6 +413,7 @@ struct Quad {
     int32_t ds = 0, dt = 0;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     int y0 = 0, y1 = 0;  // rows to visit
+    int x0 = 0, x1 = 0;  // and the columns they stay in
 };
 
 enum class Setup {
@@ -491,9 +516,16 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
         minY = std::min(minY, c[i].y);
         maxY = std::max(maxY, c[i].y);
     }
+    float minX = c[0].x, maxX = c[0].x;
+    for (int i = 1; i < 4; ++i) {
+        minX = std::min(minX, c[i].x);
+        maxX = std::max(maxX, c[i].x);
+    }
     q.y0 = std::max(q.clipY0, static_cast<int>(std::floor(minY)));
     q.y1 = std::min(q.clipY1, static_cast<int>(std::ceil(maxY)));
-    if (q.y0 >= q.y1 || q.clipX0 >= q.clipX1) return Setup::Nothing;
+    q.x0 = std::max(q.clipX0, static_cast<int>(std::floor(minX)) - 1);
+    q.x1 = std::min(q.clipX1, static_cast<int>(std::ceil(maxX)) + 1);
+    if (q.y0 >= q.y1 || q.x0 >= q.x1) return Setup::Nothing;
     q.k.keepX = dst->format->format == SDL_PIXELFORMAT_RGB888 ? 0xff000000u : 0u;
     q.ds = fixed(dsdx), q.dt = fixed(dtdx);
     q.invA = std::fabs(q.dadx) < 1e-12 ? 0 : 1 / q.dadx, q.invB = std::fabs(q.dbdx) < 1e-12 ? 0 : 1 / q.dbdx;
@@ -510,13 +542,13 @@ bool rowSpan(const Quad& q, int y, RowSpan& out) {
     // alpha and beta at x = 0 of this row (x measured from corner 0).
     const double a0 = (-q.c0.x * q.e3y - yc * q.e3x) * q.invDet;
     const double b0 = (q.e1x * yc + q.e1y * q.c0.x) * q.invDet;
-    double lo = q.clipX0, hi = q.clipX1;  // pixel centres x + 0.5 in [lo, hi)
+    double lo = q.x0, hi = q.x1;  // pixel centres x + 0.5 in [lo, hi)
     narrow(a0, q.invA, q.aFrom, q.aTo, lo, hi);
     narrow(b0, q.invB, q.bFrom, q.bTo, lo, hi);
     if (lo > hi) return false;
     // The span's ends are within the clip, which is inside the target.
-    out.xs = std::max(q.clipX0, ceilInt(lo - 0.5));
-    out.xe = std::min(q.clipX1, ceilInt(hi - 0.5));
+    out.xs = std::max(q.x0, ceilInt(lo - 0.5));
+    out.xe = std::min(q.x1, ceilInt(hi - 0.5));
     if (out.xs >= out.xe) return false;
     // Texel coordinates of the first pixel's centre, less half a texel
     // so the integer part is the upper-left texel of the four mixed.
@@ -529,11 +561,51 @@ bool rowSpan(const Quad& q, int y, RowSpan& out) {
 // Draws rows [yBegin, yEnd) of the quad, leaving out the cells that
 // `hidden` marks (opaque pictures drawn later cover them). Returns the
 // pixels visited.
+constexpr int kCellShift = 3;
+static_assert(OcclusionMask::kCell == 1 << kCellShift);
+
+// The first cell in [from, to) whose bit is `set` (to when none is).
+inline int nextCell(const std::vector<uint64_t>& bits, int from, int to, bool set) {
+    while (from < to) {
+        uint64_t word = bits[static_cast<size_t>(from >> 6)];
+        if (!set) word = ~word;
+        word &= ~uint64_t{0} << (from & 63);
+        if (word) return std::min(to, (from & ~63) + __builtin_ctzll(word));
+        from = (from & ~63) + 64;
+    }
+    return to;
+}
+
 long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, const Spans& spans) {
     const Source& src = *q.src;
     const int w = src.w, h = src.h;
     long visited = 0;
+    // The display columns of cells the quad's rows may touch.
+    const int col0 = (q.x0 + q.vp.x) >> kCellShift, cols = ((q.x1 - 1 + q.vp.x) >> kCellShift) - col0 + 1;
+    thread_local std::vector<uint64_t> covered;
+    if (hidden) covered.assign(static_cast<size_t>(cols + 63) / 64, 0);
+    int coveredRow = -1;
     for (int y = yBegin; y < yEnd; ++y) {
+        if (hidden) {
+            // The covered cells of the quad's columns, read once per row of
+            // cells; a row of cells hidden all along is passed over whole.
+            const int cellRow = (y + q.vp.y) >> kCellShift;
+            if (cellRow != coveredRow) {
+                coveredRow = cellRow;
+                std::fill(covered.begin(), covered.end(), 0);
+                bool open = false;
+                for (int col = 0; col < cols; ++col) {
+                    if (hidden->CellCovered(col0 + col, cellRow))
+                        covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
+                    else
+                        open = true;
+                }
+                if (!open) {
+                    y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
+                    continue;
+                }
+            }
+        }
         RowSpan rs;
         if (!rowSpan(q, y, rs)) continue;
         auto* row =
@@ -553,26 +625,142 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
             continue;
         }
         // Runs of cells that may show; the mask is in display pixels.
-        const int cellRow = (y + q.vp.y) / OcclusionMask::kCell;
-        int x = rs.xs;
-        while (x < rs.xe) {
-            int cell = (x + q.vp.x) / OcclusionMask::kCell;
-            int cellEnd = (cell + 1) * OcclusionMask::kCell - q.vp.x;
-            if (hidden->CellCovered(cell, cellRow)) {
-                x = cellEnd;
-                continue;
-            }
-            int e = x;
-            while (e < rs.xe && !hidden->CellCovered((e + q.vp.x) / OcclusionMask::kCell, cellRow))
-                e = ((e + q.vp.x) / OcclusionMask::kCell + 1) * OcclusionMask::kCell - q.vp.x;
-            e = std::min(e, rs.xe);
-            run(x, e);
-            x = e;
+        const int first = ((rs.xs + q.vp.x) >> kCellShift) - col0, last = ((rs.xe - 1 + q.vp.x) >> kCellShift) - col0;
+        for (int cell = first; cell <= last;) {
+            cell = nextCell(covered, cell, last + 1, false);  // the first open one
+            if (cell > last) break;
+            const int end = nextCell(covered, cell, last + 1, true);
+            run(std::max(rs.xs, ((col0 + cell) << kCellShift) - q.vp.x),
+                std::min(rs.xe, ((col0 + end) << kCellShift) - q.vp.x));
+            cell = end;
         }
     }
     return visited;
 }
 }  // namespace
+
+#if !defined(BLADEGUARD_WEB)  // the browser build has no threads (see Threads)
+// A second thread for the rows of big quads in busy frames. Rows are
+// handed out a row of display cells at a time to whichever thread asks
+// next, the calling thread included, and the call returns once every row
+// is drawn: each pixel is written by one thread exactly as the single
+// thread writes it, and nothing drawn after the quad can start early.
+// The worker spins a little between quads (a frame's parts come close
+// together) and sleeps once the frame's parts are done.
+class RowWorker {
+public:
+    static RowWorker& Get() {
+        static RowWorker w;
+        return w;
+    }
+    ~RowWorker() {
+        if (!thread_.joinable()) return;
+        quit_.store(true);
+        posted_.fetch_add(1);
+        posted_.notify_one();
+        thread_.join();
+    }
+
+    long Run(const Quad& q, const OcclusionMask* hidden, const Spans& spans) {
+        if (!thread_.joinable()) thread_ = std::thread([this] { Serve(); });
+        const uint32_t seq = ++seq_;
+        Job& j = slots_[seq & 1];
+        j.q = &q;
+        j.hidden = hidden;
+        j.spans = spans;
+        j.firstCell = (q.y0 + q.vp.y) >> kCellShift;
+        j.chunks = ((q.y1 - 1 + q.vp.y) >> kCellShift) - j.firstCell + 1;
+        j.pixels.store(0);
+        ticket_.store(uint64_t{seq} << 32);
+        posted_.store(seq);
+        posted_.notify_one();
+        long mine = 0;
+        for (;;) {
+            const uint64_t t = ticket_.fetch_add(1);
+            const auto chunk = static_cast<int>(static_cast<uint32_t>(t));
+            if (chunk >= j.chunks) break;
+            mine += DrawChunk(j, chunk);
+        }
+        while (active_.load() != 0) relax();
+        ++split_;
+        return mine + j.pixels.load();
+    }
+    long Splits() const { return split_; }
+
+private:
+    struct Job {
+        const Quad* q = nullptr;
+        const OcclusionMask* hidden = nullptr;
+        Spans spans{};
+        int firstCell = 0, chunks = 0;  // rows of display cells
+        std::atomic<long> pixels{0};
+    };
+
+    static void relax() {
+#if defined(__SSE2__)
+        _mm_pause();
+#endif
+    }
+
+    static long DrawChunk(const Job& j, int chunk) {
+        const Quad& q = *j.q;
+        const int top = ((j.firstCell + chunk) << kCellShift) - q.vp.y;
+        return drawRows(q, std::max(q.y0, top), std::min(q.y1, top + OcclusionMask::kCell), j.hidden, j.spans);
+    }
+
+    void Serve() {
+        uint32_t seen = 0;
+        for (;;) {
+            uint32_t now = posted_.load();
+            for (int spins = 0; now == seen; now = posted_.load()) {
+                if (++spins < kSpins) {
+                    relax();
+                } else {
+                    posted_.wait(seen);
+                    spins = 0;
+                }
+            }
+            seen = now;
+            if (quit_.load()) return;
+            for (;;) {
+                // Counted as busy before taking a row, so the caller cannot
+                // finish (and reuse the job) between the two.
+                active_.fetch_add(1);
+                const uint64_t t = ticket_.fetch_add(1);
+                Job& j = slots_[(t >> 32) & 1];
+                const auto chunk = static_cast<int>(static_cast<uint32_t>(t));
+                if (chunk >= j.chunks) {
+                    active_.fetch_sub(1);
+                    break;
+                }
+                j.pixels.fetch_add(DrawChunk(j, chunk));
+                active_.fetch_sub(1);
+            }
+        }
+    }
+
+    static constexpr int kSpins = 20000;  // some 50 microseconds
+    Job slots_[2];
+    std::atomic<uint64_t> ticket_{0};  // job number << 32 | next row of cells
+    std::atomic<uint32_t> posted_{0};
+    std::atomic<int> active_{0};
+    std::atomic<bool> quit_{false};
+    uint32_t seq_ = 0;
+    long split_ = 0;
+    std::thread thread_;
+};
+
+// Whether this quad's rows are worth sharing: a busy frame (the last one
+// visited many part pixels) and a quad of several rows of cells.
+bool worthSplitting(const Quad& q) {
+    const State& s = S();
+    if (s.splitting == PartBlitter::Splitting::Never) return false;
+    if (q.y1 - q.y0 < 2 * OcclusionMask::kCell) return false;
+    if (s.splitting == PartBlitter::Splitting::Always) return true;
+    return s.lastFramePixels >= kBusyFrame && static_cast<long>(q.y1 - q.y0) * (q.x1 - q.x0) >= kBigQuad;
+}
+
+#endif
 
 bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color,
                        const OcclusionMask* hidden) {
@@ -590,7 +778,20 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
     SDL_RenderFlush(r);
     const bool lock = SDL_MUSTLOCK(q.dst);
     if (lock && SDL_LockSurface(q.dst) != 0) return true;
-    s.pixels += drawRows(q, q.y0, q.y1, hidden, spansFor(s.path));
+    if (Time::frameCount != s.frame) {
+        s.frame = Time::frameCount;
+        s.lastFramePixels = s.framePixels;
+        s.framePixels = 0;
+    }
+    const Spans spans = spansFor(s.path);
+#if !defined(BLADEGUARD_WEB)
+    const long visited =
+        worthSplitting(q) ? RowWorker::Get().Run(q, hidden, spans) : drawRows(q, q.y0, q.y1, hidden, spans);
+#else
+    const long visited = drawRows(q, q.y0, q.y1, hidden, spans);
+#endif
+    s.pixels += visited;
+    s.framePixels += visited;
     if (lock) SDL_UnlockSurface(q.dst);
     return true;
 }
@@ -616,45 +817,53 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
         const uint32_t n = at(ix1 + 1, iy1 + 1) - at(ix0, iy1 + 1) - at(ix1 + 1, iy0) + at(ix0, iy0);
         return n == static_cast<uint32_t>((ix1 - ix0 + 1) * (iy1 - iy0 + 1));
     };
-    float minX = c[0].x, maxX = c[0].x;
-    for (int i = 1; i < 4; ++i) {
-        minX = std::min(minX, c[i].x);
-        maxX = std::max(maxX, c[i].x);
-    }
-    // Cells wholly inside the rows and the clip, in display pixels.
-    const int px0 = std::max(q.clipX0, static_cast<int>(std::floor(minX))) + q.vp.x;
-    const int px1 = std::min(q.clipX1, static_cast<int>(std::ceil(maxX))) + q.vp.x;
-    const int py0 = q.y0 + q.vp.y, py1 = q.y1 + q.vp.y;
-    const int col0 = (px0 + kCell - 1) / kCell, col1 = px1 / kCell;
-    const int row0 = (py0 + kCell - 1) / kCell, row1 = py1 / kCell;
-    const int clipCol0 = (q.clipX0 + q.vp.x + kCell - 1) / kCell, clipCol1 = (q.clipX1 + q.vp.x) / kCell;
-    const int clipRow0 = (q.clipY0 + q.vp.y + kCell - 1) / kCell, clipRow1 = (q.clipY1 + q.vp.y) / kCell;
+    // Cells wholly inside the quad's rows, columns and the clip, in
+    // display pixels.
+    const int px0 = q.x0 + q.vp.x, px1 = q.x1 + q.vp.x, py0 = q.y0 + q.vp.y, py1 = q.y1 + q.vp.y;
+    const int col0 = std::max((px0 + kCell - 1) / kCell, (q.clipX0 + q.vp.x + kCell - 1) / kCell);
+    const int col1 = std::min(px1 / kCell, (q.clipX1 + q.vp.x) / kCell);
+    const int row0 = std::max((py0 + kCell - 1) / kCell, (q.clipY0 + q.vp.y + kCell - 1) / kCell);
+    const int row1 = std::min(py1 / kCell, (q.clipY1 + q.vp.y) / kCell);
+    // alpha, beta and the texel coordinates are affine in the pixel: at a
+    // cell's first pixel centre and stepped from there; over the cell they
+    // reach their lowest and highest at its corners.
     constexpr double kEdge = 1e-4;  // of the quad's sides
+    const double dadx = q.e3y * q.invDet, dady = -q.e3x * q.invDet, dbdx = -q.e1y * q.invDet, dbdy = q.e1x * q.invDet;
+    struct Affine {
+        double at0, dx, dy, lo, hi;  // value at pixel (0, 0)'s centre; the cell's reach below and above its first pixel
+    };
+    auto affine = [&](double v0, double vx, double vy) {
+        const double span = kCell - 1;
+        return Affine{v0, vx, vy, std::min(0.0, vx * span) + std::min(0.0, vy * span),
+                      std::max(0.0, vx * span) + std::max(0.0, vy * span)};
+    };
+    const double x0c = 0.5 - q.vp.x - q.c0.x,
+                 y0c = 0.5 - q.vp.y - q.c0.y;  // display pixel (0, 0)'s centre from corner 0
+    const double a00 = dadx * x0c + dady * y0c, b00 = dbdx * x0c + dbdy * y0c;
+    const Affine A = affine(a00, dadx, dady), B = affine(b00, dbdx, dbdy);
+    const Affine Sx =
+        affine(q.s0 + a00 * q.su + b00 * q.sv - 0.5, dadx * q.su + dbdx * q.sv, dady * q.su + dbdy * q.sv);
+    const Affine Tx =
+        affine(q.t0 + a00 * q.tu + b00 * q.tv - 0.5, dadx * q.tu + dbdx * q.tv, dady * q.tu + dbdy * q.tv);
     bool any = false;
-    for (int row = std::max(row0, clipRow0); row < std::min(row1, clipRow1); ++row) {
+    for (int row = row0; row < row1; ++row) {
         int runStart = -1;
-        for (int col = std::max(col0, clipCol0); col <= std::min(col1, clipCol1); ++col) {
+        const double py = row * kCell;
+        for (int col = col0; col <= col1; ++col) {
             bool covered = false;
-            if (col < std::min(col1, clipCol1)) {
-                // The cell's corner pixel centres, relative to corner 0.
-                double aMin = 1e9, aMax = -1e9, bMin = 1e9, bMax = -1e9, sMin = 1e9, sMax = -1e9, tMin = 1e9,
-                       tMax = -1e9;
-                for (int k = 0; k < 4; ++k) {
-                    const double x = (col * kCell - q.vp.x) + ((k & 1) ? kCell - 0.5 : 0.5) - q.c0.x;
-                    const double y = (row * kCell - q.vp.y) + ((k & 2) ? kCell - 0.5 : 0.5) - q.c0.y;
-                    const double a = (x * q.e3y - y * q.e3x) * q.invDet, b = (q.e1x * y - q.e1y * x) * q.invDet;
-                    const double sTex = q.s0 + a * q.su + b * q.sv - 0.5, tTex = q.t0 + a * q.tu + b * q.tv - 0.5;
-                    aMin = std::min(aMin, a), aMax = std::max(aMax, a), bMin = std::min(bMin, b),
-                    bMax = std::max(bMax, b);
-                    sMin = std::min(sMin, sTex), sMax = std::max(sMax, sTex), tMin = std::min(tMin, tTex),
-                    tMax = std::max(tMax, tTex);
+            // Cells covered already (by parts above) need no test, and a
+            // part that adds none leaves the mask as it is.
+            if (col < col1 && !mask.CellCovered(col, row)) {
+                const double px = col * kCell;
+                const double a = A.at0 + A.dx * px + A.dy * py, b = B.at0 + B.dx * px + B.dy * py;
+                if (a + A.lo >= q.aFrom + kEdge && a + A.hi <= q.aTo - kEdge && b + B.lo >= q.bFrom + kEdge &&
+                    b + B.hi <= q.bTo - kEdge) {
+                    const double st = Sx.at0 + Sx.dx * px + Sx.dy * py, tt = Tx.at0 + Tx.dx * px + Tx.dy * py;
+                    covered = opaqueBox(static_cast<int>(std::floor(st + Sx.lo - kSlack)),
+                                        static_cast<int>(std::floor(tt + Tx.lo - kSlack)),
+                                        static_cast<int>(std::floor(st + Sx.hi + kSlack)) + 1,
+                                        static_cast<int>(std::floor(tt + Tx.hi + kSlack)) + 1);
                 }
-                covered =
-                    aMin >= q.aFrom + kEdge && aMax <= q.aTo - kEdge && bMin >= q.bFrom + kEdge &&
-                    bMax <= q.bTo - kEdge &&
-                    opaqueBox(static_cast<int>(std::floor(sMin - kSlack)), static_cast<int>(std::floor(tMin - kSlack)),
-                              static_cast<int>(std::floor(sMax + kSlack)) + 1,
-                              static_cast<int>(std::floor(tMax + kSlack)) + 1);
             }
             if (covered && runStart < 0) runStart = col;
             if (!covered && runStart >= 0) {
@@ -676,6 +885,15 @@ PartBlitter::Path PartBlitter::BestPath() {
 }
 void PartBlitter::SetPath(Path path) { S().path = path; }
 PartBlitter::Path PartBlitter::CurrentPath() { return S().path; }
+
+void PartBlitter::SetSplitting(Splitting when) { S().splitting = when; }
+long PartBlitter::SplitQuads() {
+#if !defined(BLADEGUARD_WEB)
+    return RowWorker::Get().Splits();
+#else
+    return 0;
+#endif
+}
 
 void PartBlitter::SetEnabled(bool on) { S().enabled = on; }
 bool PartBlitter::Enabled() { return S().enabled; }

@@ -28,7 +28,7 @@ public:
                      const OcclusionMask* hidden = nullptr);
     // Marks the display cells that this quad, drawn here, would cover with
     // opaque pixels only: whatever is drawn there before it cannot show.
-    // False when it covers none (or Draw would not take it).
+    // False when it adds none to the mask (or Draw would not take it).
     static bool Cover(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                       Color color);
 
@@ -45,6 +45,14 @@ public:
     static Path BestPath();
     static void SetPath(Path path);
     static Path CurrentPath();
+
+    // Big quads in busy frames (a crowd of figures) are drawn by two
+    // threads, a row of display cells each at a time; the pixels are the
+    // same either way. Tests force it on or off to compare.
+    enum class Splitting { Auto, Always, Never };
+    static void SetSplitting(Splitting when);
+    // Quads drawn by two threads so far in this process.
+    static long SplitQuads();
 
     // The texture is going away (its pixels copy is dropped).
     static void Forget(SDL_Texture* texture);

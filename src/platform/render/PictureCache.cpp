@@ -66,7 +66,7 @@ struct PictureData {
         int w = 0, h = 0;
         std::map<int, Tile> tiles;
         long lastUsed = 0;       // drawn frame it was last drawn in
-        bool rastering = false;  // tiles of it are being rasterised in the background
+        int rastering = 0;  // rows of its tiles being rasterised in the background
         // The parts of it shown in the last frame it was drawn in and in
         // this one (a repeated layer shows twice), in its raster's pixels:
         // which way a view moves tells which tiles come next.
@@ -293,7 +293,12 @@ void takeFinished(long frame) {
         if (job.tiles) {
             ++c.rasters;
             auto set = pd->tileSets.find(key);
-            if (set != pd->tileSets.end()) set->second.rastering = false;
+            if (set != pd->tileSets.end()) {
+                // Counted as drawn in the coming frame, which draws it: the
+                // stand-in drawn meanwhile must not make it look unused.
+                set->second.rastering = std::max(0, set->second.rastering - 1);
+                set->second.lastUsed = std::max(set->second.lastUsed, frame);
+            }
             if (done.pieces.empty()) Log::Error("picture " + pd->path + ": cannot draw the SVG");
             for (auto& piece : done.pieces) {
                 if (set == pd->tileSets.end()) {
@@ -327,7 +332,7 @@ void cancelBackground() {
     for (auto& [ticket, q] : c.queued)
         if (auto d = q.picture.lock()) {
             d->rastering.clear();
-            for (auto& [k, set] : d->tileSets) set.rastering = false;
+            for (auto& [k, set] : d->tileSets) set.rastering = 0;
         }
     c.queued.clear();
     c.prefetches.clear();
@@ -469,12 +474,12 @@ SDL_Texture* Picture::TextureFor(float pw, float ph) const {
         best->prefetched = false;
         return best->texture;
     };
-    // A screenful or more at a size that keeps changing (the landscape
-    // while the camera zooms) is not worth a raster per size step: several
-    // megabytes each, drawn for a few frames. Its texture is stretched until
-    // the size settles, and then the exact raster comes.
+    // Half a screenful or more at a size that keeps changing (the ground
+    // while the camera zooms) is not worth a raster per size step: megabytes
+    // each, drawn for a few frames. Its texture is stretched until the size
+    // settles, and then the exact raster comes.
     if (d.kind == PictureData::Kind::Svg && !(key & kExactKey) && !d.textures.empty() &&
-        int64_t{w} * h > int64_t{Display::Width()} * Display::Height())
+        int64_t{w} * h > int64_t{Display::Width()} * Display::Height() / 2)
         return standIn();
     SDL_Texture* tex = nullptr;
     switch (d.kind) {
@@ -543,7 +548,9 @@ bool lacking(const PictureData::TileSet& set, TileBox& b) {
     return true;
 }
 
-// Rasterises the tiles of the box now, on the drawing thread.
+// Rasterises the tiles of the box now, on the drawing thread, in one
+// raster (the picture's first frame, a tile a view reaches before its
+// background raster is in).
 void rasterTilesNow(PictureData& d, PictureData::TileSet& set, const TileBox& b, long frame) {
     int w = 0, h = 0;
     SDL_Surface* surf = RasterWorker::Raster(partSvg(d, set, b, w, h), w, h);
@@ -560,11 +567,17 @@ void rasterTilesNow(PictureData& d, PictureData::TileSet& set, const TileBox& b,
         installTile(set, (b.y() + piece.y) / kTile, (b.x() + piece.x) / kTile, piece, frame);
 }
 
+// Queued a row of tiles at a time: a row's raster and its tiles are a
+// fraction of a screenful, where the whole box's raster and its tiles side by
+// side would be two screenfuls at once.
 void queueTiles(const std::shared_ptr<PictureData>& pd, int64_t key, PictureData::TileSet& set, const TileBox& b) {
-    int w = 0, h = 0;
-    std::string svg = partSvg(*pd, set, b, w, h);
-    set.rastering = true;
-    C().queued[RasterWorker::SubmitCut(std::move(svg), w, h, kTile)] = {pd, key, true, b.x(), b.y()};
+    for (int r = b.r0; r <= b.r1; ++r) {
+        const TileBox row{b.c0, b.c1, r, r};
+        int w = 0, h = 0;
+        std::string svg = partSvg(*pd, set, row, w, h);
+        ++set.rastering;
+        C().queued[RasterWorker::SubmitCut(std::move(svg), w, h, kTile)] = {pd, key, true, row.x(), row.y()};
+    }
 }
 
 // The tiles of a set that `shown` (pixels of the set's raster) touches.
@@ -694,6 +707,32 @@ bool Picture::TilesFor(float pw, float ph, const Rect& shown, std::vector<Tile>&
     }
 
     set->lastUsed = frame;
+    // While the new size comes in row by row, the rows it has under the view
+    // are drawn from it and the stand-in fills only the rest; the stand-in's
+    // tiles that the new rows cover are no longer drawn, and go at the end
+    // of the frame. The two sizes are never held whole side by side.
+    std::vector<std::pair<float, float>> covered;  // rows of the new size in use: top and bottom, drawn pixels
+    if (found != d.tileSets.end() && set != &found->second) {
+        PictureData::TileSet& fresh = found->second;
+        const TileBox fb = under(fresh);
+        const int columns = fresh.columns();
+        for (int r = fb.r0; r <= fb.r1; ++r) {
+            bool complete = true;
+            for (int col = fb.c0; col <= fb.c1 && complete; ++col) complete = fresh.tiles.count(r * columns + col) > 0;
+            if (!complete) continue;
+            fresh.lastUsed = frame;
+            const int y = r * kTile, h = std::min(kTile, fresh.h - y);
+            covered.push_back({static_cast<float>(y), static_cast<float>(y + h)});
+            for (int col = fb.c0; col <= fb.c1; ++col) {
+                PictureData::Tile& t = fresh.tiles[r * columns + col];
+                t.lastUsed = frame;
+                if (!t.texture) continue;
+                const int x = col * kTile, w = std::min(kTile, fresh.w - x);
+                out.push_back({t.texture, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                           static_cast<float>(h)}});
+            }
+        }
+    }
     // At its own size (within half a pixel, as a whole raster is copied
     // 1:1) the tiles go on whole pixels; stretched, they are scaled.
     const bool own = std::fabs(std::fabs(pw) - static_cast<float>(set->w)) < 0.51f &&
@@ -701,15 +740,35 @@ bool Picture::TilesFor(float pw, float ph, const Rect& shown, std::vector<Tile>&
     const float sx = own ? 1.f : std::fabs(pw) / static_cast<float>(set->w);
     const float sy = own ? 1.f : std::fabs(ph) / static_cast<float>(set->h);
     const int columns = set->columns();
+    std::vector<std::pair<float, float>> rest;
     for (int r = box.r0; r <= box.r1; ++r)
         for (int col = box.c0; col <= box.c1; ++col) {
             auto it = set->tiles.find(r * columns + col);
             if (it == set->tiles.end()) continue;
-            it->second.lastUsed = frame;
-            if (!it->second.texture) continue;
             const int x = col * kTile, y = r * kTile;
             const int w = std::min(kTile, set->w - x), h = std::min(kTile, set->h - y);
-            out.push_back({it->second.texture, {x * sx, y * sy, w * sx, h * sy}});
+            const float top = y * sy, bottom = (y + h) * sy;
+            // What of the tile's height the new rows leave.
+            rest.assign(1, {top, bottom});
+            for (const auto& [c0, c1] : covered) {
+                std::vector<std::pair<float, float>> left;
+                for (const auto& [a, b] : rest) {
+                    if (c1 <= a || c0 >= b) {
+                        left.push_back({a, b});
+                        continue;
+                    }
+                    if (a < c0) left.push_back({a, c0});
+                    if (c1 < b) left.push_back({c1, b});
+                }
+                rest.swap(left);
+            }
+            if (rest.empty()) continue;
+            it->second.lastUsed = frame;
+            if (!it->second.texture) continue;
+            for (const auto& [a, b] : rest) {
+                const float v0 = (a - top) / (bottom - top), v1 = (b - top) / (bottom - top);
+                out.push_back({it->second.texture, {x * sx, a, w * sx, b - a}, {0, v0, 1, v1 - v0}});
+            }
         }
     return true;
 }
@@ -823,14 +882,29 @@ void PictureCache::EndFrame(bool drew) {
         // A tile set drawn in this frame makes the picture's other sizes
         // useless (the landscape before a zoom, once the zoomed size is in):
         // they go now rather than when the budget or their age says so.
-        // One still being rasterised stays.
+        // One still being rasterised stays whole.
         forEach([now](PictureData& d) {
             if (d.tileSets.size() < 2) return;
             const bool drawn = std::any_of(d.tileSets.begin(), d.tileSets.end(),
                                            [now](const auto& e) { return e.second.lastUsed == now; });
             if (!drawn) return;
             for (auto it = d.tileSets.begin(); it != d.tileSets.end();) {
-                if (it->second.lastUsed == now || it->second.rastering) {
+                if (it->second.rastering) {
+                    ++it;
+                    continue;
+                }
+                if (it->second.lastUsed >= now) {
+                    // A stand-in while the new size is made keeps only the
+                    // tiles it shows (a zoom in shows fewer of them).
+                    auto& tiles = it->second.tiles;
+                    for (auto t = tiles.begin(); t != tiles.end();) {
+                        if (t->second.lastUsed >= now) {
+                            ++t;
+                            continue;
+                        }
+                        dropTile(t->second);
+                        t = tiles.erase(t);
+                    }
                     ++it;
                     continue;
                 }

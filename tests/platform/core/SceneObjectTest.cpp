@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 #include <functional>
+#include <utility>
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Resources.h"
@@ -230,6 +231,57 @@ TEST_F(SceneObjects, PassesFollowTheTreeFromFrameToFrame) {
     off->SetActive(false);
     a->SetParent(off);
     EXPECT_EQ(frame(), (std::vector<std::string>{"b", "child"}));
+}
+
+// The start pass and the frame passes share one walk of the tree, taken
+// again only when it may be out of date. Objects made during a pass take
+// part from their Start on, in their place in the tree (here in the middle
+// of it); one switched on during Update gets its LateUpdate that frame.
+TEST_F(SceneObjects, ObjectsMadeOrSwitchedOnDuringAFrameTakeTheirPlaceInThePasses) {
+    static std::vector<std::string> seen;
+    struct Calls : Component {
+        BG_COMPONENT(Calls)
+        std::string id;
+        std::function<void()> onUpdate;
+        void Update() override {
+            seen.push_back(id);
+            if (auto f = std::exchange(onUpdate, nullptr)) f();
+        }
+        void LateUpdate() override { seen.push_back(id + " late"); }
+    };
+    auto make = [](GameObject* g, const std::string& id) {
+        auto* c = g->AddComponent<Calls>();
+        c->id = id;
+        return c;
+    };
+    Calls* a = make(GameObject::Create("a"), "a");
+    GameObject* p = GameObject::Create("p");
+    make(GameObject::Create("c1", p), "c1");
+    GameObject* sleeper = GameObject::Create("sleeper");
+    make(sleeper, "sleeper");
+    make(GameObject::Create("z"), "z");
+    auto frame = [&] {
+        seen.clear();
+        engine.Frames(1);
+        return seen;
+    };
+    frame();
+    sleeper->SetActive(false);  // started, then switched off
+    using L = std::vector<std::string>;
+    EXPECT_EQ(frame(), (L{"a", "c1", "z", "a late", "c1 late", "z late"}));
+    a->onUpdate = [&] {
+        make(GameObject::Create("c2", p), "c2");
+        make(GameObject::Create("r"), "r");
+        sleeper->SetActive(true);
+    };
+    EXPECT_EQ(frame(), (L{"a", "c1", "z", "a late", "c1 late", "sleeper late", "z late"}));
+    EXPECT_EQ(frame(), (L{"a", "c1", "c2", "sleeper", "z", "r", "a late", "c1 late", "c2 late", "sleeper late",
+                          "z late", "r late"}));
+    // Made and gone again before its Start: never called.
+    a->onUpdate = [&] { Destroy(make(GameObject::Create("brief", p), "brief")->gameObject); };
+    EXPECT_EQ(frame(), (L{"a", "c1", "c2", "sleeper", "z", "r", "a late", "c1 late", "c2 late", "sleeper late",
+                          "z late", "r late"}));
+    EXPECT_EQ(frame().size(), 12u);
 }
 
 TEST_F(SceneObjects, SceneLoadKeepsOnlyKeptAliveObjects) {

@@ -10,6 +10,7 @@
 #include <vector>
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
+#include "platform/core/Threads.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
 #include "platform/render/Picture.h"
@@ -283,5 +284,42 @@ TEST_F(PartBlitterTest, EveryPixelLoopDrawsTheSame) {
         EXPECT_EQ(sum, 0);
     }
     PartBlitter::SetPath(best);
+}
+// Big quads shared between two threads land on the same pixels as drawn by
+// one, with cells left out under an opaque part and the screen edge cutting
+// some rows.
+TEST_F(PartBlitterTest, TwoThreadsDrawWhatOneDraws) {
+    if (!Threads::Available()) GTEST_SKIP() << "no threads in this build";
+    Picture torso = Picture::Load("Enemy/Goblin/torso");
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    auto frame = [&](PartBlitter::Splitting when) {
+        PartBlitter::SetSplitting(when);
+        Renderer2D::Clear(kBackdrop);
+        OcclusionMask mask;
+        mask.Reset(Display::Width(), Display::Height());
+        Vector2 top[4];
+        corners({260, 200}, 150, 165, 21, false, top);
+        SDL_Texture* big = torso.TextureFor(150, 165);
+        EXPECT_TRUE(PartBlitter::Cover(mask, big, top, uv, Color::white()));
+        for (int i = 0; i < 12; ++i) {
+            const float size = 90.f + static_cast<float>(i % 4) * 40.f;
+            SDL_Texture* tex = torso.TextureFor(size, size * 1.1f);
+            Vector2 c[4];
+            corners({static_cast<float>(i % 4) * 130.f + 20.f, static_cast<float>(i / 4) * 140.f - 15.f}, size, size * 1.1f,
+                    static_cast<float>(i) * 41.f + 3.f, i % 2 == 0, c);
+            const Color tint = i % 3 == 0 ? Color{1, 0.25f, 0.25f, 1} : (i % 3 == 1 ? Color{1, 1, 1, 0.7f} : Color::white());
+            EXPECT_TRUE(PartBlitter::Draw(tex, c, uv, tint, &mask));
+        }
+        EXPECT_TRUE(PartBlitter::Draw(big, top, uv, Color::white()));
+        return grab(0, 0, 560, 420);
+    };
+    const std::vector<uint32_t> one = frame(PartBlitter::Splitting::Never);
+    const long before = PartBlitter::SplitQuads();
+    const std::vector<uint32_t> two = frame(PartBlitter::Splitting::Always);
+    EXPECT_GE(PartBlitter::SplitQuads() - before, 12) << "the quads were shared";
+    PartBlitter::SetSplitting(PartBlitter::Splitting::Auto);
+    int differing = 0;
+    for (size_t i = 0; i < one.size(); ++i) differing += one[i] != two[i];
+    EXPECT_EQ(differing, 0);
 }
 }  // namespace
