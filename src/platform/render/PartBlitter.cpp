@@ -12,7 +12,6 @@
 #include <emmintrin.h>
 #endif
 #include "platform/core/ProcessReset.h"
-#include "platform/core/Threads.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
@@ -59,8 +58,10 @@ struct State {
 // the parts in front, and handing a few hundred pixels over costs more than
 // it saves (measured: sharing every quad of over 3000 pixels made the
 // 200-enemy frame slower, not faster).
+#if !defined(BLADEGUARD_WEB)
 constexpr long kBusyFrame = 400000;
 constexpr long kBigQuad = 40000;
+#endif
 State& S() {
     static State s;
     return s;
@@ -596,7 +597,8 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
                 for (int col = 0; col < cols; ++col) {
                     if (hidden->CellCovered(col0 + col, cellRow))
                         covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
-                    else open = true;
+                    else
+                        open = true;
                 }
                 if (!open) {
                     y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
@@ -637,6 +639,7 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
 }
 }  // namespace
 
+#if !defined(BLADEGUARD_WEB)  // the browser build has no threads (see Threads)
 // A second thread for the rows of big quads in busy frames. Rows are
 // handed out a row of display cells at a time to whichever thread asks
 // next, the calling thread included, and the call returns once every row
@@ -750,13 +753,14 @@ private:
 // Whether this quad's rows are worth sharing: a busy frame (the last one
 // visited many part pixels) and a quad of several rows of cells.
 bool worthSplitting(const Quad& q) {
-    if (!Threads::Available()) return false;
     const State& s = S();
     if (s.splitting == PartBlitter::Splitting::Never) return false;
     if (q.y1 - q.y0 < 2 * OcclusionMask::kCell) return false;
     if (s.splitting == PartBlitter::Splitting::Always) return true;
     return s.lastFramePixels >= kBusyFrame && static_cast<long>(q.y1 - q.y0) * (q.x1 - q.x0) >= kBigQuad;
 }
+
+#endif
 
 bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color,
                        const OcclusionMask* hidden) {
@@ -780,8 +784,12 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
         s.framePixels = 0;
     }
     const Spans spans = spansFor(s.path);
+#if !defined(BLADEGUARD_WEB)
     const long visited =
         worthSplitting(q) ? RowWorker::Get().Run(q, hidden, spans) : drawRows(q, q.y0, q.y1, hidden, spans);
+#else
+    const long visited = drawRows(q, q.y0, q.y1, hidden, spans);
+#endif
     s.pixels += visited;
     s.framePixels += visited;
     if (lock) SDL_UnlockSurface(q.dst);
@@ -879,7 +887,13 @@ void PartBlitter::SetPath(Path path) { S().path = path; }
 PartBlitter::Path PartBlitter::CurrentPath() { return S().path; }
 
 void PartBlitter::SetSplitting(Splitting when) { S().splitting = when; }
-long PartBlitter::SplitQuads() { return Threads::Available() ? RowWorker::Get().Splits() : 0; }
+long PartBlitter::SplitQuads() {
+#if !defined(BLADEGUARD_WEB)
+    return RowWorker::Get().Splits();
+#else
+    return 0;
+#endif
+}
 
 void PartBlitter::SetEnabled(bool on) { S().enabled = on; }
 bool PartBlitter::Enabled() { return S().enabled; }
