@@ -82,6 +82,7 @@ struct PictureData {
 
 namespace {
 constexpr long kUnusedFrames = 180;  // a texture not drawn for 180 drawn frames goes
+constexpr long kLeftFrames = 30;     // ... or for 30 while its picture is drawn at another size
 constexpr int64_t kExactKey = int64_t{1} << 41;
 constexpr int kSteadyFrames = 8;
 // Tiles are this many pixels square; pictures drawn bigger than half a
@@ -946,8 +947,15 @@ void PictureCache::EndFrame(bool drew) {
     }
     if (!drew || now % 30 != 0) return;
     forEach([now](PictureData& d) {
+        // A picture drawn in this frame at another size has no use for a
+        // size it left half a second ago (a figure grown and shrunk again
+        // by a zoom, an effect past its swell); a picture not drawn at all
+        // keeps its textures for kUnusedFrames, to be shown again as it was.
+        const bool drawn = std::any_of(d.textures.begin(), d.textures.end(),
+                                       [now](const auto& e) { return e.second.lastUsed == now; });
         for (auto it = d.textures.begin(); it != d.textures.end();) {
-            if (now - it->second.lastUsed > kUnusedFrames && !it->second.prefetched) {
+            const long idle = now - it->second.lastUsed;
+            if ((idle > kUnusedFrames || (drawn && idle > kLeftFrames)) && !it->second.prefetched) {
                 dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {
