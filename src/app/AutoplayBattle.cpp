@@ -264,9 +264,10 @@ void AutoplayBattle::Fight(UIGamePlay* director, PlayerController* hero, Autopla
     }
 
     if (!master && AssaultHouse(hero, director, fingers, atk, gun)) return;
-    // Guarding the base the hero stands its ground (it fires, but backing
-    // away or jumping off would leave the base to the enemies).
-    if (!master && Kite(hero, t, fingers, atk, gun, protect)) return;
+    // Guarding the base the hero stands its ground with the sword beside
+    // it: firing from afar, backing away or jumping off leaves the base to
+    // the enemies that come past.
+    if (!master && !protect && Kite(hero, t, fingers, atk, gun, false)) return;
 
     if (!inReach) {
         if (atk) fingers.Lift(atk);

@@ -129,10 +129,14 @@ std::vector<AutoplayMenus::Errand> AutoplayMenus::Errands() {
 std::string AutoplayMenus::Resolve(const std::string& control) {
     if (control == "@potion") {
         // Bought while fewer than three are kept, from gems no wish needs;
-        // two before a late kill stage whatever the wish (the hero stands
-        // before the monster house while it shoots it down).
+        // whatever the wish, three before a protect stage (the hero must
+        // last its ninety seconds beside the base) and two before a late
+        // kill stage without a laser (it stands before the monster house
+        // while it shoots it down).
+        const int s = std::min(GameManager::key_stage, 74);
+        const int want = (s + 1) % 5 == 3 ? kPotionsKept : LateKillStage() ? kPotionsForHouse : 0;
         const bool buy = (GameManager::itemSupport[0] < kPotionsKept && AutoplayGems::Spare(kPotionGems)) ||
-                         (LateKillStage() && GameManager::itemSupport[0] < kPotionsForHouse && GameManager::totalGem >= kPotionGems);
+                         (GameManager::itemSupport[0] < want && GameManager::totalGem >= kPotionGems);
         return buy ? "btnBuySupport0" : "";
     }
     if (control == "@mana") {

@@ -1,6 +1,6 @@
 #include "platform/physics/CastMemo.h"
 #include <array>
-#include <bit>
+#include <cstring>
 #include "platform/core/GameObject.h"
 #include "platform/core/ObjectLayer.h"
 #include "platform/core/ProcessReset.h"
@@ -8,7 +8,13 @@
 #include "platform/physics/PhysicsWorld.h"
 
 namespace {
-uint32_t Bits(float v) { return std::bit_cast<uint32_t>(v); }
+// A float's bits, compared exactly; std::bit_cast is missing from the web
+// build's library, and a copy compiles to the same single move.
+uint32_t Bits(float v) {
+    uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    return b;
+}
 
 // A listed shape as a cast sees it: which fixture, the layer its object is
 // on, where its body stands and the broad-phase box it has (if any).

@@ -55,6 +55,7 @@ public:
     struct Tile {
         SDL_Texture* texture = nullptr;
         Rect pixels;  // where it goes, in pixels from the drawn picture's top-left corner
+        Rect uv{0, 0, 1, 1};  // the part of the texture that goes there, (0, 0) its top-left corner
     };
     // Whether the picture, drawn `pixelWidth` x `pixelHeight` pixels large,
     // is drawn in tiles; if so `out` gets those that cover `shown` (the part

@@ -82,6 +82,7 @@ struct PictureData {
 
 namespace {
 constexpr long kUnusedFrames = 180;  // a texture not drawn for 180 drawn frames goes
+constexpr long kLeftFrames = 30;     // ... or for 30 while its picture is drawn at another size
 constexpr int64_t kExactKey = int64_t{1} << 41;
 constexpr int kSteadyFrames = 8;
 // Tiles are this many pixels square; pictures drawn bigger than half a
@@ -707,6 +708,32 @@ bool Picture::TilesFor(float pw, float ph, const Rect& shown, std::vector<Tile>&
     }
 
     set->lastUsed = frame;
+    // While the new size comes in row by row, the rows it has under the view
+    // are drawn from it and the stand-in fills only the rest; the stand-in's
+    // tiles that the new rows cover are no longer drawn, and go at the end
+    // of the frame. The two sizes are never held whole side by side.
+    std::vector<std::pair<float, float>> covered;  // rows of the new size in use: top and bottom, drawn pixels
+    if (found != d.tileSets.end() && set != &found->second) {
+        PictureData::TileSet& fresh = found->second;
+        const TileBox fb = under(fresh);
+        const int columns = fresh.columns();
+        for (int r = fb.r0; r <= fb.r1; ++r) {
+            bool complete = true;
+            for (int col = fb.c0; col <= fb.c1 && complete; ++col) complete = fresh.tiles.count(r * columns + col) > 0;
+            if (!complete) continue;
+            fresh.lastUsed = frame;
+            const int y = r * kTile, h = std::min(kTile, fresh.h - y);
+            covered.push_back({static_cast<float>(y), static_cast<float>(y + h)});
+            for (int col = fb.c0; col <= fb.c1; ++col) {
+                PictureData::Tile& t = fresh.tiles[r * columns + col];
+                t.lastUsed = frame;
+                if (!t.texture) continue;
+                const int x = col * kTile, w = std::min(kTile, fresh.w - x);
+                out.push_back({t.texture, {static_cast<float>(x), static_cast<float>(y), static_cast<float>(w),
+                                           static_cast<float>(h)}});
+            }
+        }
+    }
     // At its own size (within half a pixel, as a whole raster is copied
     // 1:1) the tiles go on whole pixels; stretched, they are scaled.
     const bool own = std::fabs(std::fabs(pw) - static_cast<float>(set->w)) < 0.51f &&
@@ -714,15 +741,35 @@ bool Picture::TilesFor(float pw, float ph, const Rect& shown, std::vector<Tile>&
     const float sx = own ? 1.f : std::fabs(pw) / static_cast<float>(set->w);
     const float sy = own ? 1.f : std::fabs(ph) / static_cast<float>(set->h);
     const int columns = set->columns();
+    std::vector<std::pair<float, float>> rest;
     for (int r = box.r0; r <= box.r1; ++r)
         for (int col = box.c0; col <= box.c1; ++col) {
             auto it = set->tiles.find(r * columns + col);
             if (it == set->tiles.end()) continue;
-            it->second.lastUsed = frame;
-            if (!it->second.texture) continue;
             const int x = col * kTile, y = r * kTile;
             const int w = std::min(kTile, set->w - x), h = std::min(kTile, set->h - y);
-            out.push_back({it->second.texture, {x * sx, y * sy, w * sx, h * sy}});
+            const float top = y * sy, bottom = (y + h) * sy;
+            // What of the tile's height the new rows leave.
+            rest.assign(1, {top, bottom});
+            for (const auto& [c0, c1] : covered) {
+                std::vector<std::pair<float, float>> left;
+                for (const auto& [a, b] : rest) {
+                    if (c1 <= a || c0 >= b) {
+                        left.push_back({a, b});
+                        continue;
+                    }
+                    if (a < c0) left.push_back({a, c0});
+                    if (c1 < b) left.push_back({c1, b});
+                }
+                rest.swap(left);
+            }
+            if (rest.empty()) continue;
+            it->second.lastUsed = frame;
+            if (!it->second.texture) continue;
+            for (const auto& [a, b] : rest) {
+                const float v0 = (a - top) / (bottom - top), v1 = (b - top) / (bottom - top);
+                out.push_back({it->second.texture, {x * sx, a, w * sx, b - a}, {0, v0, 1, v1 - v0}});
+            }
         }
     return true;
 }
@@ -900,8 +947,15 @@ void PictureCache::EndFrame(bool drew) {
     }
     if (!drew || now % 30 != 0) return;
     forEach([now](PictureData& d) {
+        // A picture drawn in this frame at another size has no use for a
+        // size it left half a second ago (a figure grown and shrunk again
+        // by a zoom, an effect past its swell); a picture not drawn at all
+        // keeps its textures for kUnusedFrames, to be shown again as it was.
+        const bool drawn = std::any_of(d.textures.begin(), d.textures.end(),
+                                       [now](const auto& e) { return e.second.lastUsed == now; });
         for (auto it = d.textures.begin(); it != d.textures.end();) {
-            if (now - it->second.lastUsed > kUnusedFrames && !it->second.prefetched) {
+            const long idle = now - it->second.lastUsed;
+            if ((idle > kUnusedFrames || (drawn && idle > kLeftFrames)) && !it->second.prefetched) {
                 dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {

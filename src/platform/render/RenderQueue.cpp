@@ -106,10 +106,11 @@ bool prepareTiles(const Picture& pic, const Vector2 px[4], Color color, const Re
         part.px[1] = {rt, b};
         part.px[2] = {rt, t};
         part.px[3] = {l, t};
-        part.uvs[0] = {0, 1};
-        part.uvs[1] = {1, 1};
-        part.uvs[2] = {1, 0};
-        part.uvs[3] = {0, 0};
+        const Rect& tuv = tiles[i].uv;
+        part.uvs[0] = {tuv.xMin(), tuv.yMax()};
+        part.uvs[1] = {tuv.xMax(), tuv.yMax()};
+        part.uvs[2] = {tuv.xMax(), tuv.yMin()};
+        part.uvs[3] = {tuv.xMin(), tuv.yMin()};
     }
     return true;
 }

@@ -74,6 +74,7 @@ struct Reuse {
     SDL_Rect clip{0, 0, 0, 0};
     std::shared_ptr<const OcclusionMask> hidden;
     bool areasKnown = false;          // the last frame changed the display only in `areas`
+    bool lastSmall = false;           // the last frame redrew a small part of the display
     std::vector<SDL_Rect> areas;
     long redrawnPixels = 0;  // statistics: display area drawn again
     int reusedFrames = 0;
@@ -983,10 +984,14 @@ void Renderer2D::EndFrame() {
         rects.assign(1, box);
     }
     if (comparable) closeOverUnstable(rects, cur);
+    r.lastSmall = false;
     if (!comparable || d.count >= all * 3 / 4) {
         for (const Op& op : cur.ops) replay(op, cur, nullptr);
         r.redrawnPixels += static_cast<long>(w) * h;
     } else {
+        long redrawn = 0;
+        for (const SDL_Rect& a : rects) redrawn += static_cast<long>(a.w) * a.h;
+        r.lastSmall = redrawn * 2 < static_cast<long>(w) * h;
         for (const SDL_Rect& area : rects) {
             for (const Op& op : cur.ops)
                 if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area);
@@ -1100,7 +1105,14 @@ void Renderer2D::Reset() {
 
 void Renderer2D::SetSparseCopies(bool on) { B().sparse = on; }
 bool Renderer2D::SparseCopies() { return B().sparse; }
-bool Renderer2D::Occludes() { return B().sparse && Display::Renderer() && softwareRenderer(); }
+bool Renderer2D::Occludes() {
+    // While the frames redraw only small parts, working out for the whole
+    // display what opaque pictures hide costs more than the little
+    // overdraw it saves in those parts; a frame drawn whole or mostly (the
+    // camera moving) turns it back on for the next one.
+    if (R().recording && R().lastSmall) return false;
+    return B().sparse && Display::Renderer() && softwareRenderer();
+}
 void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {
     if (R().recording) {
         R().hidden = std::move(mask);

@@ -69,7 +69,9 @@ public:
     static void SetSparseCopies(bool on);
     static bool SparseCopies();
     // Sparse copies apply: on, and the software renderer (its blits are
-    // where the time goes; a GPU draws every quad as geometry anyway).
+    // where the time goes; a GPU draws every quad as geometry anyway). The
+    // hidden parts are not worked out for a recorded frame while the frames
+    // before it redrew only small parts of the display.
     static bool Occludes();
     // Marks in the mask the display cells the quad covers with opaque
     // pixels, if it would be drawn as a 1:1 copy at full opacity (inside the

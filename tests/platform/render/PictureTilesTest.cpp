@@ -192,3 +192,32 @@ TEST(RasterWorkerCut, PiecesTileTheRasterRowByRowAndEmptyOnesHaveNoPixels) {
     for (size_t i = 3; i < 9; ++i) EXPECT_NE(pieces[i].surface, nullptr) << i;
     for (auto& p : pieces) SDL_FreeSurface(p.surface);
 }
+
+// A size a picture has left (a figure grown by the zoom and shrunk again)
+// goes half a second after the picture moved on to another size; a picture
+// out of sight keeps what it had for longer, to come back as it was.
+TEST_F(PictureTilesTest, ASizeLeftBehindGoesSoonAPictureOutOfSightKeepsItsTextures) {
+    std::ofstream(dir + "/T/part.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#ffaa00\"/></svg>";
+    std::ofstream(dir + "/T/other.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<rect width=\"100\" height=\"100\" fill=\"#00aaff\"/></svg>";
+    PictureCache::Clear();
+    Picture part = Picture::Load("T/part"), other = Picture::Load("T/other");
+    SDL_Texture* grown = part.TextureFor(200, 200);
+    ASSERT_NE(grown, nullptr);
+    ASSERT_NE(other.TextureFor(100, 100), nullptr);
+    PictureCache::EndFrame(true);
+    for (int f = 0; f < 70; ++f) {
+        SDL_Texture* t = part.TextureFor(120, 120);
+        ASSERT_NE(t, nullptr);
+        if (f == 69) {
+            EXPECT_NE(t, grown);
+        }
+        PictureCache::EndFrame(true);
+    }
+    // The part holds its current size only; the other picture, not drawn
+    // since, still has its texture.
+    EXPECT_EQ(PictureCache::TextureCount(), 2);
+}
