@@ -20,6 +20,9 @@
 namespace {
 // Copies beyond this are all dropped and read again as they are drawn.
 constexpr size_t kSourceBudget = size_t{16} << 20;
+// A copy not drawn for this many frames (ten seconds at 60 per second) is
+// dropped.
+constexpr long kIdleFrames = 600;
 
 // A texture's pixels, premultiplied ARGB (0xAARRGGBB), row after row.
 // Every copy has a margin of kPad texels that repeat its edge (what
@@ -35,8 +38,11 @@ struct Source {
     // (empty when x0 >= x1): only that box is worth visiting.
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
     // Summed counts of opaque texels: entry (x, y) of a (w + 1) wide table
-    // counts those in [0, x) x [0, y). Empty when none is opaque.
-    std::vector<uint32_t> opaqueSat;
+    // counts those in [0, x) x [0, y), modulo 65536 (half the memory of
+    // full counts; a box's count is exact from its four corners while the
+    // box holds fewer texels than that). Empty when none is opaque.
+    std::vector<uint16_t> opaqueSat;
+    long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
 
 struct State {
@@ -51,6 +57,7 @@ struct State {
     PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
     long frame = -1;  // Time::frameCount of the pixels below
     long framePixels = 0, lastFramePixels = 0;
+    long nextSweep = 0;  // frame of the next look for idle copies
 };
 // Frames that visit this many part pixels (a crowd far beyond the usual
 // battle's hundred thousand) share big quads' rows with a second thread.
@@ -74,6 +81,7 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().splitting = PartBlitter::Splitting::Auto;
     S().frame = -1;
     S().framePixels = S().lastFramePixels = 0;
+    S().nextSweep = 0;
 }
 
 bool softwareRenderer(SDL_Renderer* r) {
@@ -94,6 +102,8 @@ uint32_t premultiply(uint32_t p) {
     return (a << 24) | (ch((p >> 16) & 0xff) << 16) | (ch((p >> 8) & 0xff) << 8) | ch(p & 0xff);
 }
 
+size_t bytesOf(const Source& src) { return src.px.size() * 4 + src.opaqueSat.size() * 2; }
+
 // Reads a texture's pixels through a render target of the same size: the
 // software renderer keeps them where only it can see them.
 const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
@@ -104,7 +114,10 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
     static char mark;
     auto it = s.sources.find(tex);
     if (it != s.sources.end()) {
-        if (SDL_GetTextureUserData(tex) == &mark) return &it->second;
+        if (SDL_GetTextureUserData(tex) == &mark) {
+            it->second.lastUsed = Time::frameCount;
+            return &it->second;
+        }
         PartBlitter::Forget(tex);
     }
     if (s.bytes > kSourceBudget) PartBlitter::Reset();
@@ -168,16 +181,19 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
         const size_t satW = static_cast<size_t>(w) + 1;
         src.opaqueSat.assign(satW * static_cast<size_t>(h + 1), 0);
         for (int y = 0; y < h; ++y) {
-            uint32_t rowSum = 0;
+            uint16_t rowSum = 0;
             for (int x = 0; x < w; ++x) {
-                rowSum += (raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] >> 24) == 255;
-                src.opaqueSat[(static_cast<size_t>(y) + 1) * satW + static_cast<size_t>(x) + 1] =
-                    src.opaqueSat[static_cast<size_t>(y) * satW + static_cast<size_t>(x) + 1] + rowSum;
+                rowSum = static_cast<uint16_t>(
+                    rowSum +
+                    ((raw[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)] >> 24) == 255));
+                src.opaqueSat[(static_cast<size_t>(y) + 1) * satW + static_cast<size_t>(x) + 1] = static_cast<uint16_t>(
+                    src.opaqueSat[static_cast<size_t>(y) * satW + static_cast<size_t>(x) + 1] + rowSum);
             }
         }
     }
     SDL_SetTextureUserData(tex, &mark);
-    s.bytes += src.px.size() * 4 + src.opaqueSat.size() * 4;
+    src.lastUsed = Time::frameCount;
+    s.bytes += bytesOf(src);
     return &s.sources.emplace(tex, std::move(src)).first->second;
 }
 
@@ -636,7 +652,6 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
     }
     return visited;
 }
-}  // namespace
 
 #if !defined(BLADEGUARD_WEB)  // the browser build has no threads (see Threads)
 // A second thread for the rows of big quads in busy frames. Rows are
@@ -761,6 +776,23 @@ bool worthSplitting(const Quad& q) {
 
 #endif
 
+// Copies of pictures not drawn since `before` (a part at a size its
+// figure no longer has, a figure gone) are dropped; one drawn again is read
+// afresh.
+void dropIdle(long before) {
+    State& s = S();
+    for (auto it = s.sources.begin(); it != s.sources.end();) {
+        if (it->second.lastUsed >= before) {
+            ++it;
+            continue;
+        }
+        s.bytes -= std::min(s.bytes, bytesOf(it->second));
+        it = s.sources.erase(it);
+    }
+}
+
+}  // namespace
+
 bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color color,
                        const OcclusionMask* hidden) {
     Quad q;
@@ -781,6 +813,10 @@ bool PartBlitter::Draw(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4]
         s.frame = Time::frameCount;
         s.lastFramePixels = s.framePixels;
         s.framePixels = 0;
+        if (s.frame >= s.nextSweep || s.frame < s.nextSweep - kIdleFrames) {  // (the clock went back: a new run)
+            dropIdle(s.frame - kIdleFrames);
+            s.nextSweep = s.frame + kIdleFrames / 4;
+        }
     }
     const Spans spans = spansFor(s.path);
 #if !defined(BLADEGUARD_WEB)
@@ -809,12 +845,14 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     const int sw = src.w, satW = sw + 1;
     auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
         if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;
-        const uint32_t* sat = src.opaqueSat.data();
+        const long area = static_cast<long>(ix1 - ix0 + 1) * (iy1 - iy0 + 1);
+        if (area >= 65536) return false;  // beyond what the counts tell apart
+        const uint16_t* sat = src.opaqueSat.data();
         const auto at = [&](int x, int y) {
             return sat[static_cast<size_t>(y) * static_cast<size_t>(satW) + static_cast<size_t>(x)];
         };
-        const uint32_t n = at(ix1 + 1, iy1 + 1) - at(ix0, iy1 + 1) - at(ix1 + 1, iy0) + at(ix0, iy0);
-        return n == static_cast<uint32_t>((ix1 - ix0 + 1) * (iy1 - iy0 + 1));
+        const auto n = static_cast<uint16_t>(at(ix1 + 1, iy1 + 1) - at(ix0, iy1 + 1) - at(ix1 + 1, iy0) + at(ix0, iy0));
+        return n == static_cast<uint16_t>(area);
     };
     // Cells wholly inside the quad's rows, columns and the clip, in
     // display pixels.
@@ -901,7 +939,7 @@ void PartBlitter::Forget(SDL_Texture* texture) {
     State& s = S();
     auto it = s.sources.find(texture);
     if (it == s.sources.end()) return;
-    s.bytes -= std::min(s.bytes, (it->second.px.size() + it->second.opaqueSat.size()) * 4);
+    s.bytes -= std::min(s.bytes, bytesOf(it->second));
     s.sources.erase(it);
 }
 

@@ -11,6 +11,7 @@
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
 #include "platform/core/Threads.h"
+#include "platform/core/Time.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
 #include "platform/render/Picture.h"
@@ -321,5 +322,42 @@ TEST_F(PartBlitterTest, TwoThreadsDrawWhatOneDraws) {
     int differing = 0;
     for (size_t i = 0; i < one.size(); ++i) differing += one[i] != two[i];
     EXPECT_EQ(differing, 0);
+}
+// A copy not drawn for ten seconds of frames is dropped, and the picture
+// drawn again afterwards is read afresh.
+TEST_F(PartBlitterTest, CopiesOfPicturesNotDrawnForAWhileAreDropped) {
+    SDL_Renderer* r = Display::Renderer();
+    auto solid = [r](uint32_t argb) {
+        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
+        std::vector<uint32_t> px(256, argb);
+        SDL_UpdateTexture(t, nullptr, px.data(), 16 * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* idle = solid(0xff00ff00u);
+    SDL_Texture* busy = solid(0xff0000ffu);
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vector2 c[4];
+    corners({200, 200}, 40, 40, 30, false, c);
+    const long start = Time::frameCount;
+    Renderer2D::Clear({0, 0, 0, 1});
+    PartBlitter::Draw(idle, c, uv, Color::white());
+    PartBlitter::Draw(busy, c, uv, Color::white());
+    const size_t both = PartBlitter::SourceBytes();
+    for (int second = 1; second <= 12; ++second) {  // only `busy` is drawn
+        Time::frameCount = start + second * 60;
+        PartBlitter::Draw(busy, c, uv, Color::white());
+    }
+    EXPECT_LT(PartBlitter::SourceBytes(), both);
+    EXPECT_GT(PartBlitter::SourceBytes(), 0u);
+    Renderer2D::Clear({0, 0, 0, 1});
+    PartBlitter::Draw(idle, c, uv, Color::white());
+    EXPECT_EQ(pixel(200, 200), 0x00ff00u);
+    EXPECT_EQ(PartBlitter::SourceBytes(), both);
+    Time::frameCount = start;
+    for (SDL_Texture* t : {idle, busy}) {
+        Renderer2D::Forget(t);
+        SDL_DestroyTexture(t);
+    }
 }
 }  // namespace
