@@ -251,11 +251,12 @@ inline int ceilInt(double v) {
 
 // 16.16 fixed point, rounded to the nearest.
 // (Halves may round either way; without the library call.)
-inline int32_t fixed(double v) {
+inline int64_t fixed64(double v) {
     const double f = v * 65536.0 + 0.5;
     const auto i = static_cast<int64_t>(f);
-    return static_cast<int32_t>(i - (f < static_cast<double>(i) ? 1 : 0));
+    return i - (f < static_cast<double>(i) ? 1 : 0);
 }
+inline int32_t fixed(double v) { return static_cast<int32_t>(fixed64(v)); }
 
 // What one quad's pixels share: the tint and the target's spare byte.
 struct Kernel {
@@ -566,10 +567,13 @@ bool rowSpan(const Quad& q, int y, RowSpan& out) {
     out.xe = std::min(q.x1, ceilInt(hi - 0.5));
     if (out.xs >= out.xe) return false;
     // Texel coordinates of the first pixel's centre, less half a texel
-    // so the integer part is the upper-left texel of the four mixed.
-    const double a = a0 + q.dadx * (out.xs + 0.5), b = b0 + q.dbdx * (out.xs + 0.5);
-    out.sf = fixed(q.s0 + a * q.su + b * q.sv - 0.5);
-    out.tf = fixed(q.t0 + a * q.tu + b * q.tv - 0.5);
+    // so the integer part is the upper-left texel of the four mixed. They
+    // are stepped from the row's pixel 0, wherever the span starts, so a
+    // pixel gets the same colour however the clip or the hidden cells cut
+    // the row (a redraw of part of the display matches the frame around it).
+    const double a = a0 + q.dadx * 0.5, b = b0 + q.dbdx * 0.5;
+    out.sf = static_cast<int32_t>(fixed64(q.s0 + a * q.su + b * q.sv - 0.5) + int64_t{q.ds} * out.xs);
+    out.tf = static_cast<int32_t>(fixed64(q.t0 + a * q.tu + b * q.tv - 0.5) + int64_t{q.dt} * out.xs);
     return true;
 }
 
@@ -839,9 +843,9 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     // A cell counts when every pixel centre in it mixes four opaque texels:
     // the pixel is then the quad's alone, whatever lay under it. The texel
     // coordinates are those of the rows' 16.16 stepping, which drifts by
-    // less than 0.02 of a texel over a row.
+    // less than 0.05 of a texel over a row of 4096 pixels.
     constexpr int kCell = OcclusionMask::kCell;
-    constexpr double kSlack = 0.02;
+    constexpr double kSlack = 0.05;
     const int sw = src.w, satW = sw + 1;
     auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
         if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;

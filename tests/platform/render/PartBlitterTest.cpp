@@ -360,4 +360,34 @@ TEST_F(PartBlitterTest, CopiesOfPicturesNotDrawnForAWhileAreDropped) {
         SDL_DestroyTexture(t);
     }
 }
+// A part drawn again under a clip (a redraw of part of the display) lands on
+// the very pixels of the whole drawing inside the clip.
+TEST_F(PartBlitterTest, AClippedPartMatchesTheWholeOneInsideTheClip) {
+    Picture head = Picture::Load("Enemy/Goblin/head");
+    SDL_Texture* tex = head.TextureFor(140, 150);
+    ASSERT_NE(tex, nullptr);
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    Vector2 c[4];
+    corners({230, 210}, 140, 150, 37, true, c);
+    Renderer2D::Clear(kBackdrop);
+    EXPECT_TRUE(PartBlitter::Draw(tex, c, uv, {1, 0.8f, 0.8f, 0.9f}));
+    const std::vector<uint32_t> whole = grab(130, 110, 200, 200);
+    for (const Rect& clip : {Rect{171, 133, 57, 90}, Rect{203, 150, 101, 13}, Rect{130, 251, 31, 59}}) {
+        Renderer2D::Clear(kBackdrop);
+        Renderer2D::SetClip(&clip);
+        EXPECT_TRUE(PartBlitter::Draw(tex, c, uv, {1, 0.8f, 0.8f, 0.9f}));
+        Renderer2D::SetClip(nullptr);
+        const std::vector<uint32_t> part = grab(130, 110, 200, 200);
+        int differing = 0, inside = 0;
+        for (int y = 0; y < 200; ++y)
+            for (int x = 0; x < 200; ++x) {
+                const float px = 130.f + static_cast<float>(x), py = 110.f + static_cast<float>(y);
+                if (px < clip.x || py < clip.y || px >= clip.x + clip.width || py >= clip.y + clip.height) continue;
+                ++inside;
+                differing += whole[static_cast<size_t>(y * 200 + x)] != part[static_cast<size_t>(y * 200 + x)];
+            }
+        EXPECT_GT(inside, 0);
+        EXPECT_EQ(differing, 0) << clip.x << "," << clip.y;
+    }
+}
 }  // namespace
