@@ -18,22 +18,31 @@ public:
     static T* Of(From* c) {
         if (!c) return nullptr;
         const std::type_info* type = &typeid(*c);
-        Slot& slot = slots_[(reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots];
-        if (slot.type == type)
-            return slot.offset == kNotA ? nullptr
-                                        : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+        // A class whose slot another class took first looks in the next few;
+        // one that finds them all taken is simply cast every time.
+        const std::size_t home = (reinterpret_cast<std::uintptr_t>(type) >> 4) % kSlots;
+        Slot* free = nullptr;
+        for (std::size_t i = 0; i < kProbes; ++i) {
+            Slot& slot = slots_[(home + i) % kSlots];
+            if (slot.type == type)
+                return slot.offset == kNotA ? nullptr
+                                            : reinterpret_cast<T*>(reinterpret_cast<char*>(c) + slot.offset);
+            if (!slot.type) {
+                free = &slot;
+                break;
+            }
+        }
         T* t = dynamic_cast<T*>(c);
-        // A class that shares its slot with another keeps the slot it found;
-        // the newcomer is simply cast every time.
-        if (!slot.type) {
-            slot.type = type;
-            slot.offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
+        if (free) {
+            free->type = type;
+            free->offset = t ? reinterpret_cast<char*>(t) - reinterpret_cast<char*>(c) : kNotA;
         }
         return t;
     }
 
 private:
-    static constexpr std::size_t kSlots = 64;
+    static constexpr std::size_t kSlots = 256;
+    static constexpr std::size_t kProbes = 8;
     static constexpr std::ptrdiff_t kNotA = PTRDIFF_MIN;
     struct Slot {
         const std::type_info* type = nullptr;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <utility>
+#include <vector>
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
@@ -44,6 +46,43 @@ TEST(ComponentCast, LookupsByClassMatchDynamicCastEveryTime) {
         empty->AddComponent<Label>();
         EXPECT_EQ(empty->GetComponent<Shape>(), nullptr);
         EXPECT_EQ(empty->GetComponent<Tagged>(), nullptr);
+    }
+}
+
+// Many classes on one object: some share a slot of the lookup table and
+// look further or are cast every time; every lookup still gives what
+// dynamic_cast gives.
+template <int N>
+struct Many : Shape {
+    BG_COMPONENT(Many)
+};
+
+template <int... N>
+void AddMany(GameObject* g, std::vector<Component*>& out, std::integer_sequence<int, N...>) {
+    (out.push_back(g->AddComponent<Many<N>>()), ...);
+}
+template <int N>
+void ExpectOne(GameObject* g, const std::vector<Component*>& made) {
+    EXPECT_EQ(g->GetComponent<Many<N>>(), dynamic_cast<Many<N>*>(made[N])) << "class " << N;
+}
+template <int... N>
+void ExpectMany(GameObject* g, const std::vector<Component*>& made, std::integer_sequence<int, N...>) {
+    (ExpectOne<N>(g, made), ...);
+}
+
+TEST(ComponentCast, ManyClassesSharingSlotsStillMatchDynamicCast) {
+    Engine engine;
+    GameObject* g = GameObject::Create("g");
+    std::vector<Component*> made;
+    constexpr auto kClasses = std::make_integer_sequence<int, 300>{};
+    AddMany(g, made, kClasses);
+    Label* label = g->AddComponent<Label>();
+    for (int pass = 0; pass < 2; ++pass) {
+        ExpectMany(g, made, kClasses);
+        EXPECT_EQ(g->GetComponent<Shape>(), dynamic_cast<Shape*>(made[0]));
+        EXPECT_EQ(g->GetComponents<Shape>().size(), 300u);
+        EXPECT_EQ(g->GetComponent<Label>(), label);
+        EXPECT_EQ(g->GetComponent<Box>(), nullptr);
     }
 }
 
