@@ -69,8 +69,10 @@ struct State {
 constexpr long kBusyFrame = 400000;
 constexpr long kBigQuad = 40000;
 #endif
+// Never destroyed: the renderer forgets freed textures here, also while
+// other statics free theirs as the program exits.
 State& S() {
-    static State s;
+    static State& s = *new State;
     return s;
 }
 BG_ON_PROCESS_RESET(ProcessReset::kEngine) {

@@ -81,12 +81,16 @@ struct Reuse {
     bool check = false;  // draw every reused frame in full again and count the pixels that differ
     long mismatches = 0;
 };
+// Both live to the end of the process and are never destroyed: caches held
+// by other statics (pictures, text) free their textures while the program
+// exits, in an order no file controls, and every freed texture is forgotten
+// here.
 Reuse& R() {
-    static Reuse r;
+    static Reuse& r = *new Reuse;
     return r;
 }
 Batch& B() {
-    static Batch b;
+    static Batch& b = *new Batch;
     return b;
 }
 
