@@ -60,19 +60,7 @@ void OcclusionMask::Visible(const Box& b, std::vector<Box>& out) const {
             while (e < c1 && !At(e, r)) ++e;
             const int left = c == c0 ? b.x : c * kCell;
             const int right = e == c1 ? x1 : e * kCell;
-            size_t grown = out.size();
-            for (size_t i : open)
-                if (out[i].x == left && out[i].w == right - left) {
-                    grown = i;
-                    break;
-                }
-            if (grown < out.size()) {
-                out[grown].h = bottom - out[grown].y;
-            } else {
-                out.push_back({left, top, right - left, bottom - top});
-                grown = out.size() - 1;
-            }
-            next.push_back(grown);
+            AddRun(out, open, next, left, right, top, bottom);
             c = e;
         }
         open.swap(next);

@@ -22,6 +22,28 @@ public:
     // cells that are covered drop out, runs of open cells in a row become
     // one box and alike runs in the rows below merge into it.
     void Visible(const Box& box, std::vector<Box>& out) const;
+    // One step of that merging, for any list of boxes built row by row: the
+    // run [left, right) of the row [top, bottom) lengthens the box in `open`
+    // (the boxes that end at this row's top) spanning the same columns, or
+    // starts a new one; either way it goes into `next`, the boxes that may
+    // grow into the row below.
+    template <class Rect>
+    static void AddRun(std::vector<Rect>& out, const std::vector<size_t>& open, std::vector<size_t>& next, int left,
+                       int right, int top, int bottom) {
+        size_t grown = out.size();
+        for (size_t i : open)
+            if (out[i].x == left && out[i].w == right - left) {
+                grown = i;
+                break;
+            }
+        if (grown < out.size()) {
+            out[grown].h = bottom - out[grown].y;
+        } else {
+            out.push_back({left, top, right - left, bottom - top});
+            grown = out.size() - 1;
+        }
+        next.push_back(grown);
+    }
     bool Empty() const { return covered_ == 0; }
     // The whole display is covered.
     bool Full() const;

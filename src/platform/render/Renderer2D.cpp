@@ -910,16 +910,7 @@ std::vector<SDL_Rect> damageRects(const Damage& d, int w, int h) {
             while (e < d.cols && d.tiles[static_cast<size_t>(y) * d.cols + e]) ++e;
             const int left = x * kTile, right = std::min(w, e * kTile), top = y * kTile;
             const int bottom = std::min(h, (y + 1) * kTile);
-            size_t grown = out.size();
-            for (size_t i : open)
-                if (out[i].x == left && out[i].w == right - left) grown = i;
-            if (grown < out.size()) {
-                out[grown].h = bottom - out[grown].y;
-            } else {
-                out.push_back({left, top, right - left, bottom - top});
-                grown = out.size() - 1;
-            }
-            next.push_back(grown);
+            OcclusionMask::AddRun(out, open, next, left, right, top, bottom);
             x = e;
         }
         open.swap(next);
