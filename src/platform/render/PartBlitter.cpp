@@ -516,19 +516,8 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
     // Pixels the quad may touch, inside the clip and the target.
     q.vp = {0, 0, dst->w, dst->h};
     SDL_RenderGetViewport(r, &q.vp);
-    q.clipX0 = 0, q.clipY0 = 0, q.clipX1 = q.vp.w, q.clipY1 = q.vp.h;
-    if (SDL_RenderIsClipEnabled(r)) {
-        SDL_Rect cr;
-        SDL_RenderGetClipRect(r, &cr);
-        q.clipX0 = std::max(q.clipX0, cr.x);
-        q.clipY0 = std::max(q.clipY0, cr.y);
-        q.clipX1 = std::min(q.clipX1, cr.x + cr.w);
-        q.clipY1 = std::min(q.clipY1, cr.y + cr.h);
-    }
-    q.clipX0 = std::max(q.clipX0, -q.vp.x);
-    q.clipY0 = std::max(q.clipY0, -q.vp.y);
-    q.clipX1 = std::min(q.clipX1, dst->w - q.vp.x);
-    q.clipY1 = std::min(q.clipY1, dst->h - q.vp.y);
+    const PartBlitter::Area area = PartBlitter::DrawableArea(r, dst, q.vp);
+    q.clipX0 = area.x0, q.clipY0 = area.y0, q.clipX1 = area.x1, q.clipY1 = area.y1;
     float minY = c[0].y, maxY = c[0].y;
     for (int i = 1; i < 4; ++i) {
         minY = std::min(minY, c[i].y);
@@ -940,6 +929,24 @@ long PartBlitter::SplitQuads() {
 
 void PartBlitter::SetEnabled(bool on) { S().enabled = on; }
 bool PartBlitter::Enabled() { return S().enabled; }
+
+PartBlitter::Area PartBlitter::DrawableArea(SDL_Renderer* renderer, const SDL_Surface* surface,
+                                            const SDL_Rect& viewport) {
+    Area a;
+    a.x0 = std::max(0, -viewport.x);
+    a.y0 = std::max(0, -viewport.y);
+    a.x1 = std::min(viewport.w, surface->w - viewport.x);
+    a.y1 = std::min(viewport.h, surface->h - viewport.y);
+    if (SDL_RenderIsClipEnabled(renderer)) {
+        SDL_Rect c;
+        SDL_RenderGetClipRect(renderer, &c);
+        a.x0 = std::max(a.x0, c.x);
+        a.y0 = std::max(a.y0, c.y);
+        a.x1 = std::min(a.x1, c.x + c.w);
+        a.y1 = std::min(a.y1, c.y + c.h);
+    }
+    return a;
+}
 
 void PartBlitter::Forget(SDL_Texture* texture) {
     State& s = S();

@@ -3,6 +3,9 @@
 #include "platform/core/Math.h"
 
 struct SDL_Texture;
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Rect;
 class OcclusionMask;
 
 // Turned and scaled pictures (the parts of skeleton figures, mostly) on
@@ -37,6 +40,14 @@ public:
 
     // On by default; off sends everything back to SDL's triangles (the
     // pixel comparison test draws a frame both ways).
+    // What a draw straight into the software display may touch, in pixels
+    // of the renderer's viewport (which starts at `viewport`'s corner): the
+    // part of the viewport on the surface, inside the renderer's clip.
+    struct Area {
+        int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    };
+    static Area DrawableArea(SDL_Renderer* renderer, const SDL_Surface* surface, const SDL_Rect& viewport);
+
     static void SetEnabled(bool on);
     static bool Enabled();
 

@@ -153,18 +153,8 @@ bool directTarget(SDL_Renderer* ren, DirectTarget& t) {
     t.pitch = dst->pitch / 4;
     t.vx = vp.x;
     t.vy = vp.y;
-    t.x0 = std::max(0, -vp.x);
-    t.y0 = std::max(0, -vp.y);
-    t.x1 = std::min(vp.w, dst->w - vp.x);
-    t.y1 = std::min(vp.h, dst->h - vp.y);
-    if (SDL_RenderIsClipEnabled(ren)) {
-        SDL_Rect c;
-        SDL_RenderGetClipRect(ren, &c);
-        t.x0 = std::max(t.x0, c.x);
-        t.y0 = std::max(t.y0, c.y);
-        t.x1 = std::min(t.x1, c.x + c.w);
-        t.y1 = std::min(t.y1, c.y + c.h);
-    }
+    const PartBlitter::Area area = PartBlitter::DrawableArea(ren, dst, vp);
+    t.x0 = area.x0, t.y0 = area.y0, t.x1 = area.x1, t.y1 = area.y1;
     return true;
 }
 

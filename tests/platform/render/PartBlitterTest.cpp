@@ -54,6 +54,15 @@ void corners(Vector2 centre, float w, float h, float degrees, bool mirror, Vecto
     }
 }
 
+// A side x side texture of one colour, blended.
+SDL_Texture* solidTexture(SDL_Renderer* r, uint32_t argb, int side) {
+    SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+    std::vector<uint32_t> px(static_cast<size_t>(side) * side, argb);
+    SDL_UpdateTexture(t, nullptr, px.data(), side * 4);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    return t;
+}
+
 TEST_F(PartBlitterTest, TurnedByAHairLandsOnTheExactCopy) {
     Picture pic = Picture::Load("Enemy/Goblin/torso");
     SDL_Texture* tex = pic.TextureFor(96, 105);
@@ -152,13 +161,7 @@ TEST_F(PartBlitterTest, ANewTextureAtAFreedOnesAddressIsReadAfresh) {
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     Vector2 c[4];
     corners({200, 200}, 40, 40, 45, false, c);
-    auto solid = [r](uint32_t argb) {
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 8, 8);
-        std::vector<uint32_t> px(64, argb);
-        SDL_UpdateTexture(t, nullptr, px.data(), 8 * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
-    };
+    auto solid = [r](uint32_t argb) { return solidTexture(r, argb, 8); };
     SDL_Texture* first = solid(0xff00ff00u);
     Renderer2D::Clear({0, 0, 0, 1});
     Renderer2D::DrawQuad(first, c, uv, Color::white());
@@ -327,13 +330,7 @@ TEST_F(PartBlitterTest, TwoThreadsDrawWhatOneDraws) {
 // drawn again afterwards is read afresh.
 TEST_F(PartBlitterTest, CopiesOfPicturesNotDrawnForAWhileAreDropped) {
     SDL_Renderer* r = Display::Renderer();
-    auto solid = [r](uint32_t argb) {
-        SDL_Texture* t = SDL_CreateTexture(r, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, 16, 16);
-        std::vector<uint32_t> px(256, argb);
-        SDL_UpdateTexture(t, nullptr, px.data(), 16 * 4);
-        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-        return t;
-    };
+    auto solid = [r](uint32_t argb) { return solidTexture(r, argb, 16); };
     SDL_Texture* idle = solid(0xff00ff00u);
     SDL_Texture* busy = solid(0xff0000ffu);
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
