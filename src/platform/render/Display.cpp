@@ -30,8 +30,10 @@ struct State {
     bool pauseWhenFocusLost = true;
     bool appPaused = false;
     bool minimised = false, focusLost = false;
-    int frameCap = 60;
-    FramePacer pacer;
+    FramePacer pacer = FramePacer::AtRate(60);  // holds the frame cap
+    // The areas a partly redrawn frame hands the screen, kept between frames.
+    std::vector<Rect> changed;
+    std::vector<SDL_Rect> changedRects;
     bool presented = false;  // a paced present went out since the last PaceFrame
     Uint32 sdlFlags = 0;
     std::function<void()> frameDrawer;
@@ -190,8 +192,7 @@ bool Display::Init(const DisplayOptions& o) {
     State& s = S();
     if (s.open) Shutdown();
     s.headless = o.headless;
-    s.frameCap = std::max(0, o.frameCap);
-    s.pacer.SetRate(s.frameCap);
+    s.pacer.SetRate(o.frameCap);
     s.pacer.Restart();
     s.presented = false;
     s.appPaused = s.minimised = s.focusLost = false;
@@ -363,7 +364,7 @@ void Display::Present() {
     // A frame that redrew only parts of the window hands the screen only
     // those: the display server copies a few figures instead of the whole
     // window, and its answer comes back sooner and more evenly.
-    std::vector<Rect> changed;
+    std::vector<Rect>& changed = s.changed;
     const bool partial = Renderer2D::TakeChangedAreas(changed) && SoftwareSurface();
     waitForFrameSlot();
     s.presented = true;
@@ -371,7 +372,8 @@ void Display::Present() {
         SDL_RenderPresent(s.renderer);
         return;
     }
-    std::vector<SDL_Rect> rects;
+    std::vector<SDL_Rect>& rects = s.changedRects;
+    rects.clear();
     for (const Rect& r : changed)
         rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)});
@@ -456,11 +458,8 @@ void Display::PaceFrame() {
     }
     waitForFrameSlot();
 }
-int Display::FrameCap() { return S().frameCap; }
-void Display::SetFrameCap(int fps) {
-    S().frameCap = std::max(0, fps);
-    S().pacer.SetRate(S().frameCap);
-}
+int Display::FrameCap() { return S().pacer.Rate(); }
+void Display::SetFrameCap(int fps) { S().pacer.SetRate(fps); }
 
 float Display::PointToPixel() {
     State& s = S();

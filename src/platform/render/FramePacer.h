@@ -16,6 +16,11 @@ class FramePacer {
 public:
     // Frames a second; 0 or less: no cap (Next always answers `now`).
     void SetRate(int fps);
+    static FramePacer AtRate(int fps) {
+        FramePacer p;
+        p.SetRate(fps);
+        return p;
+    }
     int Rate() const { return fps_; }
     int64_t Period() const { return period_; }
     // Forgets the schedule: the next frame shows at once and starts a new one.
