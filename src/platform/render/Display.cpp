@@ -244,6 +244,7 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
         default: break;
     }
+    s.pacer.SetHidden(s.minimised);
     setAppPaused(s.minimised || s.focusLost);
 }
 }  // namespace
@@ -256,6 +257,7 @@ bool Display::Init(const DisplayOptions& o) {
     s.headless = o.headless;
     s.pacer.SetRate(o.frameCap);
     s.pacer.SetVsync(false, 0);
+    s.pacer.SetHidden(false);
     s.pacer.Restart();
     s.presented = false;
     s.appPaused = s.minimised = s.focusLost = false;

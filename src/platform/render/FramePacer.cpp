@@ -49,6 +49,13 @@ void FramePacer::SetVsync(bool claimed, int refreshHz) {
     UpdateMode();
 }
 
+void FramePacer::SetHidden(bool hidden) {
+    if (hidden == hidden_) return;
+    hidden_ = hidden;
+    next_ = kUnset;
+    watchStart_ = kUnset;
+}
+
 void FramePacer::UpdateMode() {
     const Mode before = mode_;
     if (!vsyncClaimed_ || vsyncFailed_) {
@@ -79,8 +86,8 @@ void FramePacer::Forget() {
 }
 
 FramePacer::Plan FramePacer::PlanPresent(int64_t now, int64_t pixels) {
-    if (period_ <= 0 || mode_ == Mode::Vsync) return {now, now, now};
-    const int64_t cost = mode_ == Mode::Sleep ? PresentCost(pixels) : 0;
+    if (period_ <= 0 || PresentWaits()) return {now, now, now};
+    const int64_t cost = mode_ == Mode::Sleep && !hidden_ ? PresentCost(pixels) : 0;
     // The schedule counts the moment the present can finish at the soonest.
     const int64_t due = Next(now + cost);
     const int64_t start = std::max(now, due - cost);
@@ -109,6 +116,7 @@ void FramePacer::LearnCost(double x, double y, int sign) {
 }
 
 void FramePacer::Presented(int64_t pixels, int64_t start, int64_t end) {
+    if (hidden_) return;
     if (mode_ == Mode::Vsync) {
         if (period_ <= 0) return;
         if (watchStart_ == kUnset) {

@@ -52,7 +52,11 @@ public:
     // learnt about presents, since a new renderer presents differently.
     void SetVsync(bool claimed, int refreshHz);
     // True while the present is trusted to wait for the refresh itself.
-    bool PresentWaits() const { return mode_ == Mode::Vsync; }
+    bool PresentWaits() const { return mode_ == Mode::Vsync && !hidden_; }
+    // A minimised window: its presents may come straight back whatever the
+    // vsync, so the frames sleep to their slots, and nothing is learnt from
+    // those presents.
+    void SetHidden(bool hidden);
 
     struct Plan {
         int64_t due;    // when the present should have finished
@@ -89,6 +93,7 @@ private:
     bool vsyncClaimed_ = false;
     bool vsyncFailed_ = false;  // the watch saw presents that did not wait
     int refreshHz_ = 0;
+    bool hidden_ = false;
 
     // Present durations against the pixels handed over: a straight line
     // through the last kSamples presents (sums kept as they slide).

@@ -228,3 +228,25 @@ TEST(FramePacerTest, AVsyncPresentIsNotWaitedForTwice) {
         }
     }
 }
+
+TEST(FramePacerTest, AMinimisedWindowSleepsAndKeepsItsVsync) {
+    FramePacer p = FramePacer::AtRate(60);
+    p.SetVsync(true, 60);
+    ASSERT_TRUE(p.PresentWaits());
+    // Minimised, the presents come straight back: the frames sleep to
+    // their slots meanwhile, and those presents say nothing about vsync.
+    p.SetHidden(true);
+    int64_t t = 0;
+    for (int i = 0; i < 60; ++i) {
+        const FramePacer::Plan plan = p.PlanPresent(t, 100'000);
+        if (i > 0) {
+            EXPECT_EQ(plan.start, plan.due) << i;
+        }
+        t = plan.start + 1 * kMs;
+        p.Presented(100'000, t - 1 * kMs, t);
+    }
+    EXPECT_GT(t, 59 * p.Period());
+    p.SetHidden(false);
+    EXPECT_TRUE(p.PresentWaits());
+    EXPECT_EQ(p.PlanPresent(t, 100'000).start, t);
+}
