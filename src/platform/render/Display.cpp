@@ -191,11 +191,18 @@ bool createHeadlessTarget(int w, int h) {
 // imitates that: the software renderer always, and a GL one whose driver
 // turned down a swap interval (a virtual X server has no refresh to wait for).
 bool fakedVsync(SDL_Renderer* r) {
+#ifdef BLADEGUARD_WEB
+    // The page's animation frames pace the web build, and there a swap
+    // interval is how the main loop is timed: leave it as it is.
+    (void)r;
+    return false;
+#else
     SDL_RendererInfo info;
     if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
     if (info.flags & SDL_RENDERER_SOFTWARE) return true;
     const std::string name = info.name ? info.name : "";
     return name.rfind("opengl", 0) == 0 && SDL_GL_GetSwapInterval() == 0;
+#endif
 }
 
 // Tells the pacer whether the renderer's present waits for the screen's
