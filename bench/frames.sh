@@ -20,11 +20,19 @@
 # Installs the comparison programs first (scripts/install-deps --bench).
 # BENCH_WARM=S changes the warm-up; BENCH_BLADEGUARD=PATH measures another
 # build of the game (an older commit, for before-and-after figures).
+# BENCH_ONLY=REGEX runs only the rows whose program and path match it (e.g.
+# 'Bladeguard.*software'). BENCH_PIECES=DIR also keeps, for every row, the
+# pieces of each frame's timing (bench/present_shim.c: when each sleep was
+# due and woke, when each present began and ended, the pixels it handed
+# over) in DIR/row-N.txt, and prints their summary under the table
+# (bench/pieces.awk); the frame stamps themselves are taken the same way.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-10}
 warm=${BENCH_WARM:-6}
+root=$PWD
 bin=$(realpath -m "${BENCH_BLADEGUARD:-build/bladeguard}")
+piecesdir=${BENCH_PIECES:+$(realpath -m "$BENCH_PIECES")}
 [ -x "$bin" ] || { echo "build first: cmake --build build" >&2; exit 2; }
 scripts/install-deps --bench >&2 || echo "could not install the comparison programs; their rows are skipped" >&2
 command -v xvfb-run >/dev/null || { echo "needs xvfb-run (package xvfb)" >&2; exit 2; }
@@ -106,16 +114,27 @@ run() {  # program label, path label, drive mode, seconds, env... -- command...
     while [ "$1" != "--" ]; do env+=("$1"); shift; done
     shift
     row=$((row + 1))
+    if [ -n "${BENCH_ONLY:-}" ] && ! [[ "$program $path" =~ $BENCH_ONLY ]]; then return; fi
     local frames=$work/frames-$row.txt home=$work/home-$row
+    local pieces=()
+    if [ -n "$piecesdir" ]; then
+        mkdir -p "$piecesdir"
+        rm -f "$piecesdir/row-$row.txt"
+        pieces=(BENCH_PACING_FILE="$piecesdir/row-$row.txt")
+    fi
     mkdir -p "$home"
     local load
     load=$(cut -d' ' -f1 /proc/loadavg)
     # Each program gets a home of its own, so nothing it keeps between runs
     # (settings, saves) carries over or lands in the real home.
     env "${env[@]}" HOME="$home" XDG_DATA_HOME="$home" XDG_CONFIG_HOME="$home" SDL_AUDIODRIVER=dummy \
-        BENCH_FRAMES_FILE="$frames" LD_PRELOAD="$shim" \
+        BENCH_FRAMES_FILE="$frames" "${pieces[@]}" LD_PRELOAD="$shim" \
         taskset -c $cores xvfb-run -a -s "-screen 0 1280x720x24" "$work/drive.sh" "$mode" "$total" "$@" || true
     printf '| %-28s | %-10s %s %s |\n' "$program" "$path" "$(summarise "$frames")" "$load"
+    if [ -n "$piecesdir" ]; then
+        awk -v label="$program, $path" -v secs="$secs" -f "$root/bench/pieces.awk" \
+            "$piecesdir/row-$row.txt" >>"$work/pieces-summary.txt" 2>&1 || true
+    fi
 }
 
 bladeguard() {  # label, stage index, path label, env...
@@ -166,3 +185,7 @@ bladeguard "Bladeguard, stage 0" 0 "default GL"
 bladeguard "Bladeguard, boss stage 4" 4 "default GL"
 supertux "default GL" auto
 testsprite "default GL"
+if [ -s "$work/pieces-summary.txt" ]; then
+    echo
+    cat "$work/pieces-summary.txt"
+fi

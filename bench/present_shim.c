@@ -11,16 +11,35 @@
  * renderer swapping its GL window) counts once. Without BENCH_FRAMES_FILE the
  * calls pass straight through.
  *
+ * With BENCH_PACING_FILE set as well, the pieces of each frame's timing go to
+ * that file, one line an event, kept in memory and written out when the
+ * buffer fills and when the program exits (the frame stamps above are not
+ * delayed by them):
+ *
+ *     S <thread> <deadline ns> <woke ns>          a sleep (clock_nanosleep or
+ *                                                 nanosleep; a relative one's
+ *                                                 deadline is its start plus
+ *                                                 the time asked for)
+ *     P <thread> <start ns> <end ns> <pixels> <areas>
+ *                                                 a present: the pixels and
+ *                                                 the areas handed over (-1:
+ *                                                 the whole window)
+ *
+ * so how late each wake-up came and how long each present took can be told
+ * apart, for any program, from the same run.
+ *
  * Build: cc -O2 -shared -fPIC -o present_shim.so present_shim.c -ldl
  */
 #define _GNU_SOURCE
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 #include <sys/resource.h>
 #include <time.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 typedef struct SDL_Renderer SDL_Renderer;
@@ -54,6 +73,61 @@ static void mark(void) {
     }
 }
 
+/* The pieces log (BENCH_PACING_FILE): fixed-size records in a buffer. */
+enum { kPieces = 4096 };
+struct piece {
+    char kind;
+    int tid;
+    long long a, b, pixels;
+    int areas;
+};
+static struct piece pieces[kPieces];
+static int piece_count;
+static int pieces_fd = -2;
+
+static void flush_pieces(void) {
+    if (pieces_fd == -2) {
+        const char* path = getenv("BENCH_PACING_FILE");
+        pieces_fd = path && *path ? open(path, O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644) : -1;
+    }
+    if (pieces_fd >= 0) {
+        char buf[128];
+        for (int i = 0; i < piece_count; ++i) {
+            const struct piece* p = &pieces[i];
+            int n = p->kind == 'S' ? snprintf(buf, sizeof buf, "S %d %lld %lld\n", p->tid, p->a, p->b)
+                                   : snprintf(buf, sizeof buf, "P %d %lld %lld %lld %d\n", p->tid, p->a, p->b, p->pixels,
+                                              p->areas);
+            if (n > 0 && write(pieces_fd, buf, (size_t)n) < 0) break;
+        }
+    }
+    piece_count = 0;
+}
+
+static int pieces_on(void) {
+    static int on = -1;
+    if (on < 0) {
+        const char* path = getenv("BENCH_PACING_FILE");
+        on = path && *path && getenv("BENCH_FRAMES_FILE") ? 1 : 0;
+    }
+    return on;
+}
+
+static __attribute__((destructor)) void end_pieces(void) {
+    if (piece_count) flush_pieces();
+}
+
+static void add_piece(char kind, long long a, long long b, long long pixels, int areas) {
+    /* Only one thread presents in the programs measured; sleeps on other
+     * threads are kept too and told apart by the thread id. */
+    static __thread int tid;
+    static pthread_mutex_t lock = PTHREAD_MUTEX_INITIALIZER;
+    if (!tid) tid = (int)syscall(SYS_gettid);
+    pthread_mutex_lock(&lock);
+    if (piece_count == kPieces) flush_pieces();
+    pieces[piece_count++] = (struct piece){kind, tid, a, b, pixels, areas};
+    pthread_mutex_unlock(&lock);
+}
+
 static void* next(const char* name) {
     void* f = dlsym(RTLD_NEXT, name);
     if (!f) {
@@ -66,34 +140,78 @@ static void* next(const char* name) {
 void SDL_RenderPresent(SDL_Renderer* r) {
     static void (*real)(SDL_Renderer*);
     if (!real) real = (void (*)(SDL_Renderer*))next("SDL_RenderPresent");
+    const long long t0 = depth == 0 && pieces_on() ? ns(CLOCK_MONOTONIC) : 0;
     depth++;
     real(r);
-    if (--depth == 0) mark();
+    if (--depth == 0) {
+        mark();
+        if (t0) add_piece('P', t0, ns(CLOCK_MONOTONIC), -1, -1);
+    }
 }
 
 void SDL_GL_SwapWindow(SDL_Window* w) {
     static void (*real)(SDL_Window*);
     if (!real) real = (void (*)(SDL_Window*))next("SDL_GL_SwapWindow");
+    const long long t0 = depth == 0 && pieces_on() ? ns(CLOCK_MONOTONIC) : 0;
     depth++;
     real(w);
-    if (--depth == 0) mark();
+    if (--depth == 0) {
+        mark();
+        if (t0) add_piece('P', t0, ns(CLOCK_MONOTONIC), -1, -1);
+    }
 }
 
 /* A window whose frames change in places may hand over only those. */
 int SDL_UpdateWindowSurfaceRects(SDL_Window* w, const void* rects, int n) {
     static int (*real)(SDL_Window*, const void*, int);
     if (!real) real = (int (*)(SDL_Window*, const void*, int))next("SDL_UpdateWindowSurfaceRects");
+    const long long t0 = depth == 0 && pieces_on() ? ns(CLOCK_MONOTONIC) : 0;
     depth++;
     int rc = real(w, rects, n);
-    if (--depth == 0) mark();
+    if (--depth == 0) {
+        mark();
+        if (t0) {
+            const long long t1 = ns(CLOCK_MONOTONIC);
+            long long pixels = 0;
+            const int* r = (const int*)rects; /* SDL_Rect: x, y, w, h */
+            for (int i = 0; i < n; ++i) pixels += (long long)r[4 * i + 2] * r[4 * i + 3];
+            add_piece('P', t0, t1, pixels, n);
+        }
+    }
     return rc;
 }
 
 int SDL_UpdateWindowSurface(SDL_Window* w) {
     static int (*real)(SDL_Window*);
     if (!real) real = (int (*)(SDL_Window*))next("SDL_UpdateWindowSurface");
+    const long long t0 = depth == 0 && pieces_on() ? ns(CLOCK_MONOTONIC) : 0;
     depth++;
     int rc = real(w);
-    if (--depth == 0) mark();
+    if (--depth == 0) {
+        mark();
+        if (t0) add_piece('P', t0, ns(CLOCK_MONOTONIC), -1, -1);
+    }
+    return rc;
+}
+
+/* Sleeps, for the pieces log only: how late each wake-up came. */
+int clock_nanosleep(clockid_t clock, int flags, const struct timespec* req, struct timespec* rem) {
+    static int (*real)(clockid_t, int, const struct timespec*, struct timespec*);
+    if (!real) real = (int (*)(clockid_t, int, const struct timespec*, struct timespec*))next("clock_nanosleep");
+    if (!pieces_on() || clock != CLOCK_MONOTONIC || !req) return real(clock, flags, req, rem);
+    const long long asked = (long long)req->tv_sec * 1000000000LL + req->tv_nsec;
+    const long long deadline = (flags & TIMER_ABSTIME) ? asked : ns(CLOCK_MONOTONIC) + asked;
+    int rc = real(clock, flags, req, rem);
+    add_piece('S', deadline, ns(CLOCK_MONOTONIC), 0, 0);
+    return rc;
+}
+
+int nanosleep(const struct timespec* req, struct timespec* rem) {
+    static int (*real)(const struct timespec*, struct timespec*);
+    if (!real) real = (int (*)(const struct timespec*, struct timespec*))next("nanosleep");
+    if (!pieces_on() || !req) return real(req, rem);
+    const long long deadline = ns(CLOCK_MONOTONIC) + (long long)req->tv_sec * 1000000000LL + req->tv_nsec;
+    int rc = real(req, rem);
+    add_piece('S', deadline, ns(CLOCK_MONOTONIC), 0, 0);
     return rc;
 }

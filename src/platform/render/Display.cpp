@@ -101,8 +101,43 @@ void waitForFrameSlot() {
     const int64_t show = s.pacer.Next(now);
     if (show > now) sleepUntil(show);
 }
+
+// Hands the frame's pixels to the screen so that the hand-over finishes on
+// the frame's slot: the pacer says when to begin (its learnt cost of a
+// present that size before the slot) and when to wake for that (its learnt
+// lateness of a wake-up before the beginning); the little left between the
+// wake-up and the beginning is waited awake, since a second sleep would be
+// as late as the first.
+template <typename PresentFn>
+void presentOnSlot(int64_t pixels, PresentFn present) {
+    State& s = S();
+    if (s.pacer.Rate() <= 0) {
+        present();
+        return;
+    }
+    const FramePacer::Plan plan = s.pacer.PlanPresent(nowNs(), pixels);
+    int64_t now = nowNs();
+    if (plan.wake > now) {
+        sleepUntil(plan.wake);
+        now = nowNs();
+        s.pacer.Woke(plan.wake, now);
+    }
+    while (now < plan.start) {
+#if defined(__x86_64__) || defined(__i386__)
+        __builtin_ia32_pause();
+#endif
+        now = nowNs();
+    }
+    present();
+    const int64_t end = nowNs();
+    s.pacer.Presented(pixels, now, end);
+}
 #else
 void waitForFrameSlot() {}
+template <typename PresentFn>
+void presentOnSlot(int64_t, PresentFn present) {
+    present();
+}
 #endif
 
 // The name of the GL implementation when it is a rasteriser running on the
@@ -152,6 +187,40 @@ bool createHeadlessTarget(int w, int h) {
     return true;
 }
 
+// True when the renderer says its present waits for the refresh but SDL only
+// imitates that: the software renderer always, and a GL one whose driver
+// turned down a swap interval (a virtual X server has no refresh to wait for).
+bool fakedVsync(SDL_Renderer* r) {
+#ifdef BLADEGUARD_WEB
+    // The page's animation frames pace the web build, and there a swap
+    // interval is how the main loop is timed: leave it as it is.
+    (void)r;
+    return false;
+#else
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(r, &info) != 0 || !(info.flags & SDL_RENDERER_PRESENTVSYNC)) return false;
+    if (info.flags & SDL_RENDERER_SOFTWARE) return true;
+    const std::string name = info.name ? info.name : "";
+    return name.rfind("opengl", 0) == 0 && SDL_GL_GetSwapInterval() == 0;
+#endif
+}
+
+// Tells the pacer whether the renderer's present waits for the screen's
+// refresh, and at what rate, so a frame does not sleep to its slot and then
+// wait for the refresh as well.
+void watchVsync() {
+    State& s = S();
+    SDL_RendererInfo info;
+    const bool vsync = s.renderer && SDL_GetRendererInfo(s.renderer, &info) == 0 &&
+                       (info.flags & SDL_RENDERER_PRESENTVSYNC);
+    SDL_DisplayMode mode{};
+    const int index = s.window ? SDL_GetWindowDisplayIndex(s.window) : -1;
+    const int refresh = index >= 0 && SDL_GetCurrentDisplayMode(index, &mode) == 0 ? mode.refresh_rate : 0;
+    s.pacer.SetVsync(vsync, refresh);
+    Log::Debug("display: " + std::string(vsync ? "vsync" : "no vsync") + ", refresh " + std::to_string(refresh) +
+               " Hz, frames " + (s.pacer.PresentWaits() ? "paced by the present" : "paced by sleeping"));
+}
+
 void setAppPaused(bool paused) {
     State& s = S();
     if (!s.pauseWhenFocusLost || paused == s.appPaused) return;
@@ -182,6 +251,7 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
         default: break;
     }
+    s.pacer.SetHidden(s.minimised);
     setAppPaused(s.minimised || s.focusLost);
 }
 }  // namespace
@@ -193,6 +263,8 @@ bool Display::Init(const DisplayOptions& o) {
     if (s.open) Shutdown();
     s.headless = o.headless;
     s.pacer.SetRate(o.frameCap);
+    s.pacer.SetVsync(false, 0);
+    s.pacer.SetHidden(false);
     s.pacer.Restart();
     s.presented = false;
     s.appPaused = s.minimised = s.focusLost = false;
@@ -219,9 +291,11 @@ bool Display::Init(const DisplayOptions& o) {
         }
     } else {
 #if defined(__linux__)
-        // Frames sleep to their deadline; the kernel's default slack (50 us)
-        // lets those wake-ups drift by more than the pacing needs.
-        prctl(PR_SET_TIMERSLACK, 20'000UL, 0UL, 0UL, 0UL);
+        // Frames sleep to a moment a little before their present; the
+        // kernel's default slack (50 us) would let those wake-ups drift by
+        // more than the pacing allows, and since the pacer learns how late
+        // they come, any slack only adds spread: the least there is.
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
         s.sdlFlags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {
@@ -258,6 +332,14 @@ bool Display::Init(const DisplayOptions& o) {
             // through another GL texture.
             if (!SDL_GetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION)) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
             s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
+        } else if (fakedVsync(s.renderer)) {
+            // Where the renderer cannot wait for the screen's refresh, SDL
+            // stands in with a sleep of whole milliseconds after each
+            // present; stacked on the frame's own sleep to its slot, that
+            // only makes the frames uneven. The frame cap paces them instead.
+            Log::Debug("display: the renderer has no real vsync; the frame cap paces the frames");
+            SDL_DestroyRenderer(s.renderer);
+            s.renderer = SDL_CreateRenderer(s.window, -1, rf & ~static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
         }
         if (!s.renderer) {
             Log::Error(std::string("display: cannot make a renderer: ") + SDL_GetError());
@@ -267,6 +349,7 @@ bool Display::Init(const DisplayOptions& o) {
             return false;
         }
         SDL_SetRenderDrawBlendMode(s.renderer, SDL_BLENDMODE_BLEND);
+        watchVsync();
         // The window's surface keeps the last frame between presents, so a
         // frame redraws only where it changed (software renderer only).
         Renderer2D::SetFrameReuse(true);
@@ -355,10 +438,10 @@ void Display::Present() {
     State& s = S();
     if (!s.open) return;
     Renderer2D::Flush();
-    // Everything queued is drawn first; what is left of the present (the
-    // window's pixels handed to the screen) costs the same every frame, so
-    // sleeping to the deadline just before it puts the frames on screen at
-    // even intervals, however long each took to draw.
+    // Everything queued is drawn first, so what is left of the present is
+    // the window's pixels handed to the screen, whose cost the pacer can
+    // tell from how much changed; the frames then reach the screen at even
+    // intervals, however long each took to draw.
     SDL_RenderFlush(s.renderer);
     if (s.headless) return;
     // A frame that redrew only parts of the window hands the screen only
@@ -366,18 +449,20 @@ void Display::Present() {
     // window, and its answer comes back sooner and more evenly.
     std::vector<Rect>& changed = s.changed;
     const bool partial = Renderer2D::TakeChangedAreas(changed) && SoftwareSurface();
-    waitForFrameSlot();
     s.presented = true;
     if (!partial) {
-        SDL_RenderPresent(s.renderer);
+        presentOnSlot(static_cast<int64_t>(s.width) * s.height, [&] { SDL_RenderPresent(s.renderer); });
         return;
     }
     std::vector<SDL_Rect>& rects = s.changedRects;
     rects.clear();
-    for (const Rect& r : changed)
+    int64_t pixels = 0;
+    for (const Rect& r : changed) {
         rects.push_back({static_cast<int>(r.x), static_cast<int>(r.y), static_cast<int>(r.width),
                          static_cast<int>(r.height)});
-    SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size()));
+        pixels += static_cast<int64_t>(rects.back().w) * rects.back().h;
+    }
+    presentOnSlot(pixels, [&] { SDL_UpdateWindowSurfaceRects(s.window, rects.data(), static_cast<int>(rects.size())); });
 }
 
 bool Display::Screenshot(const std::string& path) {

@@ -1,0 +1,86 @@
+# Summary of one run's frame-timing pieces (bench/present_shim.c with
+# BENCH_PACING_FILE), for bench/frames.sh: over the last `secs` seconds
+# before the final present, on the thread that presents,
+#   wake late   how long after its deadline each sleep returned,
+#   present     how long each present took, and how well the pixels it
+#               handed over explain that (a straight line fitted through
+#               the presents: base + per-megapixel cost, r, and the spread
+#               of what the line does not explain),
+#   wake->start from the end of the frame's last sleep to the present's
+#               start (what runs between them),
+#   interval    the time from one present's end to the next (the figure
+#               that has to stay even), its median and 99th percentile,
+# with p50/p90/p99 in microseconds unless marked.
+#   awk -v label=TEXT -v secs=S -f bench/pieces.awk FILE
+
+function hsort(a, n,    i, end, t) {  # heap sort of a[1..n], ascending
+    for (i = int(n / 2); i >= 1; i--) sift(a, i, n)
+    for (end = n; end > 1; end--) {
+        t = a[1]; a[1] = a[end]; a[end] = t
+        sift(a, 1, end - 1)
+    }
+}
+function sift(a, i, n,    c, t) {
+    while ((c = 2 * i) <= n) {
+        if (c < n && a[c + 1] > a[c]) c++
+        if (a[i] >= a[c]) return
+        t = a[i]; a[i] = a[c]; a[c] = t
+        i = c
+    }
+}
+function pct(a, n, p,    k) {  # nearest-rank percentile of sorted a[1..n]
+    if (n < 1) return 0
+    k = int(p * n); if (k < p * n) k++
+    if (k < 1) k = 1
+    return a[k]
+}
+function trio(a, n, scale) {
+    hsort(a, n)
+    return sprintf("%.0f/%.0f/%.0f", pct(a, n, 0.5) / scale, pct(a, n, 0.9) / scale, pct(a, n, 0.99) / scale)
+}
+
+$1 == "P" { np++; ptid[np] = $2; pstart[np] = $3; pend[np] = $4; ppix[np] = $5; next }
+$1 == "S" { ns++; stid[ns] = $2; sdue[ns] = $3; swoke[ns] = $4; next }
+
+END {
+    if (np < 3) { printf "%s: no presents recorded\n", label; exit }
+    tid = ptid[np]
+    from = pend[np] - secs * 1e9
+    # Sleeps of the presenting thread, in order.
+    k = 0
+    for (i = 1; i <= ns; i++) if (stid[i] == tid && swoke[i] >= from) { k++; late[k] = swoke[i] - sdue[i]; lastwake[k] = swoke[i] }
+    nsl = k
+    for (i = 1; i <= nsl; i++) lsort[i] = late[i]
+    # Presents in the window; the wake that preceded each.
+    n = 0; j = 1; prev = 0; sx = sy = sxx = syy = sxy = 0
+    for (i = 1; i <= np; i++) {
+        if (ptid[i] != tid || pend[i] < from) continue
+        while (j <= nsl && lastwake[j] <= pstart[i]) { w = lastwake[j]; j++ }
+        n++
+        d = pend[i] - pstart[i]
+        dur[n] = d
+        pix = ppix[i] < 0 ? -1 : ppix[i]
+        px[n] = pix; py[n] = d
+        if (w > 0 && w >= prev) { ng++; gap[ng] = pstart[i] - w }
+        if (prev > 0) { ni++; iv[ni] = pend[i] - prev }
+        prev = pend[i]
+        if (pix >= 0) { m++; x = pix / 1e6; sx += x; sy += d; sxx += x * x; syy += d * d; sxy += x * d }
+    }
+    line = sprintf("%s: %d presents", label, n)
+    if (nsl > 0) line = line sprintf("; wake late %s us (%d sleeps)", trio(lsort, nsl, 1e3), nsl)
+    for (i = 1; i <= n; i++) dsort[i] = dur[i]
+    line = line sprintf("; present %s us", trio(dsort, n, 1e3))
+    if (m > 2 && m * sxx - sx * sx > 0) {
+        b = (m * sxy - sx * sy) / (m * sxx - sx * sx)
+        a = (sy - b * sx) / m
+        den = (m * sxx - sx * sx) * (m * syy - sy * sy)
+        r = den > 0 ? (m * sxy - sx * sy) / sqrt(den) : 0
+        k = 0
+        for (i = 1; i <= n; i++) if (px[i] >= 0) { k++; res[k] = py[i] - (a + b * px[i] / 1e6); if (res[k] < 0) res[k] = -res[k] }
+        line = line sprintf(" = %.0f us + %.0f us/Mpx (r %.2f, |miss| %s us; mean %.2f Mpx)", a / 1e3, b / 1e3, r,
+                            trio(res, k, 1e3), sx / m)
+    }
+    if (ng > 0) line = line sprintf("; wake->start %s us", trio(gap, ng, 1e3))
+    if (ni > 0) { hsort(iv, ni); line = line sprintf("; interval median %.3f p99 %.3f ms", pct(iv, ni, 0.5) / 1e6, pct(iv, ni, 0.99) / 1e6) }
+    print line
+}
