@@ -45,8 +45,18 @@ struct Source {
     // full counts; a box's count is exact from its four corners while the
     // box holds fewer texels than that). Empty when none is opaque.
     std::vector<uint16_t> opaqueSat;
+    // The picture's rows in bands of kBand, each with the widest run of
+    // columns [solid0, solid1) opaque in all of its rows (empty when
+    // solid0 >= solid1): a few bytes that answer most questions of cover
+    // without reaching into the counts, which are big and seldom cached.
+    struct Band {
+        int solid0 = 0, solid1 = 0;
+    };
+    std::vector<Band> bands;
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
+constexpr int kBandShift = 3;
+constexpr int kBand = 1 << kBandShift;
 
 struct State {
     bool enabled = true;
@@ -112,7 +122,36 @@ uint32_t premultiply(uint32_t p) {
     return (a << 24) | (ch((p >> 16) & 0xff) << 16) | (ch((p >> 8) & 0xff) << 8) | ch(p & 0xff);
 }
 
-size_t bytesOf(const Source& src) { return src.px.size() * 4 + src.opaqueSat.size() * 2; }
+size_t bytesOf(const Source& src) {
+    return src.px.size() * 4 + src.opaqueSat.size() * 2 + src.bands.size() * sizeof(Source::Band);
+}
+
+// The bands of a picture (see Source::Band), from its straight ARGB pixels.
+void findBands(Source& src, const std::vector<uint32_t>& raw) {
+    const int w = src.w, h = src.h;
+    src.bands.assign(static_cast<size_t>((h + kBand - 1) >> kBandShift), {});
+    std::vector<uint8_t> solid(static_cast<size_t>(w));
+    for (size_t b = 0; b < src.bands.size(); ++b) {
+        std::fill(solid.begin(), solid.end(), 1);
+        const int r0 = static_cast<int>(b) << kBandShift, r1 = std::min(h, r0 + kBand);
+        for (int r = r0; r < r1; ++r) {
+            const uint32_t* row = raw.data() + static_cast<size_t>(r) * static_cast<size_t>(w);
+            for (int c = 0; c < w; ++c)
+                if (row[c] >> 24 != 255) solid[static_cast<size_t>(c)] = 0;
+        }
+        Source::Band& band = src.bands[b];
+        for (int c = 0; c < w;) {
+            if (!solid[static_cast<size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            int e = c + 1;
+            while (e < w && solid[static_cast<size_t>(e)]) ++e;
+            if (e - c > band.solid1 - band.solid0) band.solid0 = c, band.solid1 = e;
+            c = e;
+        }
+    }
+}
 
 // Reads a texture's pixels through a render target of the same size: the
 // software renderer keeps them where only it can see them.
@@ -201,6 +240,7 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
             }
         }
     }
+    if (anyOpaque) findBands(src, raw);
     SDL_SetTextureUserData(tex, &mark);
     src.lastUsed = Time::frameCount;
     s.bytes += bytesOf(src);
@@ -936,6 +976,14 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     const int sw = src.w, satW = sw + 1;
     auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
         if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;
+        // Most boxes inside a part lie within the solid runs of the bands
+        // they cross; only the rest are counted.
+        bool inBands = true;
+        for (int b = iy0 >> kBandShift; b <= iy1 >> kBandShift && inBands; ++b) {
+            const Source::Band& band = src.bands[static_cast<size_t>(b)];
+            inBands = ix0 >= band.solid0 && ix1 < band.solid1;
+        }
+        if (inBands) return true;
         const long area = static_cast<long>(ix1 - ix0 + 1) * (iy1 - iy0 + 1);
         if (area >= 65536) return false;  // beyond what the counts tell apart
         const uint16_t* sat = src.opaqueSat.data();
