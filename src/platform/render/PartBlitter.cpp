@@ -46,11 +46,12 @@ struct Source {
     // box holds fewer texels than that). Empty when none is opaque.
     std::vector<uint16_t> opaqueSat;
     // The picture's rows in bands of kBand, each with the widest run of
-    // columns [solid0, solid1) opaque in all of its rows (empty when
-    // solid0 >= solid1): a few bytes that answer most questions of cover
-    // without reaching into the counts, which are big and seldom cached.
+    // columns [solid0, solid1) opaque in all of its rows and the columns
+    // [reach0, reach1) that hold any opaque texel in them (runs empty when
+    // from >= to): a few bytes that answer most questions of cover without
+    // reaching into the counts, which are big and seldom cached.
     struct Band {
-        int solid0 = 0, solid1 = 0;
+        int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
     };
     std::vector<Band> bands;
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
@@ -133,13 +134,20 @@ void findBands(Source& src, const std::vector<uint32_t>& raw) {
     std::vector<uint8_t> solid(static_cast<size_t>(w));
     for (size_t b = 0; b < src.bands.size(); ++b) {
         std::fill(solid.begin(), solid.end(), 1);
+        Source::Band& band = src.bands[b];
+        band.reach0 = w;
         const int r0 = static_cast<int>(b) << kBandShift, r1 = std::min(h, r0 + kBand);
         for (int r = r0; r < r1; ++r) {
             const uint32_t* row = raw.data() + static_cast<size_t>(r) * static_cast<size_t>(w);
-            for (int c = 0; c < w; ++c)
-                if (row[c] >> 24 != 255) solid[static_cast<size_t>(c)] = 0;
+            for (int c = 0; c < w; ++c) {
+                if (row[c] >> 24 != 255) {
+                    solid[static_cast<size_t>(c)] = 0;
+                    continue;
+                }
+                band.reach0 = std::min(band.reach0, c);
+                band.reach1 = std::max(band.reach1, c + 1);
+            }
         }
-        Source::Band& band = src.bands[b];
         for (int c = 0; c < w;) {
             if (!solid[static_cast<size_t>(c)]) {
                 ++c;
@@ -977,11 +985,13 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
         if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;
         // Most boxes inside a part lie within the solid runs of the bands
-        // they cross; only the rest are counted.
+        // they cross, and many outside reach past a band's opaque columns;
+        // only the rest are counted.
         bool inBands = true;
-        for (int b = iy0 >> kBandShift; b <= iy1 >> kBandShift && inBands; ++b) {
+        for (int b = iy0 >> kBandShift; b <= iy1 >> kBandShift; ++b) {
             const Source::Band& band = src.bands[static_cast<size_t>(b)];
-            inBands = ix0 >= band.solid0 && ix1 < band.solid1;
+            if (ix0 < band.reach0 || ix1 >= band.reach1) return false;
+            inBands = inBands && ix0 >= band.solid0 && ix1 < band.solid1;
         }
         if (inBands) return true;
         const long area = static_cast<long>(ix1 - ix0 + 1) * (iy1 - iy0 + 1);
