@@ -18,14 +18,17 @@ void OcclusionMask::Cover(const Box& b) {
     const int c0 = (std::max(b.x, 0) + kCell - 1) / kCell, r0 = (std::max(b.y, 0) + kCell - 1) / kCell;
     const int c1 = x1 >= width_ ? cols_ : x1 / kCell, r1 = y1 >= height_ ? rows_ : y1 / kCell;
     if (c1 <= c0 || r1 <= r0) return;
+    // A word of cells at a time.
     for (int r = r0; r < r1; ++r) {
         uint64_t* w = &bits_[static_cast<size_t>(r) * words_];
-        for (int c = c0; c < c1; ++c) {
-            const uint64_t bit = uint64_t{1} << (c % 64);
-            if (!(w[c / 64] & bit)) {
-                w[c / 64] |= bit;
-                ++covered_;
-            }
+        for (int c = c0; c < c1;) {
+            const int end = std::min(c1, (c & ~63) + 64);
+            const int n = end - c;
+            const uint64_t bits = (n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1)) << (c & 63);
+            uint64_t& word = w[c / 64];
+            covered_ += __builtin_popcountll(bits & ~word);
+            word |= bits;
+            c = end;
         }
     }
 }
