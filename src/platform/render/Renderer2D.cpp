@@ -350,6 +350,28 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
     else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);
 }
 
+// A rectangle of one colour blended straight into the display, as SDL's
+// software renderer fills it (dst taken to whole pixels by truncating, at
+// least one pixel each way). False: SDL fills it.
+bool fillDirect(const SDL_FRect& dst, SurfaceCopy::Tint color) {
+    SDL_Renderer* ren = Display::Renderer();
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetRenderDrawBlendMode(ren, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    DirectTarget target;
+    if (!directTarget(ren, target)) return false;
+    constexpr float kFar = 1e6f;
+    if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
+    const int x0 = std::max(x, target.x0), y0 = std::max(y, target.y0);
+    const int x1 = std::min(x + w, target.x1), y1 = std::min(y + h, target.y1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(ren);  // what SDL still has queued lies below
+    SurfaceCopy::Fill(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
+                      x1 - x0, y1 - y0, color);
+    return true;
+}
+
 // A quad turned a quarter: drawn as a copy rotated about its centre, since
 // the software rasteriser squashes such quads when it meets them as
 // triangles.
@@ -393,8 +415,9 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     // rectangle: a screen-wide dimming panel costs a fraction of a stretched,
     // tinted texture copy.
     if (!tex || B().solid.count(tex)) {
-        SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
         countPixels(dst.x, dst.y, dst.w, dst.h, to8(color.a) < 255);
+        if (fillDirect(dst, {to8(color.r), to8(color.g), to8(color.b), to8(color.a)})) return true;
+        SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
         SDL_RenderFillRectF(ren, &dst);
         return true;
     }

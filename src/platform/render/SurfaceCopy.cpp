@@ -334,3 +334,35 @@ void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uin
         for (int k = 0; k < sx.rightPad; ++k) out[o++] = across(0, col(sw - 1), 0, 128);
     }
 }
+
+void SurfaceCopy::Fill(uint32_t* dst, int dstPitch, int w, int h, Tint c) {
+    if (w <= 0 || h <= 0) return;
+    const uint32_t a = c.a, inv = 255 - a;
+    const uint32_t r = a == 255 ? c.r : div255(c.r * a), g = a == 255 ? c.g : div255(c.g * a),
+                   b = a == 255 ? c.b : div255(c.b * a);
+    const uint32_t solid = (r << 16) | (g << 8) | b;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* d = dst + static_cast<long>(y) * dstPitch;
+        if (a == 255) {
+            for (int x = 0; x < w; ++x) d[x] = solid;
+            continue;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), inv16 = _mm_set1_epi16(static_cast<short>(inv));
+        const __m128i add = _mm_set1_epi32(static_cast<int>(solid));
+        for (; x + 4 <= w; x += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), inv16));
+            const __m128i hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), inv16));
+            // Byte sums stay within 255 (the two parts weigh 255 together).
+            store4(d + x, _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+        }
+#endif
+        for (; x < w; ++x) {
+            const uint32_t p = d[x];
+            d[x] = ((div255(channel(p, 16) * inv) + r) << 16) | ((div255(channel(p, 8) * inv) + g) << 8) |
+                   (div255(channel(p, 0) * inv) + b);
+        }
+    }
+}

@@ -30,6 +30,12 @@ public:
     static void Copy(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int w, int h, bool flipX,
                      bool flipY, bool blend, Tint tint);
 
+    // A w x h block filled with a colour laid over what is there by its
+    // opacity (`color.a`; 255 replaces it), as SDL's blended rectangle
+    // fill on the same surface: the colour is first multiplied by its
+    // opacity, then out = d * (255 - a) / 255 + colour, truncating.
+    static void Fill(uint32_t* dst, int dstPitch, int w, int h, Tint color);
+
     // The src block (sw x sh pixels, both at least 2) stretched to dw x dh
     // with linear filtering, into dst (no blending: the pixels, alpha
     // included, are replaced), exactly as SDL's own linear stretch of one
