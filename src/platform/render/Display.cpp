@@ -291,9 +291,11 @@ bool Display::Init(const DisplayOptions& o) {
         }
     } else {
 #if defined(__linux__)
-        // Frames sleep to their deadline; the kernel's default slack (50 us)
-        // lets those wake-ups drift by more than the pacing needs.
-        prctl(PR_SET_TIMERSLACK, 20'000UL, 0UL, 0UL, 0UL);
+        // Frames sleep to a moment a little before their present; the
+        // kernel's default slack (50 us) would let those wake-ups drift by
+        // more than the pacing allows, and since the pacer learns how late
+        // they come, any slack only adds spread: the least there is.
+        prctl(PR_SET_TIMERSLACK, 1UL, 0UL, 0UL, 0UL);
 #endif
         s.sdlFlags = SDL_INIT_VIDEO | SDL_INIT_EVENTS | SDL_INIT_GAMECONTROLLER;
         if (SDL_InitSubSystem(s.sdlFlags) != 0) {

@@ -61,9 +61,10 @@ public:
     static bool ApplicationPaused();
 
     // Keeps the loop to the frame cap (no-op headless and in the web build,
-    // which the browser paces). A windowed present already waits for its
-    // slot on a fixed schedule of 1/cap s; this waits only after a frame
-    // that presented nothing.
+    // which the browser paces). A windowed present already keeps to a fixed
+    // schedule of 1/cap s, timed to finish on its slot (or left to the
+    // present itself where that waits for a real vsync); this waits only
+    // after a frame that presented nothing.
     static void PaceFrame();
     static int FrameCap();
     static void SetFrameCap(int fps);

@@ -165,5 +165,5 @@ int64_t FramePacer::PresentCost(int64_t pixels) const {
         const double slope = (n * sxy_ - sx_ * sy_) / spread;
         if (slope > 0) us = (sy_ - slope * sx_) / n + slope * x;
     }
-    return std::clamp<int64_t>(static_cast<int64_t>(us * 1e3), 0, period_ / 2);
+    return static_cast<int64_t>(std::clamp(us * 1e3, 0.0, static_cast<double>(period_ / 2)));
 }

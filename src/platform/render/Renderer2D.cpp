@@ -1177,8 +1177,9 @@ bool Renderer2D::Occludes() {
     // While the frames redraw only small parts, working out for the whole
     // display what opaque pictures hide costs more than the little
     // overdraw it saves in those parts; a frame drawn whole or mostly (the
-    // camera moving) turns it back on for the next one.
-    if (R().recording && R().lastSmall) return false;
+    // camera moving) turns it back on for the next one, and so do big turned
+    // figures (the boss), whose parts cover one another many times over.
+    if (R().recording && R().lastSmall && !PartBlitter::Busy()) return false;
     return B().sparse && Display::Renderer() && softwareRenderer();
 }
 void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {
