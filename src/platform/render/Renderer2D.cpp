@@ -282,7 +282,7 @@ bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Sur
     if (d.w <= 0 || d.h <= 0) return true;
     const bool oneToOne = d.w == src.w && d.h == src.h;
     uint32_t* from = nullptr;
-    int fromPitch = 0;
+    int fromPitch = 0, fromX = d.x, fromY = d.y;  // from: the display pixel (fromX, fromY)
     if (oneToOne) {
         from = const_cast<uint32_t*>(source.pixels) + static_cast<long>(src.y) * source.pitch + src.x;
         fromPitch = source.pitch;
@@ -300,19 +300,23 @@ bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Sur
         const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
         const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
         if (x0 >= x1 || y0 >= y1) return true;
+        // Only what shows is stretched, into a scratch picture of its size.
         static std::vector<uint32_t> scratch;
-        scratch.resize(static_cast<size_t>(d.w) * d.h);
-        SurfaceCopy::Stretch(scratch.data(), d.w, d.w, d.h, source.pixels + static_cast<long>(src.y) * source.pitch + src.x,
-                             source.pitch, src.w, src.h);
+        scratch.resize(static_cast<size_t>(x1 - x0) * (y1 - y0));
+        SurfaceCopy::Stretch(scratch.data(), x1 - x0, d.w, d.h,
+                             source.pixels + static_cast<long>(src.y) * source.pitch + src.x, source.pitch, src.w, src.h,
+                             {x0 - d.x, y0 - d.y, x1 - x0, y1 - y0});
         from = scratch.data();
-        fromPitch = d.w;
+        fromPitch = x1 - x0;
+        fromX = x0;
+        fromY = y0;
     }
     const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
     const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
     if (x0 >= x1 || y0 >= y1) return true;
     SDL_RenderFlush(ren);  // what SDL still has queued lies below
     SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
-                      from + static_cast<long>(y0 - d.y) * fromPitch + (x0 - d.x), fromPitch, x1 - x0, y1 - y0, false,
+                      from + static_cast<long>(y0 - fromY) * fromPitch + (x0 - fromX), fromPitch, x1 - x0, y1 - y0, false,
                       false, true, tint);
     return true;
 }

@@ -44,6 +44,15 @@ public:
     // scratch surface of the drawn size and copies that as Copy does.
     static void Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
                         int sh);
+    // Only the part of the same stretched picture inside `part` (in its
+    // pixels), written with its top-left pixel at dst: what shows of a copy
+    // over the display's edge or a clip, each pixel as the whole stretch
+    // gives it.
+    struct Window {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static void Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
+                        int sh, Window part);
 
     // Blended rows eight pixels at a time where the processor can (on by
     // default); off, four at a time, for comparing the two (tests). True
