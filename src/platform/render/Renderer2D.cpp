@@ -753,7 +753,26 @@ void replay(const Op& op, const Recorded& f, const SDL_Rect* area) {
                          op.in >= 0 ? f.indices.data() + op.i0 : nullptr, std::max(op.in, 0));
             break;
         case Op::kClear:
-            if (!area) {
+            if (op.hidden) {
+                // Only where no opaque picture drawn later puts down every
+                // pixel: the cleared colour, exactly as SDL's clear writes it.
+                const SDL_Rect box = area ? clip : SDL_Rect{0, 0, Display::Width(), Display::Height()};
+                std::vector<OcclusionMask::Box> pieces;
+                op.hidden->Visible({box.x, box.y, box.w, box.h}, pieces);
+                SDL_Renderer* ren = Display::Renderer();
+                if (!area) {
+                    B().vertices.clear();
+                    B().indices.clear();
+                    SDL_RenderSetClipRect(ren, nullptr);
+                }
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(ren, to8(op.color.r), to8(op.color.g), to8(op.color.b), 255);
+                for (const OcclusionMask::Box& p : pieces) {
+                    const SDL_Rect r{p.x, p.y, p.w, p.h};
+                    SDL_RenderFillRect(ren, &r);
+                }
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+            } else if (!area) {
                 clearNow(op.color);
             } else {
                 // The cleared colour, exactly as SDL's clear writes it.
@@ -1193,6 +1212,16 @@ void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {
     }
     B().hidden = mask.get();
     B().hiddenHeld = std::move(mask);
+}
+
+void Renderer2D::HideFromClear(std::shared_ptr<const OcclusionMask> mask) {
+    Reuse& r = R();
+    if (!r.recording || !mask) return;
+    for (auto op = r.current.ops.rbegin(); op != r.current.ops.rend(); ++op)
+        if (op->kind == Op::kClear) {
+            if (!op->hidden) op->hidden = std::move(mask);
+            return;
+        }
 }
 
 bool Renderer2D::GetClip(Rect& out) {

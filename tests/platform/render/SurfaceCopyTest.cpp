@@ -4,12 +4,14 @@
 // tint) against the same frame drawn by SDL with the shortcuts off.
 #include <SDL.h>
 #include <cstdint>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "platform/core/Random.h"
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
+#include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SurfaceCopy.h"
 #include "platform/render/TextureSpans.h"
@@ -331,5 +333,27 @@ TEST_F(SurfaceCopyDisplayTest, FillsLookAsSdlDrawsThem) {
                               << std::hex << drawn[0][i] << " ours " << drawn[1][i];
         EXPECT_EQ(differing, 0);
     }
+}
+}  // namespace
+
+namespace {
+// A recorded frame's clear leaves alone the cells that opaque pictures
+// drawn after it are said to cover, and clears the rest.
+TEST_F(SurfaceCopyDisplayTest, TheClearLeavesOutWhatOpaquePicturesCover) {
+    Renderer2D::FillRect({0, 0, 200, 200}, {0, 1, 0, 1});  // what the display showed before
+    Renderer2D::Flush();
+    Renderer2D::SetFrameReuse(true);
+    Renderer2D::BeginFrame();
+    Renderer2D::Clear({1, 0, 0, 1});
+    auto mask = std::make_shared<OcclusionMask>();
+    mask->Reset(Display::Width(), Display::Height());
+    mask->Cover({0, 0, 64, 64});
+    Renderer2D::HideFromClear(mask);
+    Renderer2D::EndFrame();
+    Renderer2D::SetFrameReuse(false);
+    EXPECT_TRUE(Display::PixelAt(10, 10) == Color(0, 1, 0, 1)) << "left for the picture above to cover";
+    EXPECT_TRUE(Display::PixelAt(63, 63) == Color(0, 1, 0, 1));
+    EXPECT_TRUE(Display::PixelAt(64, 10) == Color(1, 0, 0, 1));
+    EXPECT_TRUE(Display::PixelAt(100, 100) == Color(1, 0, 0, 1));
 }
 }  // namespace
