@@ -340,6 +340,7 @@ bool Display::Init(const DisplayOptions& o) {
             Log::Debug("display: the renderer has no real vsync; the frame cap paces the frames");
             SDL_DestroyRenderer(s.renderer);
             s.renderer = SDL_CreateRenderer(s.window, -1, rf & ~static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
+            if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!s.renderer) {
             Log::Error(std::string("display: cannot make a renderer: ") + SDL_GetError());
