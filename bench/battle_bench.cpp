@@ -98,3 +98,21 @@ static void BM_BattleFrame200EnemiesSteadyOneThread(benchmark::State& s) { runSt
 BENCHMARK(BM_BattleFrame200EnemiesSteady)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesSteadyOneThread)->Iterations(300)->Repetitions(3)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repetitions(3)->Unit(benchmark::kMillisecond);
+
+// The drawing alone of one 200-enemy frame, the same frame over and over,
+// two seconds into the battle (the crowd still walking in from both sides):
+// what the simulation-and-drawing figures above spend on drawing, without
+// their frame-to-frame spread. One frame is drawn by a function of its own,
+// so an instruction count (callgrind --toggle-collect=*drawBattleFrame*)
+// covers exactly the timed frames.
+namespace {
+[[gnu::noinline]] void drawBattleFrame() { RenderModule::DrawFrame(); }
+}  // namespace
+static void BM_BattleDraw200Enemies(benchmark::State& state) {
+    BenchBattle battle;
+    if (!battle.Open(state, 200, true)) return;
+    battle.engine.Frames(60);
+    for (auto _ : state) drawBattleFrame();
+    state.counters["worldItems"] = RenderModule::LastFrame().worldItems;
+}
+BENCHMARK(BM_BattleDraw200Enemies)->Iterations(60)->Repetitions(3)->Unit(benchmark::kMillisecond);

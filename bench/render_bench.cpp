@@ -2,6 +2,7 @@
 // updates, layout, world and interface drawing into the off-screen target
 // with SDL's software rasteriser), and the same frame without drawing.
 #include <benchmark/benchmark.h>
+#include <algorithm>
 #include "BenchBattle.h"
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry.h"
@@ -9,6 +10,7 @@
 #include "missions/EventManager.h"
 #include "platform/core/Random.h"
 #include "platform/physics/Physics2D.h"
+#include "platform/render/PartBlitter.h"
 #include "platform/render/PictureCache.h"
 #include "platform/render/Renderer2D.h"
 #include "state/GameManager.h"
@@ -70,7 +72,11 @@ void drawBattle(benchmark::State& state) {
         if (SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>()) spawner->SinhBoss();
     e.Frames(90);  // the boss walks in; steady sizes get their own rasters
     Renderer2D::SetSparseCopies(sparse);
+    PartBlitter::ResetStats();
     for (auto _ : state) RenderModule::DrawFrame();
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
+    state.counters["parts"] = static_cast<double>(PartBlitter::Drawn()) / frames;
     state.counters["blendedPixels"] = static_cast<double>(Renderer2D::BlendedPixels());
     state.counters["copiedPixels"] = static_cast<double>(Renderer2D::CopiedPixels());
     state.counters["drawCalls"] = RenderModule::LastFrame().drawCalls;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include "battle/SpawnEnemy.h"
 #include "flow/MenuFixture.h"
+#include "platform/render/PartBlitter.h"
 #include "platform/render/Renderer2D.h"
 #include "state/GameManager.h"
 
@@ -52,6 +53,9 @@ TEST_F(FrameReuseTest, FightHubAndBossLookAsWhenDrawnWhole) {
     ASSERT_NE(spawner, nullptr);
     spawner->SinhBoss();
     expectSame("boss stage", 120, 0.8);
+    // The boss's parts are many: the reused frames left out what opaque
+    // parts hide, and still matched.
+    EXPECT_TRUE(PartBlitter::Busy());
 }
 
 TEST_F(FrameReuseTest, DrawingOutsideARecordedFrameMakesTheNextOneWhole) {

@@ -57,8 +57,12 @@ struct State {
     PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
     long frame = -1;  // Time::frameCount of the pixels below
     long framePixels = 0, lastFramePixels = 0;
+    bool busy = false;  // see Busy
     long nextSweep = 0;  // frame of the next look for idle copies
 };
+// Frames that visit this many part pixels count as busy (see Busy): the
+// boss alone brings some 400000, a battle's usual figures a quarter.
+constexpr long kBusyParts = 150000;
 // Frames that visit this many part pixels (a crowd far beyond the usual
 // battle's hundred thousand) share big quads' rows with a second thread.
 // Only big quads: most of a crowd's parts are small and mostly hidden by
@@ -83,6 +87,7 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().splitting = PartBlitter::Splitting::Auto;
     S().frame = -1;
     S().framePixels = S().lastFramePixels = 0;
+    S().busy = false;
     S().nextSweep = 0;
 }
 
@@ -961,6 +966,20 @@ void PartBlitter::Reset() {
     s.sources.clear();
     s.bytes = 0;
     s.kindOf = nullptr;
+}
+
+bool PartBlitter::Busy() {
+    State& s = S();
+    // The frame before the one being drawn: until this frame's first part,
+    // its pixels are still the current count.
+    const long last = s.frame == Time::frameCount ? s.lastFramePixels
+                      : s.frame == Time::frameCount - 1 ? s.framePixels
+                                                        : 0;
+    // Half the mark to fall back: leaving out the hidden parts lowers the
+    // count it is judged by.
+    if (last >= kBusyParts) s.busy = true;
+    else if (last < kBusyParts / 2) s.busy = false;
+    return s.busy;
 }
 
 int PartBlitter::Drawn() { return S().drawn; }

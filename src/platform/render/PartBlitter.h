@@ -73,6 +73,11 @@ public:
     // Drops every copy (the renderer went away).
     static void Reset();
 
+    // Whether the frames just drawn had many part pixels (a figure filling
+    // much of the display, like the boss): leaving out what opaque parts
+    // hide then pays even where a frame redraws only part of the display.
+    static bool Busy();
+
     // Quads drawn here and pixels visited since the last ResetStats, and
     // the bytes the texture copies hold now.
     static int Drawn();

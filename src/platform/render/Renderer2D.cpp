@@ -260,6 +260,63 @@ void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, Surface
     }
 }
 
+// A part of a texture stretched over dst (unturned, unmirrored) written
+// straight into the display, with the pixels SDL's software renderer puts
+// down for the same copy: it takes dst to whole pixels by truncating, copies
+// 1:1 where that leaves the part's own size and otherwise stretches the part
+// (linear filtering) into a scratch picture of the drawn size that it then
+// copies blended and tinted; the scratch picture is what SurfaceCopy makes
+// too. False (SDL draws it) where the result could differ: a stretched copy
+// that the clip cuts inside the display (SDL then moves its sampling), a
+// texture without linear filtering or not readable in place.
+bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SurfaceCopy::Tint tint) {
+    if (tint.a == 0) return true;
+    SDL_Renderer* ren = Display::Renderer();
+    DirectTarget target;
+    DirectSource source;
+    if (!directTarget(ren, target) || !directSource(tex, source) || !source.alpha) return false;
+    constexpr float kFar = 1e6f;
+    if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
+                     static_cast<int>(dst.h)};
+    if (d.w <= 0 || d.h <= 0) return true;
+    const bool oneToOne = d.w == src.w && d.h == src.h;
+    uint32_t* from = nullptr;
+    int fromPitch = 0;
+    if (oneToOne) {
+        from = const_cast<uint32_t*>(source.pixels) + static_cast<long>(src.y) * source.pitch + src.x;
+        fromPitch = source.pitch;
+    } else {
+        SDL_ScaleMode mode = SDL_ScaleModeNearest;
+        if (SDL_GetTextureScaleMode(tex, &mode) != 0 || mode != SDL_ScaleModeLinear) return false;
+        if (src.w < 2 || src.h < 2 || d.w > 0xffff || d.h > 0xffff) return false;
+        SDL_Surface* surface = Display::SoftwareSurface();
+        const int sx = d.x + target.vx, sy = d.y + target.vy;
+        const bool onSurface = sx >= 0 && sy >= 0 && sx + d.w <= surface->w && sy + d.h <= surface->h;
+        const bool inClip = d.x >= target.x0 && d.y >= target.y0 && d.x + d.w <= target.x1 && d.y + d.h <= target.y1;
+        // Off the display SDL stretches the whole part first and copies what
+        // shows; on it, the clip must leave the copy whole.
+        if (onSurface && !inClip) return false;
+        const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
+        const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
+        if (x0 >= x1 || y0 >= y1) return true;
+        static std::vector<uint32_t> scratch;
+        scratch.resize(static_cast<size_t>(d.w) * d.h);
+        SurfaceCopy::Stretch(scratch.data(), d.w, d.w, d.h, source.pixels + static_cast<long>(src.y) * source.pitch + src.x,
+                             source.pitch, src.w, src.h);
+        from = scratch.data();
+        fromPitch = d.w;
+    }
+    const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
+    const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(ren);  // what SDL still has queued lies below
+    SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
+                      from + static_cast<long>(y0 - d.y) * fromPitch + (x0 - d.x), fromPitch, x1 - x0, y1 - y0, false,
+                      false, true, tint);
+    return true;
+}
+
 // Copies the part of a texture that uv spans into dst, turned by angle
 // (degrees, clockwise on screen) and flipped, tinted by color.
 void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, double angle, int flip, Color color) {
@@ -286,6 +343,9 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
         return;
     }
     countPixels(dst.x, dst.y, dst.w, dst.h, true);
+    if (angle == 0 && flip == SDL_FLIP_NONE &&
+        copyScaled(tex, src, dst, {to8(color.r), to8(color.g), to8(color.b), to8(color.a)}))
+        return;
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren, tex, &src, &dst);
     else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);
 }
@@ -1094,8 +1154,9 @@ bool Renderer2D::Occludes() {
     // While the frames redraw only small parts, working out for the whole
     // display what opaque pictures hide costs more than the little
     // overdraw it saves in those parts; a frame drawn whole or mostly (the
-    // camera moving) turns it back on for the next one.
-    if (R().recording && R().lastSmall) return false;
+    // camera moving) turns it back on for the next one, and so do big turned
+    // figures (the boss), whose parts cover one another many times over.
+    if (R().recording && R().lastSmall && !PartBlitter::Busy()) return false;
     return B().sparse && Display::Renderer() && softwareRenderer();
 }
 void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {

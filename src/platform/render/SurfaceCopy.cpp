@@ -3,6 +3,12 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+// Eight pixels at a time where the processor has AVX2 (chosen when the
+// program runs; the build itself assumes no more than SSE2).
+#if defined(__x86_64__) && (defined(__GNUC__) || defined(__clang__))
+#define BG_SURFACE_COPY_AVX2 1
+#include <immintrin.h>
+#endif
 
 // The arithmetic follows SDL's blitters to the bit, so a picture looks the
 // same whichever path drew it:
@@ -93,6 +99,82 @@ inline __m128i copyTinted4(__m128i s, __m128i tint16) {
 }
 #endif
 
+#if defined(BG_SURFACE_COPY_AVX2)
+// The same arithmetic as the four-pixel helpers above, on eight pixels
+// (every step works within 128-bit halves, so the pixels keep their order).
+#define BG_AVX2 __attribute__((target("avx2")))
+BG_AVX2 inline __m256i load8(const uint32_t* src, int i, int n, bool flipX) {
+    if (!flipX) return _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + i));
+    return _mm256_permutevar8x32_epi32(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + n - 8 - i)),
+                                       _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+}
+BG_AVX2 inline void store8(uint32_t* dst, __m256i v) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst), v); }
+BG_AVX2 inline __m256i div255x16(__m256i x) {
+    return _mm256_mulhi_epu16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_set1_epi16(257));
+}
+BG_AVX2 inline __m256i alphaLanes8(__m256i px16) {
+    return _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px16, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+}
+BG_AVX2 inline __m256i blendPlainHalf8(__m256i s16, __m256i d16) {
+    const __m256i a = alphaLanes8(s16);
+    return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(s16, a), 8),
+                            _mm256_srli_epi16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a)), 8));
+}
+BG_AVX2 inline __m256i blendPlain8(__m256i s, __m256i d) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i mixed =
+        _mm256_packus_epi16(blendPlainHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero)),
+                            blendPlainHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero)));
+    const __m256i a32 = _mm256_srli_epi32(s, 24);
+    const __m256i full = _mm256_cmpeq_epi32(a32, _mm256_set1_epi32(255)), clear = _mm256_cmpeq_epi32(a32, zero);
+    const __m256i between = _mm256_andnot_si256(_mm256_or_si256(full, clear), mixed);
+    return _mm256_or_si256(_mm256_or_si256(_mm256_and_si256(full, s), _mm256_and_si256(clear, d)), between);
+}
+BG_AVX2 inline __m256i blendTintedHalf8(__m256i s16, __m256i d16, __m256i tint16) {
+    const __m256i t = div255x16(_mm256_mullo_epi16(s16, tint16));
+    const __m256i a = alphaLanes8(t);
+    return _mm256_add_epi16(div255x16(_mm256_mullo_epi16(t, a)),
+                            div255x16(_mm256_mullo_epi16(d16, _mm256_sub_epi16(_mm256_set1_epi16(255), a))));
+}
+
+// Pixels [0, the last multiple of eight) of a blended row; returns how many.
+BG_AVX2 int rowBlendAvx2(uint32_t* dst, const uint32_t* src, int n, bool flipX, SurfaceCopy::Tint t) {
+    const __m256i amask = _mm256_set1_epi32(static_cast<int>(0xff000000u)), zero = _mm256_setzero_si256();
+    int i = 0;
+    if (t.Plain()) {
+        for (; i + 8 <= n; i += 8) {
+            const __m256i s = load8(src, i, n, flipX);
+            const __m256i a = _mm256_and_si256(s, amask);
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, amask)) == -1) {
+                store8(dst + i, s);
+                continue;
+            }
+            if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(a, zero)) == -1) continue;
+            store8(dst + i, blendPlain8(s, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i))));
+        }
+        return i;
+    }
+    const __m256i tint16 = _mm256_setr_epi16(t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g, t.r, t.a, t.b, t.g,
+                                             t.r, t.a);
+    for (; i + 8 <= n; i += 8) {
+        const __m256i s = load8(src, i, n, flipX);
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_and_si256(s, amask), zero)) == -1) continue;
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + i));
+        store8(dst + i, _mm256_packus_epi16(
+                            blendTintedHalf8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), tint16),
+                            blendTintedHalf8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), tint16)));
+    }
+    return i;
+}
+#undef BG_AVX2
+
+bool hasAvx2() {
+    static const bool has = __builtin_cpu_supports("avx2");
+    return has;
+}
+bool useAvx2 = true;  // tests compare both ways
+#endif
+
 void rowCopy(uint32_t* dst, const uint32_t* src, int n, bool flipX, SurfaceCopy::Tint t) {
     if (t.White()) {
         if (!flipX) {
@@ -116,6 +198,11 @@ void rowCopy(uint32_t* dst, const uint32_t* src, int n, bool flipX, SurfaceCopy:
 
 void rowBlend(uint32_t* dst, const uint32_t* src, int n, bool flipX, SurfaceCopy::Tint t) {
     int i = 0;
+#if defined(BG_SURFACE_COPY_AVX2)
+    // What the eight-pixel loop leaves (under eight) goes on below, read
+    // from the row's far end when mirrored just as the loops there do.
+    if (useAvx2 && n >= 8 && hasAvx2()) i = rowBlendAvx2(dst, src, n, flipX, t);
+#endif
     if (t.Plain()) {
 #if defined(__SSE2__)
         const __m128i amask = _mm_set1_epi32(static_cast<int>(0xff000000u));
@@ -167,3 +254,83 @@ uint32_t SurfaceCopy::BlendPixel(uint32_t src, uint32_t dst, Tint tint) {
 }
 
 uint32_t SurfaceCopy::CopyPixel(uint32_t src, Tint tint) { return tint.White() ? src : copyTinted(src, tint); }
+
+bool SurfaceCopy::SetWideRows(bool on) {
+#if defined(BG_SURFACE_COPY_AVX2)
+    useAvx2 = on;
+    return on && hasAvx2();
+#else
+    (void)on;
+    return false;
+#endif
+}
+
+// The linear stretch: 16.16 fixed-point steps through the source, each
+// destination pixel centred on its source position (rounded as SDL rounds
+// it), blended from its four neighbours with 7-bit weights, first down the
+// columns, then along the row; pixels before the first source centre or
+// past the last take the edge columns and rows as they are.
+namespace {
+struct Steps {
+    int start = 0, step = 0, leftPad = 0, rightPad = 0;
+};
+Steps steps(int srcN, int dstN) {
+    Steps s;
+    s.step = static_cast<int>((static_cast<uint32_t>(srcN) << 16) / static_cast<uint32_t>(dstN));
+    // The first centre, half a step in, rounded to 16.16, less half a pixel.
+    s.start = static_cast<int>((static_cast<int64_t>(s.step) * 0x8000 + 0x8000) >> 16) - 0x8000;
+    int sum = s.start;
+    for (int i = 0; i < dstN; ++i, sum += s.step) {
+        if (sum < 0) ++s.leftPad;
+        else if (static_cast<int>(static_cast<uint32_t>(sum) >> 16) > srcN - 2) ++s.rightPad;
+    }
+    return s;
+}
+inline int frac7(int fp) { return (fp >> 9) & 127; }
+// One source column of a row pair, each channel weighted down the column
+// (wTop + wBottom == 128) and kept unrounded, in 16 bits a channel.
+inline uint64_t column(uint32_t top, uint32_t bottom, uint32_t wTop, uint32_t wBottom) {
+    uint64_t out = 0;
+    for (int c = 0; c < 4; ++c)
+        out |= static_cast<uint64_t>(((top >> (8 * c)) & 0xffu) * wTop + ((bottom >> (8 * c)) & 0xffu) * wBottom)
+               << (16 * c);
+    return out;
+}
+// Two columns weighted along the row (wLeft + wRight == 128), back to bytes.
+inline uint32_t across(uint64_t left, uint64_t right, uint32_t wLeft, uint32_t wRight) {
+    uint32_t out = 0;
+    for (int c = 0; c < 4; ++c)
+        out |= static_cast<uint32_t>((((left >> (16 * c)) & 0xffffu) * wLeft + ((right >> (16 * c)) & 0xffffu) * wRight) >>
+                                     14)
+               << (8 * c);
+    return out;
+}
+}  // namespace
+
+void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
+                          int sh) {
+    if (dw <= 0 || dh <= 0 || sw < 2 || sh < 2) return;
+    const Steps sx = steps(sw, dw), sy = steps(sh, dh);
+    const int middle = dw - sx.leftPad - sx.rightPad;
+    int fy = sy.start;
+    for (int i = 0; i < dh; ++i, fy += sy.step) {
+        const bool padded = i < sy.leftPad || i > dh - 1 - sy.rightPad;
+        const int row = padded ? (i < sy.leftPad ? 0 : sh - 1) : static_cast<int>(static_cast<uint32_t>(fy) >> 16);
+        const uint32_t h0 = padded ? 0 : static_cast<uint32_t>(frac7(fy)), h1 = 128 - h0;
+        const uint32_t* r0 = src + static_cast<long>(row) * srcPitch;
+        const uint32_t* r1 = padded ? r0 : r0 + srcPitch;
+        uint32_t* out = dst + static_cast<long>(i) * dstPitch;
+        // Down the columns (row 0 weighted h1, row 1 h0), then along the
+        // row, rounding down once at the end as SDL's vector code does.
+        auto col = [&](int x) { return column(r0[x], r1[x], h1, h0); };
+        int o = 0;
+        for (int k = 0; k < sx.leftPad; ++k) out[o++] = across(col(0), 0, 128, 0);
+        int fx = sx.start + sx.leftPad * sx.step;
+        for (int k = 0; k < middle; ++k, fx += sx.step) {
+            const int x = static_cast<int>(static_cast<uint32_t>(fx) >> 16);
+            const uint32_t w0 = static_cast<uint32_t>(frac7(fx));
+            out[o++] = across(col(x), col(x + 1), 128 - w0, w0);
+        }
+        for (int k = 0; k < sx.rightPad; ++k) out[o++] = across(0, col(sw - 1), 0, 128);
+    }
+}

@@ -30,6 +30,20 @@ public:
     static void Copy(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int w, int h, bool flipX,
                      bool flipY, bool blend, Tint tint);
 
+    // The src block (sw x sh pixels, both at least 2) stretched to dw x dh
+    // with linear filtering, into dst (no blending: the pixels, alpha
+    // included, are replaced), exactly as SDL's own linear stretch of one
+    // 32-bit surface onto another. With it and Copy, a scaled copy puts
+    // down SDL's pixels: SDL stretches a blended or tinted picture into a
+    // scratch surface of the drawn size and copies that as Copy does.
+    static void Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
+                        int sh);
+
+    // Blended rows eight pixels at a time where the processor can (on by
+    // default); off, four at a time, for comparing the two (tests). True
+    // when the eight-pixel rows are in use.
+    static bool SetWideRows(bool on);
+
     // One pixel of the same copies, for reference (tests).
     static uint32_t BlendPixel(uint32_t src, uint32_t dst, Tint tint);
     static uint32_t CopyPixel(uint32_t src, Tint tint);

@@ -18,6 +18,9 @@ namespace {
 constexpr int kMaxFonts = 48;
 constexpr size_t kMaxBlocks = 1500;
 constexpr long kUnusedFrames = 180;
+// A text asked for at one exact size in this many frames running is
+// rendered at that size (see RenderAt).
+constexpr int kSteadyFrames = 8;
 
 struct FontKey {
     bool bold;
@@ -53,6 +56,16 @@ struct State {
     long callId = 0;
     std::unordered_map<std::string, Entry> blocks;
     int renders = 0;
+    size_t bytes = 0;  // what the blocks' textures hold
+    // RenderAt's exact sizes asked for recently (by block key): the frame
+    // last asked in and in how many frames running; and the texts (with
+    // their weight) drawn lately at any size, by the frame last drawn in.
+    struct Seen {
+        long lastFrame = 0;
+        int run = 0;
+    };
+    std::unordered_map<std::string, Seen> seen;
+    std::unordered_map<std::string, long> known;
     // The open faces go with the process, so nothing of ours is left open
     // at exit (the font library itself stays up until then).
     ~State() {
@@ -199,7 +212,13 @@ SDL_Texture* toTexture(SDL_Surface* s) {
     return t;
 }
 
+size_t blockBytes(const TextRenderer::Block& b) {
+    const size_t one = static_cast<size_t>(b.width) * static_cast<size_t>(b.height) * 4;
+    return (b.fill ? one : 0) + (b.outline ? one : 0);
+}
+
 void destroy(TextRenderer::Block& b) {
+    S().bytes -= std::min(S().bytes, blockBytes(b));
     if (b.fill || b.outline) Renderer2D::Flush();
     if (Display::Renderer()) {
         for (SDL_Texture* t : {b.fill, b.outline}) {
@@ -245,6 +264,16 @@ Vector2 TextRenderer::Measure(const std::string& utf8, int px, bool bold, int wr
     return {static_cast<float>(w), static_cast<float>(LineHeight(px, bold) * static_cast<int>(lines.size()))};
 }
 
+namespace {
+std::string blockKey(const std::string& utf8, int px, bool bold, int outline, int wrap, TextRenderer::Align align) {
+    std::string key = utf8;
+    key += '\x1f';
+    key += std::to_string(px) + ',' + (bold ? '1' : '0') + ',' + std::to_string(outline) + ',' +
+           std::to_string(wrap) + ',' + std::to_string(static_cast<int>(align));
+    return key;
+}
+}  // namespace
+
 const TextRenderer::Block* TextRenderer::Render(const std::string& utf8, int px, bool bold, int outline, int wrap,
                                                 Align align) {
     FontCall call;
@@ -252,10 +281,7 @@ const TextRenderer::Block* TextRenderer::Render(const std::string& utf8, int px,
     State& s = S();
     px = std::clamp(px, 1, 512);
     outline = std::clamp(outline, 0, 32);
-    std::string key = utf8;
-    key += '\x1f';
-    key += std::to_string(px) + ',' + (bold ? '1' : '0') + ',' + std::to_string(outline) + ',' +
-           std::to_string(wrap) + ',' + std::to_string(static_cast<int>(align));
+    std::string key = blockKey(utf8, px, bold, outline, wrap, align);
     auto it = s.blocks.find(key);
     if (it != s.blocks.end()) {
         it->second.lastUsed = Time::frameCount;
@@ -308,9 +334,55 @@ const TextRenderer::Block* TextRenderer::Render(const std::string& utf8, int px,
     e.block.lines = static_cast<int>(lines.size());
     e.lastUsed = Time::frameCount;
     ++s.renders;
+    s.bytes += blockBytes(e.block);
     if (s.blocks.size() >= kMaxBlocks) EndFrame();
     auto [pos, ok] = s.blocks.emplace(std::move(key), e);
     return &pos->second.block;
+}
+
+const TextRenderer::Block* TextRenderer::RenderAt(const std::string& utf8, float size, float ppu, bool bold,
+                                                  float outline, float wrapWidth, Align align, float& perUnit) {
+    perUnit = ppu;
+    if (utf8.empty() || !(size > 0) || !(ppu > 0) || !Display::Renderer()) return nullptr;
+    State& s = S();
+    const float wanted = size * ppu;
+    // Outline and wrap width in the pixels of a block rendered `k` pixels a unit.
+    auto inPixels = [&](float k, int& outlinePx, int& wrapPx) {
+        outlinePx = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * k))) : 0;
+        wrapPx = wrapWidth >= 0 ? std::max(1, static_cast<int>(std::floor(wrapWidth * k))) : 0;
+    };
+    const long exactPx = std::lround(wanted);
+    if (exactPx >= 1 && exactPx <= 512) {
+        int outlinePx = 0, wrapPx = 0;
+        inPixels(ppu, outlinePx, wrapPx);
+        std::string key = blockKey(utf8, static_cast<int>(exactPx), bold, std::clamp(outlinePx, 0, 32), wrapPx, align);
+        auto it = s.blocks.find(key);
+        if (it != s.blocks.end()) {
+            it->second.lastUsed = Time::frameCount;
+            return &it->second.block;
+        }
+        const long frame = Time::frameCount;
+        std::string text = utf8;
+        text += '\x1f';
+        text += bold ? '1' : '0';
+        auto [known, first] = s.known.try_emplace(std::move(text), frame);
+        known->second = frame;
+        State::Seen& seen = s.seen[std::move(key)];
+        if (seen.lastFrame != frame || seen.run == 0) {
+            seen.run = seen.lastFrame == frame - 1 ? seen.run + 1 : 1;
+            seen.lastFrame = frame;
+        }
+        // A text's first size is most often its only one (a label, a
+        // caption): it is rendered as drawn at once rather than stretched
+        // for the first frames and rendered again.
+        if (first || seen.run >= kSteadyFrames)
+            return Render(utf8, static_cast<int>(exactPx), bold, outlinePx, wrapPx, align);
+    }
+    const int px = SizeBucket(wanted);
+    perUnit = static_cast<float>(px) / size;
+    int outlinePx = 0, wrapPx = 0;
+    inPixels(perUnit, outlinePx, wrapPx);
+    return Render(utf8, px, bold, outlinePx, wrapPx, align);
 }
 
 int TextRenderer::SizeBucket(float px) {
@@ -372,6 +444,10 @@ void TextRenderer::SetFontDir(const std::string& dir) {
 void TextRenderer::EndFrame() {
     State& s = S();
     long now = Time::frameCount;
+    if (now % 30 == 0) {
+        std::erase_if(s.seen, [now](const auto& e) { return now - e.second.lastFrame > 1; });
+        std::erase_if(s.known, [now](const auto& e) { return now - e.second > kUnusedFrames; });
+    }
     bool full = s.blocks.size() >= kMaxBlocks;
     for (auto it = s.blocks.begin(); it != s.blocks.end();) {
         // When the cache is full, anything not drawn this very frame goes.
@@ -389,8 +465,11 @@ void TextRenderer::ReleaseTextures() {
     State& s = S();
     for (auto& [k, e] : s.blocks) destroy(e.block);
     s.blocks.clear();
+    s.seen.clear();
+    s.known.clear();
 }
 
 int TextRenderer::CachedBlocks() { return static_cast<int>(S().blocks.size()); }
+size_t TextRenderer::TextureBytes() { return S().bytes; }
 int TextRenderer::RenderCount() { return S().renders; }
 int TextRenderer::OpenFonts() { return static_cast<int>(S().fonts.size()); }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <string>
 #include <vector>
 #include "platform/core/Math.h"
@@ -36,6 +37,19 @@ public:
     // up to 24 px, then in 6 % steps, so a growing or shrinking label reuses
     // a few renders and is scaled in between.
     static int SizeBucket(float pixelSize);
+    // The block for a text `size` units large (canvas units, picture pixels)
+    // drawn at `pixelsPerUnit` display pixels a unit, with an outline
+    // `outline` units wide (0: none) and lines wrapped at `wrapWidth` units
+    // (0: no wrapping). `renderedPerUnit` gets the block's pixels a unit:
+    // lay the block out as block pixels / renderedPerUnit units. A text
+    // drawn at one size for a few frames running, or drawn for the first
+    // time, is rendered at the size it is drawn and lands 1:1 on the
+    // display (renderedPerUnit == pixelsPerUnit), sharp and copied without
+    // stretching; while its size keeps changing (a label swelling) it comes
+    // from the nearest SizeBucket step, stretched, instead of being
+    // rendered anew every frame.
+    static const Block* RenderAt(const std::string& utf8, float size, float pixelsPerUnit, bool bold, float outline,
+                                 float wrapWidth, Align align, float& renderedPerUnit);
     // Draws a block stretched over localRect (y up) mapped by toPixel: the
     // outline first in outlineColor, then the glyphs in color.
     static void DrawBlock(const Block& block, const Affine2D& toPixel, const Rect& localRect, Color color,
@@ -51,6 +65,8 @@ public:
     static void EndFrame();         // drops blocks not drawn for a while
     static void ReleaseTextures();  // the renderer is going away
     static int CachedBlocks();
+    // Memory the cached blocks' textures hold (4 bytes a pixel).
+    static size_t TextureBytes();
     static int RenderCount();       // blocks rendered since the start
     static int OpenFonts();         // faces the font cache holds open
 };

@@ -22,14 +22,13 @@ void WorldText::Collect(const DrawContext&) {
     RenderQueue::SubmitCustom(key, [=](const DrawContext& ctx) {
         Affine2D m = ctx.worldToPixel * local;
         float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per text pixel
-        int bucket = TextRenderer::SizeBucket(size * scale);
-        int outlinePx = outline > 0 ? std::max(1, static_cast<int>(std::lround(outline * bucket / size))) : 0;
         int col = TextAnchorColumn(anchor);
         auto align = col == 0 ? TextRenderer::Align::Left : col == 1 ? TextRenderer::Align::Center
                                                                      : TextRenderer::Align::Right;
-        const TextRenderer::Block* b = TextRenderer::Render(copy, bucket, heavy, outlinePx, 0, align);
+        float perPixel = scale;  // block pixels per text pixel
+        const TextRenderer::Block* b = TextRenderer::RenderAt(copy, size, scale, heavy, outline, -1.f, align, perPixel);
         if (!b) return;
-        float k = size / static_cast<float>(bucket);
+        float k = 1.f / perPixel;
         float w = b->width * k, h = b->height * k;
         float x = col == 0 ? 0 : (col == 1 ? -w / 2 : -w);
         int row = TextAnchorRow(anchor);

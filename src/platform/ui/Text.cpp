@@ -52,11 +52,10 @@ void Text::Draw(const UIDrawContext& ctx) {
     Affine2D m = ctx.worldToPixel * gameObject->transform.WorldMatrix();
     float scale = std::sqrt(std::fabs(m.a * m.d - m.b * m.c));  // pixels per canvas unit
     if (scale <= 0) return;
-    int bucket = TextRenderer::SizeBucket(static_cast<float>(size) * scale);
-    float k = static_cast<float>(bucket) / static_cast<float>(size);  // rendered pixels per canvas unit
-    int outlinePx = outline && outlineWidth > 0 ? std::max(1, static_cast<int>(std::lround(outlineWidth * k))) : 0;
-    int wrapPx = wrap ? std::max(1, static_cast<int>(std::floor(r.width * k))) : 0;
-    const TextRenderer::Block* b = TextRenderer::Render(s, bucket, bold, outlinePx, wrapPx, alignOf(alignment));
+    float k = scale;  // rendered pixels per canvas unit
+    const TextRenderer::Block* b =
+        TextRenderer::RenderAt(s, static_cast<float>(size), scale, bold, outline ? outlineWidth : 0.f,
+                               wrap ? r.width : -1.f, alignOf(alignment), k);
     if (!b) return;
     float w = b->width / k, h = b->height / k, o = b->outlinePx / k;
     int col = TextAnchorColumn(alignment), row = TextAnchorRow(alignment);

@@ -5,6 +5,7 @@
 #include <SDL.h>
 #include <cstdint>
 #include <gtest/gtest.h>
+#include <string>
 #include <vector>
 #include "platform/core/Random.h"
 #include "platform/render/Display.h"
@@ -67,34 +68,69 @@ TEST(SurfaceCopyTest, PixelsMatchSdlBlitters) {
         {"blend, faded out", true, {255, 255, 255, 0}, false},
         {"blend, almost gone", true, {255, 255, 255, 1}, false},
     };
-    // An odd width, so the rows end in pixels the four-at-a-time loops leave.
+    // An odd width, so the rows end in pixels the eight- and four-at-a-time
+    // loops leave; both widths of rows are tried where the processor has
+    // the eight-pixel ones.
     const int w = 263, h = 12;
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        Pixels src = picture(w, h, 7), ref = backdrop(w, h, 11), got = backdrop(w, h, 11);
-        // SDL copies without mirroring: its reference reads a mirrored source.
-        Pixels mirrored = src;
-        if (c.flipX)
-            for (int y = 0; y < h; ++y)
-                for (int x = 0; x < w; ++x) mirrored.at(x, y) = src.at(w - 1 - x, y);
-        SDL_Surface* s = wrap(mirrored, SDL_PIXELFORMAT_ARGB8888);
-        SDL_Surface* d = wrap(ref, SDL_PIXELFORMAT_RGB888);
+    for (bool wide : {true, false}) {
+        for (const Case& c : cases) {
+            if (wide && !SurfaceCopy::SetWideRows(true)) continue;
+            SurfaceCopy::SetWideRows(wide);
+            SCOPED_TRACE(std::string(c.what) + (wide ? ", eight pixels a step" : ", four pixels a step"));
+            Pixels src = picture(w, h, 7), ref = backdrop(w, h, 11), got = backdrop(w, h, 11);
+            // SDL copies without mirroring: its reference reads a mirrored source.
+            Pixels mirrored = src;
+            if (c.flipX)
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x) mirrored.at(x, y) = src.at(w - 1 - x, y);
+            SDL_Surface* s = wrap(mirrored, SDL_PIXELFORMAT_ARGB8888);
+            SDL_Surface* d = wrap(ref, SDL_PIXELFORMAT_RGB888);
+            ASSERT_TRUE(s && d);
+            SDL_SetSurfaceBlendMode(s, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
+            SDL_SetSurfaceColorMod(s, c.tint.r, c.tint.g, c.tint.b);
+            SDL_SetSurfaceAlphaMod(s, c.tint.a);
+            ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0);
+            SDL_FreeSurface(s);
+            SDL_FreeSurface(d);
+
+            SurfaceCopy::Copy(got.px.data(), w, src.px.data(), w, w, h, c.flipX, false, c.blend, c.tint);
+            int differing = 0;
+            for (size_t i = 0; i < ref.px.size(); ++i) {
+                if ((ref.px[i] & 0xffffff) == (got.px[i] & 0xffffff)) continue;
+                if (++differing <= 3)
+                    ADD_FAILURE() << "pixel " << i % w << "," << i / w << ": src " << std::hex << src.px[i] << " SDL "
+                                  << (ref.px[i] & 0xffffff) << " ours " << (got.px[i] & 0xffffff);
+            }
+            EXPECT_EQ(differing, 0);
+        }
+    }
+    SurfaceCopy::SetWideRows(true);
+}
+
+// The linear stretch against SDL's on the same pixels: shrunk, grown, one
+// way and the other, by a hair and by far, down to two pixels.
+TEST(SurfaceCopyTest, StretchMatchesSdlLinearStretch) {
+    SDL_Init(0);
+    const int sizes[][4] = {{160, 120, 219, 164}, {160, 120, 97, 73},  {160, 120, 161, 119}, {2, 2, 37, 5},
+                            {37, 5, 2, 2},        {233, 233, 198, 198}, {95, 19, 88, 17},    {7, 300, 64, 3},
+                            {64, 3, 7, 300},      {120, 24, 96, 19},    {3, 3, 1000, 1},    {255, 9, 256, 9}};
+    for (const auto& z : sizes) {
+        const int sw = z[0], sh = z[1], dw = z[2], dh = z[3];
+        SCOPED_TRACE(std::to_string(sw) + "x" + std::to_string(sh) + " to " + std::to_string(dw) + "x" +
+                     std::to_string(dh));
+        Pixels src = picture(sw, sh, 5), ref = backdrop(dw, dh, 9), got = backdrop(dw, dh, 9);
+        SDL_Surface* s = wrap(src, SDL_PIXELFORMAT_ARGB8888);
+        SDL_Surface* d = wrap(ref, SDL_PIXELFORMAT_ARGB8888);
         ASSERT_TRUE(s && d);
-        SDL_SetSurfaceBlendMode(s, c.blend ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
-        SDL_SetSurfaceColorMod(s, c.tint.r, c.tint.g, c.tint.b);
-        SDL_SetSurfaceAlphaMod(s, c.tint.a);
-        ASSERT_EQ(SDL_BlitSurface(s, nullptr, d, nullptr), 0);
+        ASSERT_EQ(SDL_SoftStretchLinear(s, nullptr, d, nullptr), 0) << SDL_GetError();
         SDL_FreeSurface(s);
         SDL_FreeSurface(d);
-
-        SurfaceCopy::Copy(got.px.data(), w, src.px.data(), w, w, h, c.flipX, false, c.blend, c.tint);
+        SurfaceCopy::Stretch(got.px.data(), dw, dw, dh, src.px.data(), sw, sw, sh);
         int differing = 0;
-        for (size_t i = 0; i < ref.px.size(); ++i) {
-            if ((ref.px[i] & 0xffffff) == (got.px[i] & 0xffffff)) continue;
-            if (++differing <= 3)
-                ADD_FAILURE() << "pixel " << i % w << "," << i / w << ": src " << std::hex << src.px[i] << " SDL "
-                              << (ref.px[i] & 0xffffff) << " ours " << (got.px[i] & 0xffffff);
-        }
+        for (size_t i = 0; i < ref.px.size(); ++i)
+            if (ref.px[i] != got.px[i] && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << i % dw << "," << i / dw << ": SDL " << std::hex << ref.px[i] << " ours "
+                              << got.px[i];
         EXPECT_EQ(differing, 0);
     }
 }
@@ -185,6 +221,66 @@ TEST_F(SurfaceCopyDisplayTest, CopiesLookAsSdlDrawsThem) {
                 ADD_FAILURE() << "pixel " << i % W << "," << i / W << ": SDL " << std::hex << drawn[0][i] << " ours "
                               << drawn[1][i];
         EXPECT_EQ(differing, 0);
+    }
+    Renderer2D::Forget(tex);
+    SDL_DestroyTexture(tex);
+}
+}  // namespace
+
+namespace {
+// Pictures stretched over rectangles that do not land on whole pixels, as
+// swelling effects and labels are: the same pixels as SDL's stretched
+// copies, on the display and over its edges, tinted, clipped, and a part of
+// a picture (a health bar's fill) at its own size and stretched.
+TEST_F(SurfaceCopyDisplayTest, StretchedCopiesLookAsSdlDrawsThem) {
+    const int tw = 160, th = 120;
+    SDL_Texture* tex = cellPicture(tw, th);
+    ASSERT_NE(tex, nullptr);
+    const float W = static_cast<float>(Display::Width()), H = static_cast<float>(Display::Height());
+    struct Case {
+        const char* what;
+        SDL_FRect dst;
+        float u1;  // the part of the picture across: 0..u1
+        Color tint;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"grown", {200.4f, 150.7f, 219.6f, 164.2f}, 1, Color::white(), false},
+        {"shrunk", {100.9f, 80.1f, 97.3f, 73.8f}, 1, Color::white(), false},
+        {"a hair off its size", {300.2f, 300.6f, 160.4f, 119.7f}, 1, Color::white(), false},
+        {"tinted and faded", {500.5f, 200.5f, 301.2f, 99.9f}, 1, {0.08f, 0.07f, 0.12f, 0.7f}, false},
+        {"over the top-left corner", {-50.7f, -33.2f, 190.1f, 150.3f}, 1, Color::white(), false},
+        {"over the bottom-right corner", {W - 100.3f, H - 60.6f, 231.f, 171.f}, 1, {1, 0.3f, 0.3f, 1}, false},
+        {"inside the clip", {262.2f, 271.3f, 80.5f, 30.5f}, 1, Color::white(), true},
+        {"cut by the clip", {230.2f, 240.3f, 180.5f, 130.5f}, 1, Color::white(), true},
+        {"a part at its own size", {40.3f, 600.2f, 75.2f, 120.4f}, 0.47f, {1, 0.2f, 0.2f, 1}, false},
+        {"a part stretched", {40.3f, 400.2f, 93.6f, 35.36f}, 0.47f, Color::white(), false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const float x0 = c.dst.x, x1 = c.dst.x + c.dst.w, y0 = c.dst.y, y1 = c.dst.y + c.dst.h;
+        const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
+        const Vector2 uvs[4] = {{0, 0}, {c.u1, 0}, {c.u1, 1}, {0, 1}};
+        const Rect clip{260, 270, 90, 40};
+        std::vector<uint32_t> drawn[2];
+        for (int sparse = 0; sparse < 2; ++sparse) {
+            Renderer2D::SetSparseCopies(sparse == 1);
+            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
+            Renderer2D::FillRect({0, 0, W, H / 2}, {0.9f, 0.8f, 0.1f, 1});
+            if (c.clip) Renderer2D::SetClip(&clip);
+            Renderer2D::DrawQuad(tex, corners, uvs, c.tint);
+            Renderer2D::SetClip(nullptr);
+            drawn[sparse] = frame();
+        }
+        Renderer2D::SetSparseCopies(true);
+        int differing = 0, changed = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i) {
+            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << i % Display::Width() << "," << i / Display::Width() << ": SDL "
+                              << std::hex << drawn[0][i] << " ours " << drawn[1][i];
+        }
+        EXPECT_EQ(differing, 0);
+        (void)changed;
     }
     Renderer2D::Forget(tex);
     SDL_DestroyTexture(tex);
