@@ -249,6 +249,8 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
 #endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
+        // Another screen may refresh at another rate.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: watchVsync(); break;
         default: break;
     }
     s.pacer.SetHidden(s.minimised);
