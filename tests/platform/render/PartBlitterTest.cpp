@@ -201,6 +201,24 @@ TEST_F(PartBlitterTest, CellsUnderAnOpaqueTurnedPartAreLeftOutWithoutChangingThe
     SDL_Texture* solid = white.TextureFor(64, 64);
     ASSERT_NE(art, nullptr);
     ASSERT_NE(solid, nullptr);
+    // Opaque round a clear hole, and two opaque bars side by side: rows
+    // whose opaque texels are not one run.
+    auto holed = [](int side, bool bars) {
+        std::vector<uint32_t> px(static_cast<size_t>(side) * side, 0xff3080c0u);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) {
+                const bool hole = bars ? (x >= side * 3 / 8 && x < side * 5 / 8)
+                                       : (x >= side / 3 && x < side * 2 / 3 && y >= side / 3 && y < side * 2 / 3);
+                if (hole) px[static_cast<size_t>(y) * side + x] = 0;
+            }
+        SDL_Texture* t =
+            SDL_CreateTexture(Display::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        SDL_UpdateTexture(t, nullptr, px.data(), side * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    SDL_Texture* ring = holed(72, false);
+    SDL_Texture* bars = holed(72, true);
     const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
     const Vector2 halfUv[4] = {{0.25f, 0}, {0.75f, 0}, {0.75f, 1}, {0.25f, 1}};  // a part of the picture
     struct Case {
@@ -219,6 +237,8 @@ TEST_F(PartBlitterTest, CellsUnderAnOpaqueTurnedPartAreLeftOutWithoutChangingThe
         {"art flashing red", art, uv, 250, false, {1, 0.25f, 0.25f, 1}, true},
         {"solid, hanging off the top left", solid, uv, 45, false, {0.2f, 0.9f, 0.3f, 1}, true},
         {"art, see-through", art, uv, 33, false, {1, 1, 1, 0.9f}, false},
+        {"a ring, turned", ring, uv, 17, false, Color::white(), true},
+        {"two bars, turned", bars, uv, 63, false, Color::white(), true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -246,6 +266,10 @@ TEST_F(PartBlitterTest, CellsUnderAnOpaqueTurnedPartAreLeftOutWithoutChangingThe
         EXPECT_EQ(differing, 0);
         if (k.covers) EXPECT_LT(maskedPixels, allPixels * 3 / 4) << "the covered cells are left out";
         else EXPECT_EQ(maskedPixels, allPixels);
+    }
+    for (SDL_Texture* t : {ring, bars}) {
+        Renderer2D::Forget(t);
+        SDL_DestroyTexture(t);
     }
 }
 // Every pixel loop this build has draws what the best one draws: turned,
