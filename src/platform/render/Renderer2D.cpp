@@ -952,12 +952,14 @@ SDL_Rect bounding(const SDL_Rect& a, const SDL_Rect& b) {
 // inside one of them, keeping them apart (a part drawn twice would blend
 // twice).
 void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
-    std::vector<const Op*> unstable;
-    for (const Op& op : f.ops)
-        if (op.box.w > 0 && !clipStable(op, f)) unstable.push_back(&op);
+    // Whether a call is stable is asked only of those an area reaches (most
+    // calls lie far from the few redrawn areas), once each.
+    std::vector<int8_t> stable(f.ops.size(), -1);
     for (bool grown = true; grown;) {
         grown = false;
-        for (const Op* op : unstable) {
+        for (size_t i = 0; i < f.ops.size(); ++i) {
+            const Op* op = &f.ops[i];
+            if (op->box.w <= 0) continue;
             SDL_Rect merged{0, 0, 0, 0};
             int touching = 0;
             bool inside = false;
@@ -967,6 +969,8 @@ void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
                 inside = intersect(a, op->box).w == op->box.w && intersect(a, op->box).h == op->box.h;
             }
             if (touching == 0 || (touching == 1 && inside)) continue;
+            if (stable[i] < 0) stable[i] = clipStable(*op, f) ? 1 : 0;
+            if (stable[i]) continue;
             merged = op->box;
             std::vector<SDL_Rect> kept;
             for (const SDL_Rect& a : areas) {
