@@ -7,7 +7,8 @@
 #               the presents: base + per-megapixel cost, r, and the spread
 #               of what the line does not explain),
 #   wake->start from the end of the frame's last sleep to the present's
-#               start (what runs between them),
+#               start (what runs between them: a wait done awake shows here,
+#               and its mean is what it costs a frame),
 #   interval    the time from one present's end to the next (the figure
 #               that has to stay even), its median and 99th percentile,
 # with p50/p90/p99 in microseconds unless marked.
@@ -61,7 +62,7 @@ END {
         dur[n] = d
         pix = ppix[i] < 0 ? -1 : ppix[i]
         px[n] = pix; py[n] = d
-        if (w > 0 && w >= prev) { ng++; gap[ng] = pstart[i] - w }
+        if (w > 0 && w >= prev) { ng++; gap[ng] = pstart[i] - w; gapsum += gap[ng] }
         if (prev > 0) { ni++; iv[ni] = pend[i] - prev }
         prev = pend[i]
         if (pix >= 0) { m++; x = pix / 1e6; sx += x; sy += d; sxx += x * x; syy += d * d; sxy += x * d }
@@ -80,7 +81,7 @@ END {
         line = line sprintf(" = %.0f us + %.0f us/Mpx (r %.2f, |miss| %s us; mean %.2f Mpx)", a / 1e3, b / 1e3, r,
                             trio(res, k, 1e3), sx / m)
     }
-    if (ng > 0) line = line sprintf("; wake->start %s us", trio(gap, ng, 1e3))
+    if (ng > 0) line = line sprintf("; wake->start %s us (mean %.0f)", trio(gap, ng, 1e3), gapsum / ng / 1e3)
     if (ni > 0) { hsort(iv, ni); line = line sprintf("; interval median %.3f p99 %.3f ms", pct(iv, ni, 0.5) / 1e6, pct(iv, ni, 0.99) / 1e6) }
     print line
 }

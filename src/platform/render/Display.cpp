@@ -249,6 +249,8 @@ void handleWindowEvent(const SDL_WindowEvent& w) {
 #endif
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED: refreshSize(); break;
+        // Another screen may refresh at another rate.
+        case SDL_WINDOWEVENT_DISPLAY_CHANGED: watchVsync(); break;
         default: break;
     }
     s.pacer.SetHidden(s.minimised);
@@ -340,6 +342,7 @@ bool Display::Init(const DisplayOptions& o) {
             Log::Debug("display: the renderer has no real vsync; the frame cap paces the frames");
             SDL_DestroyRenderer(s.renderer);
             s.renderer = SDL_CreateRenderer(s.window, -1, rf & ~static_cast<Uint32>(SDL_RENDERER_PRESENTVSYNC));
+            if (!s.renderer) s.renderer = SDL_CreateRenderer(s.window, -1, SDL_RENDERER_SOFTWARE);
         }
         if (!s.renderer) {
             Log::Error(std::string("display: cannot make a renderer: ") + SDL_GetError());
