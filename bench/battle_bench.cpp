@@ -106,7 +106,10 @@ BENCHMARK(BM_BattleFrame200EnemiesNoDrawSteady)->Iterations(kSteadyFrames)->Repe
 // so an instruction count (callgrind --toggle-collect=*drawBattleFrame*)
 // covers exactly the timed frames.
 namespace {
-[[gnu::noinline]] void drawBattleFrame() { RenderModule::DrawFrame(); }
+[[gnu::noinline]] void drawBattleFrame() {
+    RenderModule::DrawFrame();
+    benchmark::ClobberMemory();  // a call of its own, not a jump, so the counting tools see it
+}
 }  // namespace
 static void BM_BattleDraw200Enemies(benchmark::State& state) {
     BenchBattle battle;

@@ -35,9 +35,19 @@ protected:
         MenuFixture::TearDown();
     }
 
-    static Drawn draw(bool sparse) {
+    // Recorded: drawn as a recorded frame (as the window draws), whole.
+    static Drawn draw(bool sparse, bool recorded = false) {
         Renderer2D::SetSparseCopies(sparse);
+        Renderer2D::SetFrameReuse(false);  // forgets the frame before: this one is drawn whole
+        Renderer2D::SetFrameReuse(recorded);
+        if (recorded) {
+            // What the frame leaves undrawn would show as this.
+            Renderer2D::FillRect({0, 0, static_cast<float>(Display::Width()), static_cast<float>(Display::Height())},
+                                 {1, 0, 1, 1});
+            Renderer2D::Flush();
+        }
         RenderModule::DrawFrame();
+        Renderer2D::SetFrameReuse(false);
         Drawn d;
         d.blended = Renderer2D::BlendedPixels();
         d.copied = Renderer2D::CopiedPixels();
@@ -72,6 +82,10 @@ protected:
         const Drawn reference = draw(false);
         const Drawn sparse = draw(true);
         const Difference d = compare(reference, sparse);
+        // Recorded, the clear also leaves out what opaque pictures cover.
+        const Difference recorded = compare(reference, draw(true, true));
+        EXPECT_LE(recorded.max, 2) << what << ", recorded: " << recorded.differing << " pixels differ";
+        EXPECT_LT(recorded.mean, 0.01) << what << ", recorded";
         EXPECT_LE(d.max, 2) << what << ": " << d.differing << " pixels differ, mean " << d.mean;
         EXPECT_LT(d.mean, 0.01) << what;
         EXPECT_LT(static_cast<double>(sparse.blended), mostBlendedShare * static_cast<double>(reference.blended))

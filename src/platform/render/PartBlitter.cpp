@@ -11,6 +11,9 @@
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
+#endif
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Time.h"
 #include "platform/render/Display.h"
@@ -42,8 +45,19 @@ struct Source {
     // full counts; a box's count is exact from its four corners while the
     // box holds fewer texels than that). Empty when none is opaque.
     std::vector<uint16_t> opaqueSat;
+    // The picture's rows in bands of kBand, each with the widest run of
+    // columns [solid0, solid1) opaque in all of its rows and the columns
+    // [reach0, reach1) that hold any opaque texel in them (runs empty when
+    // from >= to): a few bytes that answer most questions of cover without
+    // reaching into the counts, which are big and seldom cached.
+    struct Band {
+        int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
+    };
+    std::vector<Band> bands;
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
+constexpr int kBandShift = 3;
+constexpr int kBand = 1 << kBandShift;
 
 struct State {
     bool enabled = true;
@@ -109,7 +123,43 @@ uint32_t premultiply(uint32_t p) {
     return (a << 24) | (ch((p >> 16) & 0xff) << 16) | (ch((p >> 8) & 0xff) << 8) | ch(p & 0xff);
 }
 
-size_t bytesOf(const Source& src) { return src.px.size() * 4 + src.opaqueSat.size() * 2; }
+size_t bytesOf(const Source& src) {
+    return src.px.size() * 4 + src.opaqueSat.size() * 2 + src.bands.size() * sizeof(Source::Band);
+}
+
+// The bands of a picture (see Source::Band), from its straight ARGB pixels.
+void findBands(Source& src, const std::vector<uint32_t>& raw) {
+    const int w = src.w, h = src.h;
+    src.bands.assign(static_cast<size_t>((h + kBand - 1) >> kBandShift), {});
+    std::vector<uint8_t> solid(static_cast<size_t>(w));
+    for (size_t b = 0; b < src.bands.size(); ++b) {
+        std::fill(solid.begin(), solid.end(), 1);
+        Source::Band& band = src.bands[b];
+        band.reach0 = w;
+        const int r0 = static_cast<int>(b) << kBandShift, r1 = std::min(h, r0 + kBand);
+        for (int r = r0; r < r1; ++r) {
+            const uint32_t* row = raw.data() + static_cast<size_t>(r) * static_cast<size_t>(w);
+            for (int c = 0; c < w; ++c) {
+                if (row[c] >> 24 != 255) {
+                    solid[static_cast<size_t>(c)] = 0;
+                    continue;
+                }
+                band.reach0 = std::min(band.reach0, c);
+                band.reach1 = std::max(band.reach1, c + 1);
+            }
+        }
+        for (int c = 0; c < w;) {
+            if (!solid[static_cast<size_t>(c)]) {
+                ++c;
+                continue;
+            }
+            int e = c + 1;
+            while (e < w && solid[static_cast<size_t>(e)]) ++e;
+            if (e - c > band.solid1 - band.solid0) band.solid0 = c, band.solid1 = e;
+            c = e;
+        }
+    }
+}
 
 // Reads a texture's pixels through a render target of the same size: the
 // software renderer keeps them where only it can see them.
@@ -198,6 +248,7 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
             }
         }
     }
+    if (anyOpaque) findBands(src, raw);
     SDL_SetTextureUserData(tex, &mark);
     src.lastUsed = Time::frameCount;
     s.bytes += bytesOf(src);
@@ -408,11 +459,99 @@ void spanSse2(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds,
 }
 #endif
 
+#if defined(__x86_64__) && defined(__GNUC__)
+#define BG_PART_AVX2 1
+// Four pixels at a time where the processor has AVX2 (chosen as the
+// program runs; the build targets plain SSE2). The same mixes in the same
+// order as the SSE2 pairs, so the same pixels; rows within the margin only,
+// and the last pixels of a row go to the SSE2 loop.
+__attribute__((target("avx2"))) void spanAvx2(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds,
+                                              int32_t dt, const Source& src, const Kernel& k) {
+    const int stride = src.stride;
+    const Tint t = k.tint;
+    const bool identity = t.identity;
+    const uint32_t* texels = src.origin();
+    const __m256i k256 = _mm256_set1_epi16(256);
+    const __m128i k256x = _mm_set1_epi32(256), low8 = _mm_set1_epi32(0xff), stridev = _mm_set1_epi32(stride);
+    const __m256i tint4 = _mm256_setr_epi16(
+        static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
+        static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
+        static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a),
+        static_cast<short>(t.b), static_cast<short>(t.g), static_cast<short>(t.r), static_cast<short>(t.a));
+    const __m128i xMask4 = _mm_set1_epi32(static_cast<int>(k.keepX));
+    // Byte shuffles that spread one pixel's weight (the low 16 bits of its
+    // 32-bit lane) over a 128-bit lane: pixels 0 and 2 for the low halves
+    // of the texel pairs, 1 and 3 for the high ones.
+    const __m256i spreadLo = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 0, 1, 8, 9, 8, 9, 8, 9, 8, 9,
+                                              8, 9, 8, 9, 8, 9, 8, 9);
+    const __m256i spreadHi = _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 4, 5, 12, 13, 12, 13, 12, 13,
+                                              12, 13, 12, 13, 12, 13, 12, 13, 12, 13);
+    __m128i sv = _mm_add_epi32(_mm_set1_epi32(sf), _mm_setr_epi32(0, ds, 2 * ds, 3 * ds));
+    __m128i tv = _mm_add_epi32(_mm_set1_epi32(tf), _mm_setr_epi32(0, dt, 2 * dt, 3 * dt));
+    const __m128i ds4 = _mm_set1_epi32(4 * ds), dt4 = _mm_set1_epi32(4 * dt);
+    int x = xs;
+    for (; x + 3 < xe; x += 4, sv = _mm_add_epi32(sv, ds4), tv = _mm_add_epi32(tv, dt4)) {
+        const __m128i idx = _mm_add_epi32(_mm_mullo_epi32(_mm_srai_epi32(tv, 16), stridev), _mm_srai_epi32(sv, 16));
+        const uint32_t* p0 = texels + _mm_cvtsi128_si32(idx);
+        const uint32_t* p1 = texels + _mm_extract_epi32(idx, 1);
+        const uint32_t* p2 = texels + _mm_extract_epi32(idx, 2);
+        const uint32_t* p3 = texels + _mm_extract_epi32(idx, 3);
+        auto pair = [](const uint32_t* a, const uint32_t* b) {
+            return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
+                                                 reinterpret_cast<const double*>(b)));
+        };
+        // 128-bit lanes: pixels 0 and 1, then 2 and 3.
+        const __m256i top = _mm256_set_m128i(pair(p2, p3), pair(p0, p1));
+        const __m256i bot = _mm256_set_m128i(pair(p2 + stride, p3 + stride), pair(p0 + stride, p1 + stride));
+        const __m256i any = _mm256_or_si256(top, bot);
+        if (_mm256_testz_si256(any, any)) continue;  // clear all round
+        const __m128i fy = _mm_and_si128(_mm_srli_epi32(tv, 8), low8), fx = _mm_and_si128(_mm_srli_epi32(sv, 8), low8);
+        const __m256i fy2 = _mm256_broadcastsi128_si256(fy);
+        const __m256i fyLo = _mm256_shuffle_epi8(fy2, spreadLo), fyHi = _mm256_shuffle_epi8(fy2, spreadHi);
+        const __m256i zero = _mm256_setzero_si256();
+        const __m256i vLo = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(top, zero), _mm256_sub_epi16(k256, fyLo)),
+                             _mm256_mullo_epi16(_mm256_unpacklo_epi8(bot, zero), fyLo)),
+            8);
+        const __m256i vHi = _mm256_srli_epi16(
+            _mm256_add_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(top, zero), _mm256_sub_epi16(k256, fyHi)),
+                             _mm256_mullo_epi16(_mm256_unpackhi_epi8(bot, zero), fyHi)),
+            8);
+        // Left texel by 256 - fx, right one by fx.
+        const __m256i fx2 = _mm256_broadcastsi128_si256(fx), gx2 = _mm256_broadcastsi128_si256(_mm_sub_epi32(k256x, fx));
+        const __m256i wLo = _mm256_blend_epi16(_mm256_shuffle_epi8(gx2, spreadLo), _mm256_shuffle_epi8(fx2, spreadLo), 0xf0);
+        const __m256i wHi = _mm256_blend_epi16(_mm256_shuffle_epi8(gx2, spreadHi), _mm256_shuffle_epi8(fx2, spreadHi), 0xf0);
+        const __m256i hLo = _mm256_mullo_epi16(vLo, wLo), hHi = _mm256_mullo_epi16(vHi, wHi);
+        __m256i px =
+            _mm256_srli_epi16(_mm256_add_epi16(_mm256_unpacklo_epi64(hLo, hHi), _mm256_unpackhi_epi64(hLo, hHi)), 8);
+        if (!identity) px = _mm256_srli_epi16(_mm256_mullo_epi16(px, tint4), 8);
+        const __m256i alpha =
+            _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m256i d = _mm256_cvtepu8_epi16(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x)));
+        const __m256i out =
+            _mm256_add_epi16(px, _mm256_srli_epi16(_mm256_mullo_epi16(d, _mm256_sub_epi16(k256, alpha)), 8));
+        const __m256i packed = _mm256_permute4x64_epi64(_mm256_packus_epi16(out, out), _MM_SHUFFLE(3, 1, 2, 0));
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x),
+                         _mm_or_si128(_mm256_castsi256_si128(packed), xMask4));
+    }
+    if (x < xe)
+        spanSse2<false>(row, x, xe, sf + ds * (x - xs), tf + dt * (x - xs), ds, dt, src, k);
+}
+
+bool haveAvx2() {
+    static const bool have = __builtin_cpu_supports("avx2");
+    return have;
+}
+#endif
+
 using SpanFn = void (*)(uint32_t*, int, int, int32_t, int32_t, int32_t, int32_t, const Source&, const Kernel&);
 struct Spans {
     SpanFn inside, clamped;
 };
 Spans spansFor(PartBlitter::Path path) {
+#if defined(BG_PART_AVX2)
+    if (path == PartBlitter::Path::Avx2 && haveAvx2()) return {spanAvx2, spanSse2<true>};
+#endif
 #if defined(__SSE2__)
     if (path != PartBlitter::Path::Plain) return {spanSse2<false>, spanSse2<true>};
 #endif
@@ -845,6 +984,16 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     const int sw = src.w, satW = sw + 1;
     auto opaqueBox = [&](int ix0, int iy0, int ix1, int iy1) {  // texels [ix0, ix1] x [iy0, iy1], all opaque
         if (ix0 < 0 || iy0 < 0 || ix1 >= sw || iy1 >= src.h) return false;
+        // Most boxes inside a part lie within the solid runs of the bands
+        // they cross, and many outside reach past a band's opaque columns;
+        // only the rest are counted.
+        bool inBands = true;
+        for (int b = iy0 >> kBandShift; b <= iy1 >> kBandShift; ++b) {
+            const Source::Band& band = src.bands[static_cast<size_t>(b)];
+            if (ix0 < band.reach0 || ix1 >= band.reach1) return false;
+            inBands = inBands && ix0 >= band.solid0 && ix1 < band.solid1;
+        }
+        if (inBands) return true;
         const long area = static_cast<long>(ix1 - ix0 + 1) * (iy1 - iy0 + 1);
         if (area >= 65536) return false;  // beyond what the counts tell apart
         const uint16_t* sat = src.opaqueSat.data();
@@ -914,6 +1063,9 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
 }
 
 PartBlitter::Path PartBlitter::BestPath() {
+#if defined(BG_PART_AVX2)
+    if (haveAvx2()) return Path::Avx2;
+#endif
 #if defined(__SSE2__)
     return Path::Sse2;
 #else

@@ -51,11 +51,12 @@ public:
     static void SetEnabled(bool on);
     static bool Enabled();
 
-    // The pixel loops: the plain C++ one (every build, the web's too) and
-    // the SSE2 one where the build targets it; both draw the same pixels.
-    // Draw uses BestPath unless a test picks another to compare them; a
-    // loop this build lacks falls back to the plain one.
-    enum class Path { Plain, Sse2 };
+    // The pixel loops: the plain C++ one (every build, the web's too), the
+    // SSE2 one where the build targets it, and on x86-64 an AVX2 one where
+    // the processor has it; all draw the same pixels. Draw uses BestPath
+    // unless a test picks another to compare them; a loop this build or
+    // processor lacks falls back to the next simpler one.
+    enum class Path { Plain, Sse2, Avx2 };
     static Path BestPath();
     static void SetPath(Path path);
     static Path CurrentPath();

@@ -262,6 +262,8 @@ void RenderQueue::DrawCamera(const DrawContext& ctx) {
             if (ok[i] && cover(work, ready[i]))
                 above = std::make_shared<OcclusionMask>(work);
         }
+        // What they all cover need not be cleared first (the sky).
+        Renderer2D::HideFromClear(above);
     }
     for (size_t i = 0; i < order.size(); ++i) {
         const Item& it = *order[i].item;

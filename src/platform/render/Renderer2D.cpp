@@ -282,7 +282,7 @@ bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Sur
     if (d.w <= 0 || d.h <= 0) return true;
     const bool oneToOne = d.w == src.w && d.h == src.h;
     uint32_t* from = nullptr;
-    int fromPitch = 0;
+    int fromPitch = 0, fromX = d.x, fromY = d.y;  // from: the display pixel (fromX, fromY)
     if (oneToOne) {
         from = const_cast<uint32_t*>(source.pixels) + static_cast<long>(src.y) * source.pitch + src.x;
         fromPitch = source.pitch;
@@ -300,19 +300,23 @@ bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, Sur
         const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
         const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
         if (x0 >= x1 || y0 >= y1) return true;
+        // Only what shows is stretched, into a scratch picture of its size.
         static std::vector<uint32_t> scratch;
-        scratch.resize(static_cast<size_t>(d.w) * d.h);
-        SurfaceCopy::Stretch(scratch.data(), d.w, d.w, d.h, source.pixels + static_cast<long>(src.y) * source.pitch + src.x,
-                             source.pitch, src.w, src.h);
+        scratch.resize(static_cast<size_t>(x1 - x0) * (y1 - y0));
+        SurfaceCopy::Stretch(scratch.data(), x1 - x0, d.w, d.h,
+                             source.pixels + static_cast<long>(src.y) * source.pitch + src.x, source.pitch, src.w, src.h,
+                             {x0 - d.x, y0 - d.y, x1 - x0, y1 - y0});
         from = scratch.data();
-        fromPitch = d.w;
+        fromPitch = x1 - x0;
+        fromX = x0;
+        fromY = y0;
     }
     const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
     const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
     if (x0 >= x1 || y0 >= y1) return true;
     SDL_RenderFlush(ren);  // what SDL still has queued lies below
     SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
-                      from + static_cast<long>(y0 - d.y) * fromPitch + (x0 - d.x), fromPitch, x1 - x0, y1 - y0, false,
+                      from + static_cast<long>(y0 - fromY) * fromPitch + (x0 - fromX), fromPitch, x1 - x0, y1 - y0, false,
                       false, true, tint);
     return true;
 }
@@ -348,6 +352,28 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
         return;
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren, tex, &src, &dst);
     else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);
+}
+
+// A rectangle of one colour blended straight into the display, as SDL's
+// software renderer fills it (dst taken to whole pixels by truncating, at
+// least one pixel each way). False: SDL fills it.
+bool fillDirect(const SDL_FRect& dst, SurfaceCopy::Tint color) {
+    SDL_Renderer* ren = Display::Renderer();
+    SDL_BlendMode mode = SDL_BLENDMODE_NONE;
+    if (SDL_GetRenderDrawBlendMode(ren, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
+    DirectTarget target;
+    if (!directTarget(ren, target)) return false;
+    constexpr float kFar = 1e6f;
+    if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
+    const int x0 = std::max(x, target.x0), y0 = std::max(y, target.y0);
+    const int x1 = std::min(x + w, target.x1), y1 = std::min(y + h, target.y1);
+    if (x0 >= x1 || y0 >= y1) return true;
+    SDL_RenderFlush(ren);  // what SDL still has queued lies below
+    SurfaceCopy::Fill(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
+                      x1 - x0, y1 - y0, color);
+    return true;
 }
 
 // A quad turned a quarter: drawn as a copy rotated about its centre, since
@@ -393,8 +419,9 @@ bool blitQuad(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color c
     // rectangle: a screen-wide dimming panel costs a fraction of a stretched,
     // tinted texture copy.
     if (!tex || B().solid.count(tex)) {
-        SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
         countPixels(dst.x, dst.y, dst.w, dst.h, to8(color.a) < 255);
+        if (fillDirect(dst, {to8(color.r), to8(color.g), to8(color.b), to8(color.a)})) return true;
+        SDL_SetRenderDrawColor(ren, to8(color.r), to8(color.g), to8(color.b), to8(color.a));
         SDL_RenderFillRectF(ren, &dst);
         return true;
     }
@@ -726,7 +753,26 @@ void replay(const Op& op, const Recorded& f, const SDL_Rect* area) {
                          op.in >= 0 ? f.indices.data() + op.i0 : nullptr, std::max(op.in, 0));
             break;
         case Op::kClear:
-            if (!area) {
+            if (op.hidden) {
+                // Only where no opaque picture drawn later puts down every
+                // pixel: the cleared colour, exactly as SDL's clear writes it.
+                const SDL_Rect box = area ? clip : SDL_Rect{0, 0, Display::Width(), Display::Height()};
+                std::vector<OcclusionMask::Box> pieces;
+                op.hidden->Visible({box.x, box.y, box.w, box.h}, pieces);
+                SDL_Renderer* ren = Display::Renderer();
+                if (!area) {
+                    B().vertices.clear();
+                    B().indices.clear();
+                    SDL_RenderSetClipRect(ren, nullptr);
+                }
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_NONE);
+                SDL_SetRenderDrawColor(ren, to8(op.color.r), to8(op.color.g), to8(op.color.b), 255);
+                for (const OcclusionMask::Box& p : pieces) {
+                    const SDL_Rect r{p.x, p.y, p.w, p.h};
+                    SDL_RenderFillRect(ren, &r);
+                }
+                SDL_SetRenderDrawBlendMode(ren, SDL_BLENDMODE_BLEND);
+            } else if (!area) {
                 clearNow(op.color);
             } else {
                 // The cleared colour, exactly as SDL's clear writes it.
@@ -1166,6 +1212,16 @@ void Renderer2D::SetHidden(std::shared_ptr<const OcclusionMask> mask) {
     }
     B().hidden = mask.get();
     B().hiddenHeld = std::move(mask);
+}
+
+void Renderer2D::HideFromClear(std::shared_ptr<const OcclusionMask> mask) {
+    Reuse& r = R();
+    if (!r.recording || !mask) return;
+    for (auto op = r.current.ops.rbegin(); op != r.current.ops.rend(); ++op)
+        if (op->kind == Op::kClear) {
+            if (!op->hidden) op->hidden = std::move(mask);
+            return;
+        }
 }
 
 bool Renderer2D::GetClip(Rect& out) {

@@ -81,6 +81,11 @@ public:
     // Display cells the next copies need not fill (opaque pictures drawn
     // after them cover those); nullptr: none.
     static void SetHidden(std::shared_ptr<const OcclusionMask> mask);
+    // Display cells that opaque pictures drawn after the last clear of the
+    // frame being recorded cover: that clear leaves them alone (the
+    // pictures put down every pixel there anyway). Nothing happens outside
+    // a recorded frame or when that clear has such cells already.
+    static void HideFromClear(std::shared_ptr<const OcclusionMask> mask);
     // The clip in force (false: none).
     static bool GetClip(Rect& pixels);
 

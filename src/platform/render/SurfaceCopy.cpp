@@ -1,5 +1,7 @@
 #include "platform/render/SurfaceCopy.h"
+#include <algorithm>
 #include <cstring>
+#include <vector>
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -309,28 +311,115 @@ inline uint32_t across(uint64_t left, uint64_t right, uint32_t wLeft, uint32_t w
 
 void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
                           int sh) {
+    Stretch(dst, dstPitch, dw, dh, src, srcPitch, sw, sh, {0, 0, dw, dh});
+}
+
+void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
+                          int sh, Window part) {
     if (dw <= 0 || dh <= 0 || sw < 2 || sh < 2) return;
+    part.x = std::max(part.x, 0);
+    part.y = std::max(part.y, 0);
+    part.w = std::min(part.w, dw - part.x);
+    part.h = std::min(part.h, dh - part.y);
+    if (part.w <= 0 || part.h <= 0) return;
     const Steps sx = steps(sw, dw), sy = steps(sh, dh);
-    const int middle = dw - sx.leftPad - sx.rightPad;
-    int fy = sy.start;
-    for (int i = 0; i < dh; ++i, fy += sy.step) {
+    // Where each pixel of a row reads (the left of its two columns) and
+    // their weights: the pads take the edge columns whole.
+    struct Tap {
+        int x;
+        uint32_t wl, wr;
+    };
+    std::vector<Tap> taps(static_cast<size_t>(dw));
+    {
+        const int middle = dw - sx.leftPad - sx.rightPad;
+        int o = 0;
+        for (int k = 0; k < sx.leftPad; ++k) taps[o++] = {0, 128, 0};
+        int fx = sx.start + sx.leftPad * sx.step;
+        for (int k = 0; k < middle; ++k, fx += sx.step) {
+            const uint32_t w0 = static_cast<uint32_t>(frac7(fx));
+            taps[o++] = {static_cast<int>(static_cast<uint32_t>(fx) >> 16), 128 - w0, w0};
+        }
+        for (int k = 0; k < sx.rightPad; ++k) taps[o++] = {sw - 2, 0, 128};
+    }
+    // One row of source columns weighted down (16 bits a channel,
+    // unrounded): those the window's pixels read.
+    std::vector<uint64_t> cols(static_cast<size_t>(sw) + 1);
+    const int c0 = taps[static_cast<size_t>(part.x)].x, c1 = taps[static_cast<size_t>(part.x + part.w - 1)].x + 2;
+    for (int i = part.y; i < part.y + part.h; ++i) {
+        const int fy = sy.start + i * sy.step;
         const bool padded = i < sy.leftPad || i > dh - 1 - sy.rightPad;
         const int row = padded ? (i < sy.leftPad ? 0 : sh - 1) : static_cast<int>(static_cast<uint32_t>(fy) >> 16);
         const uint32_t h0 = padded ? 0 : static_cast<uint32_t>(frac7(fy)), h1 = 128 - h0;
         const uint32_t* r0 = src + static_cast<long>(row) * srcPitch;
         const uint32_t* r1 = padded ? r0 : r0 + srcPitch;
-        uint32_t* out = dst + static_cast<long>(i) * dstPitch;
+        uint32_t* out = dst + static_cast<long>(i - part.y) * dstPitch - part.x;
         // Down the columns (row 0 weighted h1, row 1 h0), then along the
         // row, rounding down once at the end as SDL's vector code does.
-        auto col = [&](int x) { return column(r0[x], r1[x], h1, h0); };
-        int o = 0;
-        for (int k = 0; k < sx.leftPad; ++k) out[o++] = across(col(0), 0, 128, 0);
-        int fx = sx.start + sx.leftPad * sx.step;
-        for (int k = 0; k < middle; ++k, fx += sx.step) {
-            const int x = static_cast<int>(static_cast<uint32_t>(fx) >> 16);
-            const uint32_t w0 = static_cast<uint32_t>(frac7(fx));
-            out[o++] = across(col(x), col(x + 1), 128 - w0, w0);
+        int x = c0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), wTop = _mm_set1_epi16(static_cast<short>(h1)),
+                      wBottom = _mm_set1_epi16(static_cast<short>(h0));
+        for (; x + 4 <= c1; x += 4) {
+            const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r0 + x));
+            const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(r1 + x));
+            const __m128i lo = _mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(a, zero), wTop),
+                                             _mm_mullo_epi16(_mm_unpacklo_epi8(b, zero), wBottom));
+            const __m128i hi = _mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(a, zero), wTop),
+                                             _mm_mullo_epi16(_mm_unpackhi_epi8(b, zero), wBottom));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&cols[static_cast<size_t>(x)]), lo);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(&cols[static_cast<size_t>(x) + 2]), hi);
         }
-        for (int k = 0; k < sx.rightPad; ++k) out[o++] = across(0, col(sw - 1), 0, 128);
+#endif
+        for (; x < c1; ++x) cols[static_cast<size_t>(x)] = column(r0[x], r1[x], h1, h0);
+#if defined(__SSE2__)
+        for (int o = part.x; o < part.x + part.w; ++o) {
+            const Tap& t = taps[static_cast<size_t>(o)];
+            // Columns x and x + 1 side by side, their channels interleaved,
+            // each pair weighted and summed at once.
+            const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(&cols[static_cast<size_t>(t.x)]));
+            const __m128i pairs = _mm_unpacklo_epi16(v, _mm_srli_si128(v, 8));
+            const __m128i sum = _mm_madd_epi16(pairs, _mm_set1_epi32(static_cast<int>(t.wr << 16 | t.wl)));
+            const __m128i px = _mm_srli_epi32(sum, 14);
+            const __m128i packed = _mm_packs_epi32(px, px);
+            out[o] = static_cast<uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(packed, packed)));
+        }
+#else
+        for (int o = part.x; o < part.x + part.w; ++o) {
+            const Tap& t = taps[static_cast<size_t>(o)];
+            out[o] = across(cols[static_cast<size_t>(t.x)], cols[static_cast<size_t>(t.x) + 1], t.wl, t.wr);
+        }
+#endif
+    }
+}
+
+void SurfaceCopy::Fill(uint32_t* dst, int dstPitch, int w, int h, Tint c) {
+    if (w <= 0 || h <= 0) return;
+    const uint32_t a = c.a, inv = 255 - a;
+    const uint32_t r = a == 255 ? c.r : div255(c.r * a), g = a == 255 ? c.g : div255(c.g * a),
+                   b = a == 255 ? c.b : div255(c.b * a);
+    const uint32_t solid = (r << 16) | (g << 8) | b;
+    for (int y = 0; y < h; ++y) {
+        uint32_t* d = dst + static_cast<long>(y) * dstPitch;
+        if (a == 255) {
+            for (int x = 0; x < w; ++x) d[x] = solid;
+            continue;
+        }
+        int x = 0;
+#if defined(__SSE2__)
+        const __m128i zero = _mm_setzero_si128(), inv16 = _mm_set1_epi16(static_cast<short>(inv));
+        const __m128i add = _mm_set1_epi32(static_cast<int>(solid));
+        for (; x + 4 <= w; x += 4) {
+            const __m128i px = _mm_loadu_si128(reinterpret_cast<const __m128i*>(d + x));
+            const __m128i lo = div255x8(_mm_mullo_epi16(_mm_unpacklo_epi8(px, zero), inv16));
+            const __m128i hi = div255x8(_mm_mullo_epi16(_mm_unpackhi_epi8(px, zero), inv16));
+            // Byte sums stay within 255 (the two parts weigh 255 together).
+            store4(d + x, _mm_add_epi8(_mm_packus_epi16(lo, hi), add));
+        }
+#endif
+        for (; x < w; ++x) {
+            const uint32_t p = d[x];
+            d[x] = ((div255(channel(p, 16) * inv) + r) << 16) | ((div255(channel(p, 8) * inv) + g) << 8) |
+                   (div255(channel(p, 0) * inv) + b);
+        }
     }
 }

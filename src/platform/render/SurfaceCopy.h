@@ -30,6 +30,12 @@ public:
     static void Copy(uint32_t* dst, int dstPitch, const uint32_t* src, int srcPitch, int w, int h, bool flipX,
                      bool flipY, bool blend, Tint tint);
 
+    // A w x h block filled with a colour laid over what is there by its
+    // opacity (`color.a`; 255 replaces it), as SDL's blended rectangle
+    // fill on the same surface: the colour is first multiplied by its
+    // opacity, then out = d * (255 - a) / 255 + colour, truncating.
+    static void Fill(uint32_t* dst, int dstPitch, int w, int h, Tint color);
+
     // The src block (sw x sh pixels, both at least 2) stretched to dw x dh
     // with linear filtering, into dst (no blending: the pixels, alpha
     // included, are replaced), exactly as SDL's own linear stretch of one
@@ -38,6 +44,15 @@ public:
     // scratch surface of the drawn size and copies that as Copy does.
     static void Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
                         int sh);
+    // Only the part of the same stretched picture inside `part` (in its
+    // pixels), written with its top-left pixel at dst: what shows of a copy
+    // over the display's edge or a clip, each pixel as the whole stretch
+    // gives it.
+    struct Window {
+        int x = 0, y = 0, w = 0, h = 0;
+    };
+    static void Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
+                        int sh, Window part);
 
     // Blended rows eight pixels at a time where the processor can (on by
     // default); off, four at a time, for comparing the two (tests). True

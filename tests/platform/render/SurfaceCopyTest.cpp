@@ -4,12 +4,14 @@
 // tint) against the same frame drawn by SDL with the shortcuts off.
 #include <SDL.h>
 #include <cstdint>
+#include <memory>
 #include <gtest/gtest.h>
 #include <string>
 #include <vector>
 #include "platform/core/Random.h"
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
+#include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
 #include "platform/render/SurfaceCopy.h"
 #include "platform/render/TextureSpans.h"
@@ -284,5 +286,74 @@ TEST_F(SurfaceCopyDisplayTest, StretchedCopiesLookAsSdlDrawsThem) {
     }
     Renderer2D::Forget(tex);
     SDL_DestroyTexture(tex);
+}
+}  // namespace
+
+namespace {
+// Rectangles of one colour (dimming panels, a backdrop behind a label):
+// the same pixels as SDL's blended fills, at fractional places and sizes,
+// over the display's edges, inside a clip, faded to nearly nothing and
+// fully opaque.
+TEST_F(SurfaceCopyDisplayTest, FillsLookAsSdlDrawsThem) {
+    const float W = static_cast<float>(Display::Width()), H = static_cast<float>(Display::Height());
+    struct Case {
+        const char* what;
+        Rect r;
+        Color color;
+        bool clip;
+    };
+    const Case cases[] = {
+        {"a label's backdrop", {420, 42, 440, 40}, {0, 0, 0, 0.45f}, false},
+        {"fractional", {100.7f, 50.2f, 333.6f, 77.9f}, {0.2f, 0.9f, 0.4f, 0.3f}, false},
+        {"the whole display, dimmed", {0, 0, W, H}, {0.04f, 0.03f, 0.08f, 0.6f}, false},
+        {"over the top-left corner", {-30.5f, -12.2f, 100, 50}, {1, 1, 1, 0.01f}, false},
+        {"over the bottom-right corner", {W - 40.2f, H - 20.7f, 100, 50}, {0.5f, 0.1f, 0.9f, 0.99f}, false},
+        {"thinner than a pixel", {600.3f, 300.1f, 0.6f, 40}, {1, 0, 0, 0.5f}, false},
+        {"opaque", {700, 500, 64, 32}, {0.3f, 0.2f, 0.1f, 1}, false},
+        {"clipped", {230, 250, 200, 100}, {0.9f, 0.5f, 0.1f, 0.7f}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const Rect clip{260, 270, 90, 40};
+        std::vector<uint32_t> drawn[2];
+        for (int sparse = 0; sparse < 2; ++sparse) {
+            Renderer2D::SetSparseCopies(sparse == 1);
+            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
+            Renderer2D::FillRect({0, 0, W, H / 2}, {0.9f, 0.8f, 0.1f, 1});
+            if (c.clip) Renderer2D::SetClip(&clip);
+            Renderer2D::FillRect(c.r, c.color);
+            Renderer2D::SetClip(nullptr);
+            drawn[sparse] = frame();
+        }
+        Renderer2D::SetSparseCopies(true);
+        int differing = 0;
+        for (size_t i = 0; i < drawn[0].size(); ++i)
+            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
+                ADD_FAILURE() << "pixel " << i % Display::Width() << "," << i / Display::Width() << ": SDL "
+                              << std::hex << drawn[0][i] << " ours " << drawn[1][i];
+        EXPECT_EQ(differing, 0);
+    }
+}
+}  // namespace
+
+namespace {
+// A recorded frame's clear leaves alone the cells that opaque pictures
+// drawn after it are said to cover, and clears the rest.
+TEST_F(SurfaceCopyDisplayTest, TheClearLeavesOutWhatOpaquePicturesCover) {
+    Renderer2D::FillRect({0, 0, 200, 200}, {0, 1, 0, 1});  // what the display showed before
+    Renderer2D::Flush();
+    Renderer2D::SetFrameReuse(true);
+    Renderer2D::BeginFrame();
+    Renderer2D::Clear({1, 0, 0, 1});
+    auto mask = std::make_shared<OcclusionMask>();
+    mask->Reset(Display::Width(), Display::Height());
+    mask->Cover({0, 0, 64, 64});
+    Renderer2D::HideFromClear(mask);
+    Renderer2D::EndFrame();
+    Renderer2D::SetFrameReuse(false);
+    EXPECT_TRUE(Display::PixelAt(10, 10) == Color(0, 1, 0, 1)) << "left for the picture above to cover";
+    EXPECT_TRUE(Display::PixelAt(63, 63) == Color(0, 1, 0, 1));
+    EXPECT_TRUE(Display::PixelAt(64, 10) == Color(1, 0, 0, 1));
+    EXPECT_TRUE(Display::PixelAt(100, 100) == Color(1, 0, 0, 1));
 }
 }  // namespace
