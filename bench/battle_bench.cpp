@@ -8,6 +8,7 @@
 #include "BenchBattle.h"
 #include "platform/render/PartBlitter.h"
 #include "platform/render/PictureCache.h"
+#include "platform/render/TextRenderer.h"
 
 namespace {
 void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = true) {
@@ -34,6 +35,8 @@ void runBattle(benchmark::State& state, int enemies, bool draw, bool blitter = t
         state.counters["splitQuads"] = static_cast<double>(PartBlitter::SplitQuads() - split) / frames;  // drawn by two threads
         state.counters["partCopiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
         state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
+        state.counters["pictureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
+        state.counters["textMiB"] = static_cast<double>(TextRenderer::TextureBytes()) / (1 << 20);
     }
 }
 

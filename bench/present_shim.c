@@ -74,7 +74,7 @@ static void mark(void) {
 }
 
 /* The pieces log (BENCH_PACING_FILE): fixed-size records in a buffer. */
-enum { kPieces = 4096 };
+enum { kPieces = 1 << 16 }; /* minutes of frames: a flush is a stall of its own */
 struct piece {
     char kind;
     int tid;

@@ -25,8 +25,15 @@ struct Batch {
     std::unordered_map<SDL_Texture*, TextureSpans> spans;
     std::unordered_map<SDL_Texture*, bool> solid;
     // Textures made here whose pixels can be read in place (streaming ones
-    // on the software renderer), for copies written straight to the display.
-    std::unordered_map<SDL_Texture*, bool> readable;
+    // on the software renderer), for copies written straight to the display:
+    // where their pixels are, read once when the texture is made (a
+    // streaming texture of the software renderer keeps its memory).
+    struct Readable {
+        const uint32_t* pixels = nullptr;
+        int pitch = 0;  // pixels
+        bool alpha = false;
+    };
+    std::unordered_map<SDL_Texture*, Readable> readable;
     bool sparse = true;
     const OcclusionMask* hidden = nullptr;
     std::shared_ptr<const OcclusionMask> hiddenHeld;
@@ -166,19 +173,11 @@ struct DirectSource {
 };
 
 bool directSource(SDL_Texture* tex, DirectSource& out) {
-    if (!B().readable.count(tex)) return false;
-    Uint32 format = 0;
-    if (SDL_QueryTexture(tex, &format, nullptr, nullptr, nullptr) != 0) return false;
-    if (format != SDL_PIXELFORMAT_ARGB8888 && format != SDL_PIXELFORMAT_RGB888) return false;
-    void* px = nullptr;
-    int pitch = 0;
-    // A streaming texture of the software renderer locks in place: this
-    // hands out its own pixels, copies nothing, and unlocking is free.
-    if (SDL_LockTexture(tex, nullptr, &px, &pitch) != 0) return false;
-    SDL_UnlockTexture(tex);
-    out.pixels = static_cast<const uint32_t*>(px);
-    out.pitch = pitch / 4;
-    out.alpha = format == SDL_PIXELFORMAT_ARGB8888;
+    auto found = B().readable.find(tex);
+    if (found == B().readable.end()) return false;
+    out.pixels = found->second.pixels;
+    out.pitch = found->second.pitch;
+    out.alpha = found->second.alpha;
     return true;
 }
 
@@ -953,12 +952,14 @@ SDL_Rect bounding(const SDL_Rect& a, const SDL_Rect& b) {
 // inside one of them, keeping them apart (a part drawn twice would blend
 // twice).
 void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
-    std::vector<const Op*> unstable;
-    for (const Op& op : f.ops)
-        if (op.box.w > 0 && !clipStable(op, f)) unstable.push_back(&op);
+    // Whether a call is stable is asked only of those an area reaches (most
+    // calls lie far from the few redrawn areas), once each.
+    std::vector<int8_t> stable(f.ops.size(), -1);
     for (bool grown = true; grown;) {
         grown = false;
-        for (const Op* op : unstable) {
+        for (size_t i = 0; i < f.ops.size(); ++i) {
+            const Op* op = &f.ops[i];
+            if (op->box.w <= 0) continue;
             SDL_Rect merged{0, 0, 0, 0};
             int touching = 0;
             bool inside = false;
@@ -968,6 +969,8 @@ void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
                 inside = intersect(a, op->box).w == op->box.w && intersect(a, op->box).h == op->box.h;
             }
             if (touching == 0 || (touching == 1 && inside)) continue;
+            if (stable[i] < 0) stable[i] = clipStable(*op, f) ? 1 : 0;
+            if (stable[i]) continue;
             merged = op->box;
             std::vector<SDL_Rect> kept;
             for (const SDL_Rect& a : areas) {
@@ -1129,8 +1132,14 @@ SDL_Texture* Renderer2D::TextureFromSurface(SDL_Surface* surface) {
     if (softwareRenderer() && !SDL_MUSTLOCK(surface) &&
         (format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_RGB888)) {
         SDL_Texture* t = SDL_CreateTexture(ren, format, SDL_TEXTUREACCESS_STREAMING, surface->w, surface->h);
-        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0) {
-            B().readable[t] = true;
+        void* px = nullptr;
+        int pitch = 0;
+        // A streaming texture of the software renderer locks in place: this
+        // hands out its own pixels, copies nothing, and unlocking is free.
+        if (t && SDL_UpdateTexture(t, nullptr, surface->pixels, surface->pitch) == 0 &&
+            SDL_LockTexture(t, nullptr, &px, &pitch) == 0) {
+            SDL_UnlockTexture(t);
+            B().readable[t] = {static_cast<const uint32_t*>(px), pitch / 4, format == SDL_PIXELFORMAT_ARGB8888};
             R().changed.insert(t);
             return t;
         }

@@ -1,4 +1,5 @@
 #include "platform/ui/Canvas.h"
+#include "platform/core/ComponentCast.h"
 #include <algorithm>
 #include "platform/camera/Camera.h"
 #include "platform/core/LiveInstances.h"
@@ -24,7 +25,7 @@ Rect pixelBounds(const Affine2D& m, const Rect& r) {
 void drawNode(GameObject* go, UIDrawContext ctx) {
     if (!go->activeSelf() || go->IsPendingDestroy()) return;
     for (auto& c : go->components()) {
-        if (auto* g = dynamic_cast<CanvasGroup*>(c.get())) {
+        if (auto* g = ComponentCast<CanvasGroup>::Of(c.get())) {
             if (g->enabled()) ctx.alpha = g->ignoreParentGroups ? g->alpha : ctx.alpha * g->alpha;
         }
     }
@@ -35,8 +36,10 @@ void drawNode(GameObject* go, UIDrawContext ctx) {
     for (size_t i = 0; i < go->components().size(); ++i) {
         Component* comp = go->components()[i].get();
         if (comp->IsPendingDestroy() || !comp->enabled()) continue;
-        if (auto* g = dynamic_cast<Graphic*>(comp)) g->Draw(ctx);
-        if (dynamic_cast<RectMask2D*>(comp)) {
+        // Cast through the per-class table: a canvas of 200 health bars
+        // asks this of every component of every bar each frame.
+        if (auto* g = ComponentCast<Graphic>::Of(comp)) g->Draw(ctx);
+        if (ComponentCast<RectMask2D>::Of(comp)) {
             if (auto* rt = go->GetComponent<RectTransform>()) {
                 maskClip = pixelBounds(ctx.worldToPixel * go->transform.WorldMatrix(), rt->rect());
                 masked = true;
