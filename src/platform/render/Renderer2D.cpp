@@ -268,7 +268,9 @@ void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, Surface
 // too. False (SDL draws it) where the result could differ: a stretched copy
 // that the clip cuts inside the display (SDL then moves its sampling), a
 // texture without linear filtering or not readable in place.
-bool copyScaled(SDL_Texture* tex, const SDL_Rect& src, const SDL_FRect& dst, SurfaceCopy::Tint tint) {
+bool copyScaled(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL_FRect& dst, SurfaceCopy::Tint tint) {
+    // A part reaching past the texture (uvs outside 0..1): SDL cuts it.
+    if (src.x < 0 || src.y < 0 || src.w <= 0 || src.h <= 0 || src.x + src.w > tw || src.y + src.h > th) return false;
     if (tint.a == 0) return true;
     SDL_Renderer* ren = Display::Renderer();
     DirectTarget target;
@@ -347,7 +349,7 @@ void copyTexture(SDL_Texture* tex, const Vector2 uv[4], const SDL_FRect& dst, do
     }
     countPixels(dst.x, dst.y, dst.w, dst.h, true);
     if (angle == 0 && flip == SDL_FLIP_NONE &&
-        copyScaled(tex, src, dst, {to8(color.r), to8(color.g), to8(color.b), to8(color.a)}))
+        copyScaled(tex, tw, th, src, dst, {to8(color.r), to8(color.g), to8(color.b), to8(color.a)}))
         return;
     if (angle == 0 && flip == SDL_FLIP_NONE) SDL_RenderCopyF(ren, tex, &src, &dst);
     else SDL_RenderCopyExF(ren, tex, &src, &dst, angle, nullptr, rf);

@@ -257,6 +257,7 @@ TEST_F(SurfaceCopyDisplayTest, StretchedCopiesLookAsSdlDrawsThem) {
         {"cut by the clip", {230.2f, 240.3f, 180.5f, 130.5f}, 1, Color::white(), true},
         {"a part at its own size", {40.3f, 600.2f, 75.2f, 120.4f}, 0.47f, {1, 0.2f, 0.2f, 1}, false},
         {"a part stretched", {40.3f, 400.2f, 93.6f, 35.36f}, 0.47f, Color::white(), false},
+        {"reaching past the picture", {900.5f, 400.5f, 150.3f, 90.2f}, 1.3f, Color::white(), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
