@@ -169,6 +169,33 @@ std::vector<uint32_t> frame() {
     return px;
 }
 
+// Draws one call over the same background with SDL's copies and with ours,
+// inside the test clip when asked, and counts the pixels that differ,
+// naming the first few.
+template <class Draw>
+int differingFromSdl(bool clipped, Draw draw) {
+    const float W = static_cast<float>(Display::Width()), H = static_cast<float>(Display::Height());
+    const Rect clip{260, 270, 90, 40};
+    std::vector<uint32_t> drawn[2];
+    for (int sparse = 0; sparse < 2; ++sparse) {
+        Renderer2D::SetSparseCopies(sparse == 1);
+        Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
+        // Something below, so the blending has colours to mix with.
+        Renderer2D::FillRect({0, 0, W, H / 2}, {0.9f, 0.8f, 0.1f, 1});
+        if (clipped) Renderer2D::SetClip(&clip);
+        draw();
+        Renderer2D::SetClip(nullptr);
+        drawn[sparse] = frame();
+    }
+    Renderer2D::SetSparseCopies(true);
+    int differing = 0;
+    for (size_t i = 0; i < drawn[0].size(); ++i)
+        if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
+            ADD_FAILURE() << "pixel " << i % Display::Width() << "," << i / Display::Width() << ": SDL " << std::hex
+                          << drawn[0][i] << " ours " << drawn[1][i];
+    return differing;
+}
+
 TEST_F(SurfaceCopyDisplayTest, CopiesLookAsSdlDrawsThem) {
     const int tw = 160, th = 120;
     SDL_Texture* tex = cellPicture(tw, th);
@@ -204,25 +231,7 @@ TEST_F(SurfaceCopyDisplayTest, CopiesLookAsSdlDrawsThem) {
         const float u0 = c.flipX ? 1.f : 0.f, u1 = 1.f - u0, v0 = c.flipY ? 1.f : 0.f, v1 = 1.f - v0;
         const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
         const Vector2 uvs[4] = {{u0, v0}, {u1, v0}, {u1, v1}, {u0, v1}};
-        const Rect clip{260, 270, 90, 40};
-        std::vector<uint32_t> drawn[2];
-        for (int sparse = 0; sparse < 2; ++sparse) {
-            Renderer2D::SetSparseCopies(sparse == 1);
-            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
-            // Something below, so the blending has colours to mix with.
-            Renderer2D::FillRect({0, 0, static_cast<float>(W), static_cast<float>(H / 2)}, {0.9f, 0.8f, 0.1f, 1});
-            if (c.clip) Renderer2D::SetClip(&clip);
-            Renderer2D::DrawQuad(tex, corners, uvs, c.tint);
-            Renderer2D::SetClip(nullptr);
-            drawn[sparse] = frame();
-        }
-        Renderer2D::SetSparseCopies(true);
-        int differing = 0;
-        for (size_t i = 0; i < drawn[0].size(); ++i)
-            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
-                ADD_FAILURE() << "pixel " << i % W << "," << i / W << ": SDL " << std::hex << drawn[0][i] << " ours "
-                              << drawn[1][i];
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingFromSdl(c.clip, [&] { Renderer2D::DrawQuad(tex, corners, uvs, c.tint); }), 0);
     }
     Renderer2D::Forget(tex);
     SDL_DestroyTexture(tex);
@@ -264,26 +273,7 @@ TEST_F(SurfaceCopyDisplayTest, StretchedCopiesLookAsSdlDrawsThem) {
         const float x0 = c.dst.x, x1 = c.dst.x + c.dst.w, y0 = c.dst.y, y1 = c.dst.y + c.dst.h;
         const Vector2 corners[4] = {{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}};
         const Vector2 uvs[4] = {{0, 0}, {c.u1, 0}, {c.u1, 1}, {0, 1}};
-        const Rect clip{260, 270, 90, 40};
-        std::vector<uint32_t> drawn[2];
-        for (int sparse = 0; sparse < 2; ++sparse) {
-            Renderer2D::SetSparseCopies(sparse == 1);
-            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
-            Renderer2D::FillRect({0, 0, W, H / 2}, {0.9f, 0.8f, 0.1f, 1});
-            if (c.clip) Renderer2D::SetClip(&clip);
-            Renderer2D::DrawQuad(tex, corners, uvs, c.tint);
-            Renderer2D::SetClip(nullptr);
-            drawn[sparse] = frame();
-        }
-        Renderer2D::SetSparseCopies(true);
-        int differing = 0, changed = 0;
-        for (size_t i = 0; i < drawn[0].size(); ++i) {
-            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
-                ADD_FAILURE() << "pixel " << i % Display::Width() << "," << i / Display::Width() << ": SDL "
-                              << std::hex << drawn[0][i] << " ours " << drawn[1][i];
-        }
-        EXPECT_EQ(differing, 0);
-        (void)changed;
+        EXPECT_EQ(differingFromSdl(c.clip, [&] { Renderer2D::DrawQuad(tex, corners, uvs, c.tint); }), 0);
     }
     Renderer2D::Forget(tex);
     SDL_DestroyTexture(tex);
@@ -315,24 +305,7 @@ TEST_F(SurfaceCopyDisplayTest, FillsLookAsSdlDrawsThem) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Rect clip{260, 270, 90, 40};
-        std::vector<uint32_t> drawn[2];
-        for (int sparse = 0; sparse < 2; ++sparse) {
-            Renderer2D::SetSparseCopies(sparse == 1);
-            Renderer2D::Clear({0.3f, 0.5f, 0.7f, 1});
-            Renderer2D::FillRect({0, 0, W, H / 2}, {0.9f, 0.8f, 0.1f, 1});
-            if (c.clip) Renderer2D::SetClip(&clip);
-            Renderer2D::FillRect(c.r, c.color);
-            Renderer2D::SetClip(nullptr);
-            drawn[sparse] = frame();
-        }
-        Renderer2D::SetSparseCopies(true);
-        int differing = 0;
-        for (size_t i = 0; i < drawn[0].size(); ++i)
-            if ((drawn[0][i] & 0xffffff) != (drawn[1][i] & 0xffffff) && ++differing <= 3)
-                ADD_FAILURE() << "pixel " << i % Display::Width() << "," << i / Display::Width() << ": SDL "
-                              << std::hex << drawn[0][i] << " ours " << drawn[1][i];
-        EXPECT_EQ(differing, 0);
+        EXPECT_EQ(differingFromSdl(c.clip, [&] { Renderer2D::FillRect(c.r, c.color); }), 0);
     }
 }
 }  // namespace
