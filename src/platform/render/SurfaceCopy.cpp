@@ -298,6 +298,7 @@ inline uint64_t column(uint32_t top, uint32_t bottom, uint32_t wTop, uint32_t wB
                << (16 * c);
     return out;
 }
+#if !defined(__SSE2__)
 // Two columns weighted along the row (wLeft + wRight == 128), back to bytes.
 inline uint32_t across(uint64_t left, uint64_t right, uint32_t wLeft, uint32_t wRight) {
     uint32_t out = 0;
@@ -307,6 +308,7 @@ inline uint32_t across(uint64_t left, uint64_t right, uint32_t wLeft, uint32_t w
                << (8 * c);
     return out;
 }
+#endif
 }  // namespace
 
 void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uint32_t* src, int srcPitch, int sw,
