@@ -38,8 +38,6 @@ public:
     static bool Cover(OcclusionMask& mask, SDL_Texture* texture, const Vector2 corners[4], const Vector2 uvs[4],
                       Color color);
 
-    // On by default; off sends everything back to SDL's triangles (the
-    // pixel comparison test draws a frame both ways).
     // What a draw straight into the software display may touch, in pixels
     // of the renderer's viewport (which starts at `viewport`'s corner): the
     // part of the viewport on the surface, inside the renderer's clip.
@@ -48,6 +46,8 @@ public:
     };
     static Area DrawableArea(SDL_Renderer* renderer, const SDL_Surface* surface, const SDL_Rect& viewport);
 
+    // On by default; off sends everything back to SDL's triangles (the
+    // pixel comparison test draws a frame both ways).
     static void SetEnabled(bool on);
     static bool Enabled();
 

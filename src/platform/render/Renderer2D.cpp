@@ -259,6 +259,12 @@ void copyWhole(SDL_Texture* tex, int x, int y, int tw, int th, int flip, Surface
     }
 }
 
+// A rectangle whose corner and size fit an int when truncated (NaN does not).
+bool castable(const SDL_FRect& r) {
+    constexpr float kFar = 1e6f;
+    return std::fabs(r.x) < kFar && std::fabs(r.y) < kFar && r.w < kFar && r.h < kFar;
+}
+
 // A part of a texture stretched over dst (unturned, unmirrored) written
 // straight into the display, with the pixels SDL's software renderer puts
 // down for the same copy: it takes dst to whole pixels by truncating, copies
@@ -276,11 +282,13 @@ bool copyScaled(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL
     DirectTarget target;
     DirectSource source;
     if (!directTarget(ren, target) || !directSource(tex, source) || !source.alpha) return false;
-    constexpr float kFar = 1e6f;
-    if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    if (!castable(dst)) return false;
     const SDL_Rect d{static_cast<int>(dst.x), static_cast<int>(dst.y), static_cast<int>(dst.w),
                      static_cast<int>(dst.h)};
     if (d.w <= 0 || d.h <= 0) return true;
+    // What shows of the copy, in viewport pixels.
+    const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
+    const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
     const bool oneToOne = d.w == src.w && d.h == src.h;
     uint32_t* from = nullptr;
     int fromPitch = 0, fromX = d.x, fromY = d.y;  // from: the display pixel (fromX, fromY)
@@ -298,8 +306,6 @@ bool copyScaled(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL
         // Off the display SDL stretches the whole part first and copies what
         // shows; on it, the clip must leave the copy whole.
         if (onSurface && !inClip) return false;
-        const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
-        const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
         if (x0 >= x1 || y0 >= y1) return true;
         // Only what shows is stretched, into a scratch picture of its size.
         static std::vector<uint32_t> scratch;
@@ -312,8 +318,6 @@ bool copyScaled(SDL_Texture* tex, int tw, int th, const SDL_Rect& src, const SDL
         fromX = x0;
         fromY = y0;
     }
-    const int x0 = std::max(d.x, target.x0), y0 = std::max(d.y, target.y0);
-    const int x1 = std::min(d.x + d.w, target.x1), y1 = std::min(d.y + d.h, target.y1);
     if (x0 >= x1 || y0 >= y1) return true;
     SDL_RenderFlush(ren);  // what SDL still has queued lies below
     SurfaceCopy::Copy(target.pixels + static_cast<long>(y0 + target.vy) * target.pitch + x0 + target.vx, target.pitch,
@@ -364,8 +368,7 @@ bool fillDirect(const SDL_FRect& dst, SurfaceCopy::Tint color) {
     if (SDL_GetRenderDrawBlendMode(ren, &mode) != 0 || mode != SDL_BLENDMODE_BLEND) return false;
     DirectTarget target;
     if (!directTarget(ren, target)) return false;
-    constexpr float kFar = 1e6f;
-    if (!(std::fabs(dst.x) < kFar && std::fabs(dst.y) < kFar && dst.w < kFar && dst.h < kFar)) return false;
+    if (!castable(dst)) return false;
     const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
     const int w = std::max(static_cast<int>(dst.w), 1), h = std::max(static_cast<int>(dst.h), 1);
     const int x0 = std::max(x, target.x0), y0 = std::max(y, target.y0);
