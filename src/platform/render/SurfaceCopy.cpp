@@ -326,12 +326,14 @@ void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uin
     if (part.w <= 0 || part.h <= 0) return;
     const Steps sx = steps(sw, dw), sy = steps(sh, dh);
     // Where each pixel of a row reads (the left of its two columns) and
-    // their weights: the pads take the edge columns whole.
+    // their weights: the pads take the edge columns whole. Kept from call
+    // to call (one per thread), as a crowd's health bars stretch hundreds a frame.
     struct Tap {
         int x;
         uint32_t wl, wr;
     };
-    std::vector<Tap> taps(static_cast<size_t>(dw));
+    thread_local std::vector<Tap> taps;
+    taps.resize(static_cast<size_t>(dw));
     {
         const int middle = dw - sx.leftPad - sx.rightPad;
         int o = 0;
@@ -345,7 +347,8 @@ void SurfaceCopy::Stretch(uint32_t* dst, int dstPitch, int dw, int dh, const uin
     }
     // One row of source columns weighted down (16 bits a channel,
     // unrounded): those the window's pixels read.
-    std::vector<uint64_t> cols(static_cast<size_t>(sw) + 1);
+    thread_local std::vector<uint64_t> cols;
+    cols.resize(static_cast<size_t>(sw) + 1);
     const int c0 = taps[static_cast<size_t>(part.x)].x, c1 = taps[static_cast<size_t>(part.x + part.w - 1)].x + 2;
     for (int i = part.y; i < part.y + part.h; ++i) {
         const int fy = sy.start + i * sy.step;
