@@ -1,6 +1,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <vector>
 #include "platform/camera/Camera.h"
@@ -29,7 +31,10 @@ class PictureTilesTest : public HeadlessTest {
 protected:
     void SetUp() override {
         HeadlessTest::SetUp();
-        dir = ::testing::TempDir() + "bg_tiles";
+        // A folder of the test's own: ctest runs this fixture's tests side
+        // by side, and each rewrites its layer.
+        dir = ::testing::TempDir() + "bg_tiles_" + std::to_string(::getpid()) + "_" +
+              ::testing::UnitTest::GetInstance()->current_test_info()->name();
         ASSERT_EQ(std::system(("mkdir -p " + dir + "/T").c_str()), 0);
         std::ofstream(dir + "/T/layer.svg") << kLayer;
         PictureCache::SetArtRoot(dir);
@@ -45,6 +50,7 @@ protected:
     void TearDown() override {
         PictureCache::SetArtRoot("");
         PictureCache::Clear();
+        std::filesystem::remove_all(dir);
         HeadlessTest::TearDown();
     }
     SpriteRenderer* Layer(Vector3 at) {
