@@ -62,6 +62,14 @@ BENCHMARK(BM_GalleryFrame500SpritesNoDraw)->Unit(benchmark::kMillisecond);
 // renderer's shortcuts (see-through cells skipped, opaque cells copied
 // without blending, hidden parts left out) and without them.
 namespace {
+// One timed frame in a function of its own, so an instruction count
+// (callgrind --toggle-collect=*drawTimedBattleFrame*) covers the timed
+// frames and none of the warm-up's rasterising.
+[[gnu::noinline]] void drawTimedBattleFrame() {
+    RenderModule::DrawFrame();
+    benchmark::ClobberMemory();
+}
+
 void drawBattle(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     const bool sparse = state.range(1) != 0;
@@ -73,7 +81,7 @@ void drawBattle(benchmark::State& state) {
     e.Frames(90);  // the boss walks in; steady sizes get their own rasters
     Renderer2D::SetSparseCopies(sparse);
     PartBlitter::ResetStats();
-    for (auto _ : state) RenderModule::DrawFrame();
+    for (auto _ : state) drawTimedBattleFrame();
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["partPixels"] = static_cast<double>(PartBlitter::Pixels()) / frames;
     state.counters["parts"] = static_cast<double>(PartBlitter::Drawn()) / frames;
