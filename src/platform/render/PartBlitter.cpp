@@ -723,7 +723,12 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
     if (std::fabs(det) < 0.25) return Setup::Nothing;  // thinner than a pixel: nothing shows
     q.invDet = 1 / det;
     Tint& t = q.k.tint;
-    auto quantum = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 256.f)); };
+    // Rounded to the nearest, halves up (what lround does with these), in
+    // double, where v * 256 + 0.5 is exact: without the library call.
+    auto quantum = [](float v) {
+        if (!(v > 0.f)) return 0u;  // NaN too
+        return static_cast<uint32_t>(static_cast<double>(std::min(v, 1.f) * 256.f) + 0.5);
+    };
     t.a = quantum(color.a);
     if (t.a == 0) return Setup::Nothing;
     t.r = quantum(color.r) * t.a >> 8;
@@ -849,13 +854,12 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
             const int cellRow = (y + q.vp.y) >> kCellShift;
             if (cellRow != coveredRow) {
                 coveredRow = cellRow;
-                std::fill(covered.begin(), covered.end(), 0);
+                hidden->RowBits(cellRow, col0, cols, covered.data());
                 bool open = false;
-                for (int col = 0; col < cols; ++col) {
-                    if (hidden->CellCovered(col0 + col, cellRow))
-                        covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
-                    else
-                        open = true;
+                for (int i = 0; i * 64 < cols; ++i) {
+                    const int n = std::min(64, cols - i * 64);
+                    const uint64_t all = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+                    open = open || covered[static_cast<size_t>(i)] != all;
                 }
                 if (!open) {
                     y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
