@@ -547,8 +547,7 @@ bool haveAvx2() {
 // lanes): the AVX2 loop's mixes in the same order on twice the lanes, so
 // the same pixels. Each 128-bit lane holds two pixels, as there; the
 // weights reach their lanes by one word permute each instead of the byte
-// shuffles and blends, and the texel pairs come in two gathers. The last
-// pixels of a row go to the AVX2 loop.
+// shuffles and blends.
 #if defined(__GNUC__) && !defined(__clang__)
 // GCC 12's own intrinsics start some results from a self-initialised
 // "undefined" register, which its uninitialised-use check flags.
@@ -597,9 +596,15 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void spanAvx512(uint32
     __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(tf), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dt)));
     const __m256i ds8 = _mm256_set1_epi32(8 * ds), dt8 = _mm256_set1_epi32(8 * dt);
     const __m512i zero = _mm512_setzero_si512();
-    int x = xs;
-    for (; x + 7 < xe; x += 8, sv = _mm256_add_epi32(sv, ds8), tv = _mm256_add_epi32(tv, dt8)) {
-        const __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(tv, 16), stridev), _mm256_srai_epi32(sv, 16));
+    // The row's last pixels take one step with the lanes past its end
+    // switched off: they read the first pixel's texels (a row's texels
+    // beyond its end may lie outside the picture's margin), and the
+    // display under them is neither read nor written.
+    for (int x = xs; x < xe; x += 8, sv = _mm256_add_epi32(sv, ds8), tv = _mm256_add_epi32(tv, dt8)) {
+        const int left = xe - x;
+        const auto live = static_cast<__mmask8>(left >= 8 ? 0xff : (1u << left) - 1);
+        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(tv, 16), stridev), _mm256_srai_epi32(sv, 16));
+        if (left < 8) idx = _mm256_mask_blend_epi32(live, _mm256_broadcastd_epi32(_mm256_castsi256_si128(idx)), idx);
         // Lane pairs: pixel j's two texels in 64-bit lane j.
         alignas(32) int at[8];
         _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
@@ -624,15 +629,17 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void spanAvx512(uint32
         if (!identity) px = _mm512_srli_epi16(_mm512_mullo_epi16(px, tint8), 8);
         const __m512i alpha =
             _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
-        const __m512i d = _mm512_cvtepu8_epi16(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x)));
+        const __m256i under =
+            left < 8 ? _mm256_maskz_loadu_epi32(live, row + x) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        const __m512i d = _mm512_cvtepu8_epi16(under);
         const __m512i out =
             _mm512_add_epi16(px, _mm512_srli_epi16(_mm512_mullo_epi16(d, _mm512_sub_epi16(k256, alpha)), 8));
         // Every channel is at most 255 (premultiplied: colour within
         // alpha), so narrowing is the other loops' saturating pack.
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x),
-                            _mm256_or_si256(_mm512_cvtusepi16_epi8(out), xMask8));
+        const __m256i done = _mm256_or_si256(_mm512_cvtusepi16_epi8(out), xMask8);
+        if (left < 8) _mm256_mask_storeu_epi32(row + x, live, done);
+        else _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), done);
     }
-    if (x < xe) spanAvx2(row, x, xe, sf + ds * (x - xs), tf + dt * (x - xs), ds, dt, src, k);
 }
 #if defined(__GNUC__) && !defined(__clang__)
 #pragma GCC diagnostic pop
