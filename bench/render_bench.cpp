@@ -103,12 +103,14 @@ static void BM_BattleDraw(benchmark::State& s) { drawBattle(s); }
 BENCHMARK(BM_BattleDraw)->ArgNames({"stage", "sparse"})->Args({0, 1})->Args({0, 0})->Args({4, 1})->Args({4, 0})->Unit(benchmark::kMillisecond);
 
 // One turned figure part alone, drawn over and over by the software path's
-// own blitter: a goblin's torso at `side` pixels, turned by `degrees`.
-// Near 0 and 180 the display's rows walk the picture's rows; near 90 they
-// walk its columns, a texture row apart each pixel. ns a pixel visited
-// compares the two.
+// own blitter: a goblin's torso at `side` pixels, turned by `degrees`, by
+// the pixel loop `path` (PartBlitter::Path; one this processor lacks falls
+// back to the next simpler). Near 0 and 180 the display's rows walk the
+// picture's rows; near 90 they walk its columns, a texture row apart each
+// pixel. ns a pixel visited compares them.
 static void BM_TurnedPart(benchmark::State& state) {
     const float degrees = static_cast<float>(state.range(0)), side = static_cast<float>(state.range(1));
+    const auto path = static_cast<PartBlitter::Path>(state.range(2));
     Engine e;
     if (!OpenBenchDisplay(state, e)) return;
     {
@@ -122,6 +124,7 @@ static void BM_TurnedPart(benchmark::State& state) {
         for (int i = 0; i < 4; ++i)
             corners[i] = {400.f + local[i].x * c - local[i].y * s, 300.f + local[i].x * s + local[i].y * c};
         Renderer2D::Clear({0.2f, 0.35f, 0.6f, 1});
+        PartBlitter::SetPath(path);
         PartBlitter::ResetStats();
         for (auto _ : state) {
             if (!tex || !PartBlitter::Draw(tex, corners, uv, Color::white())) {
@@ -133,15 +136,13 @@ static void BM_TurnedPart(benchmark::State& state) {
         state.counters["pixels"] = pixels / static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["nsPerPixel"] =
             benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        PartBlitter::SetPath(PartBlitter::BestPath());
     }
     RenderModule::Uninstall();
     Display::Shutdown();
 }
 BENCHMARK(BM_TurnedPart)
-    ->ArgNames({"degrees", "side"})
-    ->Args({3, 120})
-    ->Args({93, 120})
-    ->Args({3, 400})
-    ->Args({93, 400})
-    ->Args({45, 400})
+    ->ArgNames({"degrees", "side", "path"})
+    ->ArgsProduct({{3, 45, 93}, {120, 400}, {static_cast<int>(PartBlitter::Path::Sse2), static_cast<int>(PartBlitter::Path::Avx2),
+                                             static_cast<int>(PartBlitter::Path::Avx512)}})
     ->Unit(benchmark::kMicrosecond);
