@@ -54,22 +54,23 @@ struct Source {
         int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
     };
     std::vector<Band> bands;
-    // The visible texels' reach along a few slanted directions (kSlants):
-    // for direction (u, v), the lowest and highest u x + v y over the
-    // texels (x, y) that are not fully transparent. With the box above
-    // they bound the picture's outline by a polygon of up to sixteen sides,
-    // so a row visits little of a turned part's clear corners.
+    // The visible texels' reach along the diagonals (kSlants): for
+    // direction (u, v), the lowest and highest u x + v y over the texels
+    // (x, y) that are not fully transparent. With the box above they bound
+    // the picture's outline by an octagon, so a row visits little of a
+    // turned part's clear corners. (More directions cut some 4 % more of
+    // the boss's part pixels, for more than that in work on every row.)
     struct Reach {
         int lo = 0, hi = -1;
     };
-    Reach slants[6];
+    Reach slants[2];
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
 struct Slant {
     int u, v;
 };
-constexpr Slant kSlants[6] = {{1, 1}, {1, -1}, {2, 1}, {1, 2}, {2, -1}, {1, -2}};
-constexpr int kSlantCount = 6;
+constexpr Slant kSlants[2] = {{1, 1}, {1, -1}};
+constexpr int kSlantCount = 2;
 constexpr int kBandShift = 3;
 constexpr int kBand = 1 << kBandShift;
 
