@@ -118,6 +118,7 @@ void drawBattleReused(benchmark::State& state) {
         RenderModule::DrawFrame();
     }
     const long redrawn = Renderer2D::RedrawnPixels(), backdrop = Renderer2D::BackdropFrames();
+    const int rasters = PictureCache::RasterCount();
     for (auto _ : state) {
         state.PauseTiming();
         e.Frames(1);
@@ -130,6 +131,8 @@ void drawBattleReused(benchmark::State& state) {
                                      (static_cast<double>(Display::Width()) * Display::Height());
     state.counters["fromBackdrop"] = static_cast<double>(Renderer2D::BackdropFrames() - backdrop) / frames;
     state.counters["backdropCalls"] = static_cast<double>(Renderer2D::BackdropCalls());
+    state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
+    state.counters["pictureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
     Renderer2D::SetFrameReuse(false);
     Renderer2D::SetBackdrops(true);
     RenderModule::Uninstall();
