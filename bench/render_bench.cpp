@@ -98,8 +98,15 @@ BENCHMARK(BM_BattleDraw)->ArgNames({"stage", "sparse"})->Args({0, 1})->Args({0, 
 // draws (the figures and their animations move), so each timed frame has
 // the few changed parts a played frame has; the simulation is not timed.
 // The same stages as above, from the same start; with the backdrop and
-// without it (every redrawn part drawn from all its pictures).
+// without it (every redrawn part drawn from all its pictures). A timed frame
+// is drawn by a function of its own, so an instruction count (callgrind
+// --toggle-collect=*drawReusedFrame*) covers exactly those frames.
 namespace {
+[[gnu::noinline]] void drawReusedFrame() {
+    RenderModule::DrawFrame();
+    benchmark::ClobberMemory();
+}
+
 void drawBattleReused(benchmark::State& state) {
     const int stage = static_cast<int>(state.range(0));
     Renderer2D::SetBackdrops(state.range(1) != 0);
@@ -124,7 +131,7 @@ void drawBattleReused(benchmark::State& state) {
         e.Frames(1);
         if (hero) hero->currentHealth = hero->healthMax;
         state.ResumeTiming();
-        RenderModule::DrawFrame();
+        drawReusedFrame();
     }
     const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
     state.counters["redrawnShare"] = static_cast<double>(Renderer2D::RedrawnPixels() - redrawn) / frames /
