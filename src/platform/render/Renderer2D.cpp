@@ -1223,6 +1223,7 @@ bool Renderer2D::TakeChangedAreas(std::vector<Rect>& out) {
 long Renderer2D::RedrawnPixels() { return R().redrawnPixels; }
 long Renderer2D::BackdropFrames() { return R().backdropFrames; }
 size_t Renderer2D::BackdropCalls() { return R().backdrop.calls; }
+size_t Renderer2D::RecordedCalls() { return R().recording ? R().current.ops.size() : 0; }
 void Renderer2D::SetBackdrops(bool on) {
     R().backdrops = on;
     if (!on) R().backdrop.drop();

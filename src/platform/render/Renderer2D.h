@@ -120,6 +120,8 @@ public:
     // calls it holds now (0: none), and frames drawn from it since the start
     // of the process.
     static size_t BackdropCalls();
+    // Calls recorded so far in the frame being recorded (0 outside one).
+    static size_t RecordedCalls();
     static long BackdropFrames();
     // On by default; off, every redrawn part is drawn from all its calls
     // (for comparing the two).
