@@ -296,7 +296,7 @@ TEST_F(PartBlitterTest, EveryPixelLoopDrawsTheSame) {
     };
     const PartBlitter::Path best = PartBlitter::BestPath();
     const std::vector<uint32_t> want = frame(best);
-    for (PartBlitter::Path path : {PartBlitter::Path::Plain, PartBlitter::Path::Sse2, PartBlitter::Path::Avx2}) {
+    for (PartBlitter::Path path : {PartBlitter::Path::Plain, PartBlitter::Path::Sse2, PartBlitter::Path::Avx2, PartBlitter::Path::Avx512}) {
         SCOPED_TRACE(static_cast<int>(path));
         const std::vector<uint32_t> got = frame(path);
         long sum = 0;
