@@ -132,7 +132,7 @@ END {
     # How much of the server's handling the pixels handed over explain.
     k = 0; sx = sy = sxx = syy = sxy = 0
     for (i = 1; i <= m; i++) if (hpix[i] >= 0) { k++; x = hpix[i] / 1e6; y = handle[i]; sx += x; sy += y; sxx += x * x; syy += y * y; sxy += x * y }
-    if (k < 3 || k * sxx - sx * sx <= 0 || k * syy - sy * sy <= 0) exit
+    if (k < 3 || k * sxx - sx * sx <= 1e-9 * k * k || k * syy - sy * sy <= 0) exit
     b = (k * sxy - sx * sy) / (k * sxx - sx * sx)
     a = (sy - b * sx) / k
     r = (k * sxy - sx * sy) / sqrt((k * sxx - sx * sx) * (k * syy - sy * sy))
