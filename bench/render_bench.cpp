@@ -194,3 +194,68 @@ static void BM_TurnedPartsMany(benchmark::State& state) {
     Display::Shutdown();
 }
 BENCHMARK(BM_TurnedPartsMany)->ArgNames({"degrees", "side"})->Args({3, 300})->Args({93, 300})->Args({3, 120})->Args({93, 120})->Unit(benchmark::kMillisecond);
+
+// Drawing as the window on the software renderer draws: every frame redraws
+// only where it differs from the one before, and the backdrop stands for the
+// landscape while the camera holds. The battle plays on between the timed
+// draws (the figures and their animations move), so each timed frame has
+// the few changed parts a played frame has; the simulation is not timed.
+// The same stages as above, from the same start; with the backdrop and
+// without it (every redrawn part drawn from all its pictures). A timed frame
+// is drawn by a function of its own, so an instruction count (callgrind
+// --toggle-collect=*drawReusedFrame*) covers exactly those frames.
+namespace {
+[[gnu::noinline]] void drawReusedFrame() {
+    RenderModule::DrawFrame();
+    benchmark::ClobberMemory();
+}
+
+void drawBattleReused(benchmark::State& state) {
+    const int stage = static_cast<int>(state.range(0));
+    Renderer2D::SetBackdrops(state.range(1) != 0);
+    Engine e;
+    if (!OpenBenchBattleScene(state, e, stage, false)) return;
+    e.Frames(20);
+    if (stage == 4)
+        if (SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>()) spawner->SinhBoss();
+    e.Frames(90);
+    UIGamePlay* director = FindObjectOfType<UIGamePlay>();
+    PlayerController* hero = director ? director->_PlayerCon.get() : nullptr;
+    if (hero) hero->healthMax = hero->currentHealth = 1e9f;
+    Renderer2D::SetFrameReuse(true);
+    for (int i = 0; i < 30; ++i) {  // past the first whole frames and the backdrop's making
+        e.Frames(1);
+        RenderModule::DrawFrame();
+    }
+    const long redrawn = Renderer2D::RedrawnPixels(), backdrop = Renderer2D::BackdropFrames();
+    const int rasters = PictureCache::RasterCount();
+    for (auto _ : state) {
+        state.PauseTiming();
+        e.Frames(1);
+        if (hero) hero->currentHealth = hero->healthMax;
+        state.ResumeTiming();
+        drawReusedFrame();
+    }
+    const double frames = static_cast<double>(std::max<int64_t>(1, state.iterations()));
+    state.counters["redrawnShare"] = static_cast<double>(Renderer2D::RedrawnPixels() - redrawn) / frames /
+                                     (static_cast<double>(Display::Width()) * Display::Height());
+    state.counters["fromBackdrop"] = static_cast<double>(Renderer2D::BackdropFrames() - backdrop) / frames;
+    state.counters["backdropCalls"] = static_cast<double>(Renderer2D::BackdropCalls());
+    state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
+    state.counters["pictureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
+    Renderer2D::SetFrameReuse(false);
+    Renderer2D::SetBackdrops(true);
+    RenderModule::Uninstall();
+    Display::Shutdown();
+}
+}  // namespace
+
+static void BM_BattleDrawReused(benchmark::State& s) { drawBattleReused(s); }
+BENCHMARK(BM_BattleDrawReused)
+    ->ArgNames({"stage", "backdrop"})
+    ->Args({0, 1})
+    ->Args({0, 0})
+    ->Args({4, 1})
+    ->Args({4, 0})
+    ->Iterations(300)
+    ->Unit(benchmark::kMillisecond);
