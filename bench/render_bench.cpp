@@ -68,10 +68,12 @@ BENCHMARK(BM_GalleryFrame500SpritesNoDraw)->Unit(benchmark::kMillisecond);
 namespace {
 // One timed frame in a function of its own, so an instruction count
 // (callgrind --toggle-collect=*drawTimedBattleFrame*) covers the timed
-// frames and none of the warm-up's rasterising.
+// frames and none of the warm-up's rasterising. Its body differs from the
+// reused-frame bench's below, or the compiler folds the two into one
+// function under either name.
 [[gnu::noinline]] void drawTimedBattleFrame() {
     RenderModule::DrawFrame();
-    benchmark::ClobberMemory();
+    benchmark::DoNotOptimize(RenderModule::LastFrame().drawCalls);
 }
 
 void drawBattle(benchmark::State& state) {
