@@ -1140,8 +1140,11 @@ void Renderer2D::EndFrame() {
     const bool direct = r.backdrops && wholeViewport(target, w, h);
     if (!comparable || !direct || head < bd.calls || bd.width != w || bd.height != h || bd.display != cur.pixels)
         bd.drop();
-    const size_t make = !bd.calls && direct ? backdropCalls(r, cur) : 0;
-    const size_t from = bd.calls;  // calls the backdrop draws
+    // Made, or made longer (the frames' first changing call came later
+    // once the camera settled), from as many calls as the frames share.
+    size_t make = direct ? backdropCalls(r, cur) : 0;
+    if (make <= bd.calls) make = 0;
+    const size_t from = make ? 0 : bd.calls;  // calls the backdrop draws
     const long all = static_cast<long>(d.cols) * d.rows;
     // Making a backdrop draws the frame whole (the backdrop is the display
     // part way through).
@@ -1166,7 +1169,12 @@ void Renderer2D::EndFrame() {
         size_t i = 0;
         if (make > 0) {
             // The calls it holds with every pixel drawn: what opaque
-            // pictures after them hide is part of it.
+            // pictures after them hide is part of it. A backdrop of fewer
+            // of them is where those start.
+            if (bd.calls > 0) {
+                copyBackdrop(bd, target, {0, 0, w, h}, true);
+                i = bd.calls;
+            }
             for (; i < make; ++i) replay(cur.ops[i], cur, nullptr, false);
             bd.pixels.resize(static_cast<size_t>(w) * h);
             bd.width = w;
@@ -1181,7 +1189,7 @@ void Renderer2D::EndFrame() {
         }
         for (; i < cur.ops.size(); ++i) replay(cur.ops[i], cur, nullptr);
         r.redrawnPixels += static_cast<long>(w) * h;
-        if (from > 0 && r.check) checkAgainstFullFrame(r);
+        if ((from > 0 || make > 0) && r.check) checkAgainstFullFrame(r);
     } else {
         long redrawn = 0;
         for (const SDL_Rect& a : rects) redrawn += static_cast<long>(a.w) * a.h;
