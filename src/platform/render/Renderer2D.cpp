@@ -1044,6 +1044,21 @@ void copyBackdrop(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a,
     }
 }
 
+// The area of the backdrop put on the display where no opaque picture drawn
+// after it puts down every pixel anyway (the first call after the backdrop
+// carries the cells those cover).
+void showBackdrop(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a, const Recorded& f) {
+    const OcclusionMask* hidden = bd.calls < f.ops.size() ? f.ops[bd.calls].hidden.get() : nullptr;
+    if (!hidden) {
+        copyBackdrop(bd, t, a, true);
+        return;
+    }
+    std::vector<OcclusionMask::Box>& pieces = B().pieces;
+    pieces.clear();
+    hidden->Visible({a.x, a.y, a.w, a.h}, pieces);
+    for (const OcclusionMask::Box& p : pieces) copyBackdrop(bd, t, {p.x, p.y, p.w, p.h}, true);
+}
+
 // Which calls a backdrop would hold now: as many as every one of the last
 // frames began with, if among them are pictures enough to be worth a copy
 // (a clear and one picture are a copy already). 0: none.
@@ -1183,7 +1198,7 @@ void Renderer2D::EndFrame() {
             copyBackdrop(bd, target, {0, 0, w, h}, false);
             bd.calls = make;
         } else if (from > 0) {
-            copyBackdrop(bd, target, {0, 0, w, h}, true);
+            showBackdrop(bd, target, {0, 0, w, h}, cur);
             i = from;
             ++r.backdropFrames;
         }
@@ -1195,7 +1210,7 @@ void Renderer2D::EndFrame() {
         for (const SDL_Rect& a : rects) redrawn += static_cast<long>(a.w) * a.h;
         r.lastSmall = redrawn * 2 < static_cast<long>(w) * h;
         for (const SDL_Rect& area : rects) {
-            if (from > 0) copyBackdrop(bd, target, area, true);
+            if (from > 0) showBackdrop(bd, target, area, cur);
             for (size_t i = from; i < cur.ops.size(); ++i) {
                 const Op& op = cur.ops[i];
                 if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area);
