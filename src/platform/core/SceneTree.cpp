@@ -281,6 +281,7 @@ void SceneTree::MarkDestroy(GameObject* obj) {
 void SceneTree::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_ || c->destroyed_) return;
     c->pendingDestroy_ = true;
+    GameObject::ComponentsChanged();
     ++S().liveChanges;
     ++S().shapeChanges;
     S().componentDestroyQueue.push_back(c);
@@ -342,6 +343,7 @@ void SceneTree::DestroyComponentNow(Component* c) {
     if (g) {
         auto& list = g->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        GameObject::ComponentsChanged();
     }
 }
 
