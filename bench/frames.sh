@@ -26,6 +26,10 @@
 # due and woke, when each present began and ended, the pixels it handed
 # over) in DIR/row-N.txt, and prints their summary under the table
 # (bench/pieces.awk); the frame stamps themselves are taken the same way.
+# The last row is the floor under all of them on the software path
+# (bench/present_floor.c): a program that does nothing but present one
+# 400x300 area of its window exactly on each 1/60 s slot, so its p99 is what
+# the display server's present alone costs in evenness on this machine.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-10}
@@ -48,6 +52,11 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 shim=$work/present_shim.so
 cc -O2 -Wall -Wextra -shared -fPIC -o "$shim" bench/present_shim.c -ldl
+floor=$work/present_floor
+# shellcheck disable=SC2046  # sdl2-config prints several words on purpose
+command -v sdl2-config >/dev/null &&
+    cc -O2 -Wall -Wextra -o "$floor" bench/present_floor.c $(sdl2-config --cflags --libs) ||
+    echo "could not build bench/present_floor.c (needs libsdl2-dev); its row is skipped" >&2
 
 # Runs inside the virtual X server: starts the program, plays it, stops it.
 #   drive.sh MODE SECONDS program args...
@@ -175,6 +184,16 @@ testsprite() {  # path label, env...
     row=$((row + 1))
 }
 
+presentfloor() {  # path label, env...
+    local path=$1
+    shift
+    if [ ! -x "$floor" ]; then
+        printf '| %-28s | %-10s | not built | | | | | |\n' "present floor, 400x300 area" "$path"
+        return
+    fi
+    run "present floor, 400x300 area" "$path" own 0 "$@" -- "$floor" $((secs + warm)) 400 300
+}
+
 echo "| program | path | fps | median ms | p99 ms | CPU ms/frame | peak MiB | load |"
 echo "|---|---|---|---|---|---|---|---|"
 bladeguard "Bladeguard, stage 0" 0 software "${software[@]}"
@@ -185,6 +204,7 @@ bladeguard "Bladeguard, stage 0" 0 "default GL"
 bladeguard "Bladeguard, boss stage 4" 4 "default GL"
 supertux "default GL" auto
 testsprite "default GL"
+presentfloor software "${software[@]}"
 if [ -s "$work/pieces-summary.txt" ]; then
     echo
     cat "$work/pieces-summary.txt"

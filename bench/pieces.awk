@@ -11,7 +11,14 @@
 #               and its mean is what it costs a frame),
 #   interval    the time from one present's end to the next (the figure
 #               that has to stay even), its median and 99th percentile,
-# with p50/p90/p99 in microseconds unless marked.
+# and on a second line what that interval is made of: how far the spacing
+# of the presents' starts strays from its median and how much a present's
+# duration changes from one frame to the next (the interval strays by the
+# sum), and where the X server took each present: on the core the program
+# presented from (a switch between the two on one core) or on the other one
+# (the server woken there, and the program woken again after it), with how
+# often the presenting thread changed core during a present and the server's
+# page faults a present; with p50/p90/p99 in microseconds unless marked.
 #   awk -v label=TEXT -v secs=S -f bench/pieces.awk FILE
 
 function hsort(a, n,    i, end, t) {  # heap sort of a[1..n], ascending
@@ -40,7 +47,12 @@ function trio(a, n, scale) {
     return sprintf("%.0f/%.0f/%.0f", pct(a, n, 0.5) / scale, pct(a, n, 0.9) / scale, pct(a, n, 0.99) / scale)
 }
 
-$1 == "P" { np++; ptid[np] = $2; pstart[np] = $3; pend[np] = $4; ppix[np] = $5; next }
+$1 == "P" {
+    np++; ptid[np] = $2; pstart[np] = $3; pend[np] = $4; ppix[np] = $5
+    pcpu[np] = NF >= 10 ? $7 : -1; pafter[np] = NF >= 10 ? $8 : -1; pserver[np] = NF >= 10 ? $9 : -1
+    pfaults[np] = NF >= 10 ? $10 : -1
+    next
+}
 $1 == "S" { ns++; stid[ns] = $2; sdue[ns] = $3; swoke[ns] = $4; next }
 
 END {
@@ -63,15 +75,22 @@ END {
         pix = ppix[i] < 0 ? -1 : ppix[i]
         px[n] = pix; py[n] = d
         if (w > 0 && w >= prev) { ng++; gap[ng] = pstart[i] - w; gapsum += gap[ng] }
-        if (prev > 0) { ni++; iv[ni] = pend[i] - prev }
-        prev = pend[i]
+        if (prev > 0) { ni++; iv[ni] = pend[i] - prev; sp[ni] = pstart[i] - prevstart; dch[ni] = d - prevdur; if (dch[ni] < 0) dch[ni] = -dch[ni] }
+        prev = pend[i]; prevstart = pstart[i]; prevdur = d
+        if (pcpu[i] >= 0 && pserver[i] >= 0) {
+            if (pcpu[i] == pserver[i]) { nsame++; same[nsame] = d } else { nother++; other[nother] = d }
+            if (pafter[i] != pcpu[i]) moved++
+        }
+        if (pfaults[i] >= 0) { if (f0 == "") f0 = pfaults[i]; f1 = pfaults[i]; nf++ }
         if (pix >= 0) { m++; x = pix / 1e6; sx += x; sy += d; sxx += x * x; syy += d * d; sxy += x * d }
     }
     line = sprintf("%s: %d presents", label, n)
     if (nsl > 0) line = line sprintf("; wake late %s us (%d sleeps)", trio(lsort, nsl, 1e3), nsl)
     for (i = 1; i <= n; i++) dsort[i] = dur[i]
     line = line sprintf("; present %s us", trio(dsort, n, 1e3))
-    if (m > 2 && m * sxx - sx * sx > 0) {
+    # A line needs presents of different sizes (the same size every frame
+    # leaves only rounding in the spread).
+    if (m > 2 && m * sxx - sx * sx > 1e-9 * m * m) {
         b = (m * sxy - sx * sy) / (m * sxx - sx * sx)
         a = (sy - b * sx) / m
         den = (m * sxx - sx * sx) * (m * syy - sy * sy)
@@ -83,5 +102,19 @@ END {
     }
     if (ng > 0) line = line sprintf("; wake->start %s us (mean %.0f)", trio(gap, ng, 1e3), gapsum / ng / 1e3)
     if (ni > 0) { hsort(iv, ni); line = line sprintf("; interval median %.3f p99 %.3f ms", pct(iv, ni, 0.5) / 1e6, pct(iv, ni, 0.99) / 1e6) }
+    print line
+    if (ni < 2) exit
+    for (i = 1; i <= ni; i++) ssort[i] = sp[i]
+    hsort(ssort, ni)
+    mid = pct(ssort, ni, 0.5)
+    for (i = 1; i <= ni; i++) { off[i] = sp[i] - mid; if (off[i] < 0) off[i] = -off[i] }
+    line = sprintf("  %s: start spacing off its median %s us; duration change %s us", label, trio(off, ni, 1e3), trio(dch, ni, 1e3))
+    if (nsame + nother > 0) {
+        line = line sprintf("; X server on the presenting core %d (%s us), on the other %d", nsame,
+                            nsame ? trio(same, nsame, 1e3) : "-", nother)
+        line = line (nother ? sprintf(" (%s us)", trio(other, nother, 1e3)) : "")
+        line = line sprintf("; thread changed core during %d", moved)
+    }
+    if (nf > 1) line = line sprintf("; server page faults %.2f a present", (f1 - f0) / (nf - 1))
     print line
 }

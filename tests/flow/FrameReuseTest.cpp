@@ -27,12 +27,18 @@ protected:
 
     // Plays `frames` frames drawn with reuse and checks them; most must
     // really reuse the frame before and redraw far less than the display.
-    void expectSame(const char* what, int frames, double mostRedrawnShare) {
+    // With `fromBackdrop`, most of them must also start from the kept
+    // picture of the landscape.
+    void expectSame(const char* what, int frames, double mostRedrawnShare, bool fromBackdrop = false) {
         const long before = Renderer2D::FrameReuseMismatches(), redrawn = Renderer2D::RedrawnPixels();
+        const long backdrop = Renderer2D::BackdropFrames();
         const int reused = Renderer2D::ReusedFrames();
         Frames(frames);
         EXPECT_EQ(Renderer2D::FrameReuseMismatches() - before, 0) << what;
         EXPECT_GT(Renderer2D::ReusedFrames() - reused, frames / 2) << what;
+        if (fromBackdrop) {
+            EXPECT_GT(Renderer2D::BackdropFrames() - backdrop, frames / 2) << what;
+        }
         const double screens = static_cast<double>(Renderer2D::RedrawnPixels() - redrawn) /
                                (static_cast<double>(Display::Width()) * Display::Height());
         EXPECT_LT(screens, mostRedrawnShare * frames) << what << ": redrew " << screens << " screens";
@@ -42,7 +48,7 @@ protected:
 TEST_F(FrameReuseTest, FightHubAndBossLookAsWhenDrawnWhole) {
     GameManager::stage = 0;
     Load("GamePlay", 60);
-    expectSame("battle at stage 0", 120, 0.6);
+    expectSame("battle at stage 0", 120, 0.6, true);
 
     Load("Main", 20);
     expectSame("the hub", 60, 0.9);
@@ -52,7 +58,7 @@ TEST_F(FrameReuseTest, FightHubAndBossLookAsWhenDrawnWhole) {
     SpawnEnemy* spawner = FindObjectOfType<SpawnEnemy>();
     ASSERT_NE(spawner, nullptr);
     spawner->SinhBoss();
-    expectSame("boss stage", 120, 0.8);
+    expectSame("boss stage", 120, 0.8, true);
     // The boss's parts are many: the reused frames left out what opaque
     // parts hide, and still matched.
     EXPECT_TRUE(PartBlitter::Busy());

@@ -69,3 +69,27 @@ void OcclusionMask::Visible(const Box& b, std::vector<Box>& out) const {
         open.swap(next);
     }
 }
+
+void OcclusionMask::RowBits(int row, int col0, int n, uint64_t* out) const {
+    const int words = (n + 63) / 64;
+    if (row < 0 || row >= rows_) {
+        std::fill(out, out + words, uint64_t{0});
+        return;
+    }
+    const uint64_t* w = &bits_[static_cast<size_t>(row) * words_];
+    // The 64 cells from column p on (the bits past the last column are
+    // never set).
+    const auto from = [w, this](int p) -> uint64_t {
+        if (p >= words_ * 64 || p <= -64) return 0;
+        if (p < 0) {
+            const uint64_t first = w[0];
+            return first << -p;
+        }
+        const int i = p >> 6, shift = p & 63;
+        uint64_t v = w[i] >> shift;
+        if (shift && i + 1 < words_) v |= w[i + 1] << (64 - shift);
+        return v;
+    };
+    for (int i = 0; i < words; ++i) out[i] = from(col0 + 64 * i);
+    if (n & 63) out[words - 1] &= (uint64_t{1} << (n & 63)) - 1;
+}

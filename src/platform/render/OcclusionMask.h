@@ -53,6 +53,11 @@ public:
         return col >= 0 && row >= 0 && col < cols_ && row < rows_ && At(col, row);
     }
 
+    // Cells [col0, col0 + n) of a row, covered ones as set bits from bit 0
+    // of out[0] up, 64 to a word ((n + 63) / 64 words; cells off the
+    // display read as open): a row of cells in a few word operations.
+    void RowBits(int row, int col0, int n, uint64_t* out) const;
+
 private:
     bool At(int col, int row) const { return (bits_[static_cast<size_t>(row) * words_ + col / 64] >> (col % 64)) & 1u; }
     int width_ = 0, height_ = 0, cols_ = 0, rows_ = 0, words_ = 0;

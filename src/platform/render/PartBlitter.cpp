@@ -54,8 +54,22 @@ struct Source {
         int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
     };
     std::vector<Band> bands;
+    // The visible texels' reach along a few slanted directions (kSlants):
+    // for direction (u, v), the lowest and highest u x + v y over the
+    // texels (x, y) that are not fully transparent. With the box above
+    // they bound the picture's outline by a polygon of up to sixteen sides,
+    // so a row visits little of a turned part's clear corners.
+    struct Reach {
+        int lo = 0, hi = -1;
+    };
+    Reach slants[6];
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
+struct Slant {
+    int u, v;
+};
+constexpr Slant kSlants[6] = {{1, 1}, {1, -1}, {2, 1}, {1, 2}, {2, -1}, {1, -2}};
+constexpr int kSlantCount = 6;
 constexpr int kBandShift = 3;
 constexpr int kBand = 1 << kBandShift;
 
@@ -69,6 +83,7 @@ struct State {
     bool software = false;
     PartBlitter::Path path = PartBlitter::BestPath();
     PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
+    bool outline = true;  // see SetOutlineBounds
     long frame = -1;  // Time::frameCount of the pixels below
     long framePixels = 0, lastFramePixels = 0;
     bool busy = false;  // see Busy
@@ -99,6 +114,7 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().enabled = true;
     S().path = PartBlitter::BestPath();
     S().splitting = PartBlitter::Splitting::Auto;
+    S().outline = true;
     S().frame = -1;
     S().framePixels = S().lastFramePixels = 0;
     S().busy = false;
@@ -221,6 +237,23 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
             src.y0 = std::min(src.y0, y);
             src.y1 = std::max(src.y1, y + 1);
         }
+    // A row's reach along each slant is at its first or last visible texel.
+    for (Source::Reach& reach : src.slants) reach = {INT32_MAX, INT32_MIN};
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* line = raw.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        int first = 0, last = w - 1;
+        while (first < w && (line[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        while ((line[last] >> 24) == 0) --last;
+        for (int i = 0; i < kSlantCount; ++i) {
+            const Slant d = kSlants[i];
+            Source::Reach& reach = src.slants[i];
+            for (int x : {first, last}) {
+                reach.lo = std::min(reach.lo, d.u * x + d.v * y);
+                reach.hi = std::max(reach.hi, d.u * x + d.v * y);
+            }
+        }
+    }
     const int stride = src.stride;
     uint32_t* px = src.px.data();
     for (int y = kPad; y < h + kPad; ++y)
@@ -542,6 +575,114 @@ bool haveAvx2() {
     static const bool have = __builtin_cpu_supports("avx2");
     return have;
 }
+
+// Eight pixels at a time where the processor has AVX-512 (byte and word
+// lanes): the AVX2 loop's mixes in the same order on twice the lanes, so
+// the same pixels. Each 128-bit lane holds two pixels, as there; the
+// weights reach their lanes by one word permute each instead of the byte
+// shuffles and blends.
+#if defined(__GNUC__) && !defined(__clang__)
+// GCC 12's own intrinsics start some results from a self-initialised
+// "undefined" register, which its uninitialised-use check flags.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
+#endif
+// The texel pairs at eight offsets from `base`, pixel j's in 64-bit lane j.
+// Loaded one by one: the gather instruction was slower here.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m512i eightPairs(const uint32_t* base,
+                                                                                                 const int* at) {
+    auto pair = [base](int a, int b) __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) {
+        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a))),
+                                             reinterpret_cast<const double*>(base + b)));
+    };
+    const __m256i lo = _mm256_set_m128i(pair(at[2], at[3]), pair(at[0], at[1]));
+    const __m256i hi = _mm256_set_m128i(pair(at[6], at[7]), pair(at[4], at[5]));
+    return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
+}
+
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void spanAvx512(uint32_t* row, int xs, int xe, int32_t sf,
+                                                                           int32_t tf, int32_t ds, int32_t dt,
+                                                                           const Source& src, const Kernel& k) {
+    const int stride = src.stride;
+    const Tint t = k.tint;
+    const bool identity = t.identity;
+    const uint32_t* texels = src.origin();
+    const __m512i k256 = _mm512_set1_epi16(256);
+    const __m256i k256d = _mm256_set1_epi32(256), low8 = _mm256_set1_epi32(0xff), stridev = _mm256_set1_epi32(stride);
+    const __m512i tint8 = _mm512_set4_epi32(static_cast<int>(t.a << 16 | t.r), static_cast<int>(t.g << 16 | t.b),
+                                            static_cast<int>(t.a << 16 | t.r), static_cast<int>(t.g << 16 | t.b));
+    const __m256i xMask8 = _mm256_set1_epi32(static_cast<int>(k.keepX));
+    // Word indices into (fy) or (fx, gx) held as 32-bit lanes, pixel j's
+    // value in word 2j (gx's from word 16): 128-bit lane l mixes pixels
+    // 2l (Lo) and 2l + 1 (Hi).
+    const __m512i spreadLo = _mm512_set_epi16(12, 12, 12, 12, 12, 12, 12, 12, 8, 8, 8, 8, 8, 8, 8, 8, 4, 4, 4, 4, 4, 4,
+                                              4, 4, 0, 0, 0, 0, 0, 0, 0, 0);
+    const __m512i spreadHi = _mm512_set_epi16(14, 14, 14, 14, 14, 14, 14, 14, 10, 10, 10, 10, 10, 10, 10, 10, 6, 6, 6, 6,
+                                              6, 6, 6, 6, 2, 2, 2, 2, 2, 2, 2, 2);
+    // Left texel by 256 - fx (gx), right one by fx.
+    const __m512i weighLo = _mm512_set_epi16(12, 12, 12, 12, 28, 28, 28, 28, 8, 8, 8, 8, 24, 24, 24, 24, 4, 4, 4, 4, 20,
+                                             20, 20, 20, 0, 0, 0, 0, 16, 16, 16, 16);
+    const __m512i weighHi = _mm512_set_epi16(14, 14, 14, 14, 30, 30, 30, 30, 10, 10, 10, 10, 26, 26, 26, 26, 6, 6, 6, 6,
+                                             22, 22, 22, 22, 2, 2, 2, 2, 18, 18, 18, 18);
+    const __m256i steps = _mm256_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7);
+    __m256i sv = _mm256_add_epi32(_mm256_set1_epi32(sf), _mm256_mullo_epi32(steps, _mm256_set1_epi32(ds)));
+    __m256i tv = _mm256_add_epi32(_mm256_set1_epi32(tf), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dt)));
+    const __m256i ds8 = _mm256_set1_epi32(8 * ds), dt8 = _mm256_set1_epi32(8 * dt);
+    const __m512i zero = _mm512_setzero_si512();
+    // The row's last pixels take one step with the lanes past its end
+    // switched off: they read the first pixel's texels (a row's texels
+    // beyond its end may lie outside the picture's margin), and the
+    // display under them is neither read nor written.
+    for (int x = xs; x < xe; x += 8, sv = _mm256_add_epi32(sv, ds8), tv = _mm256_add_epi32(tv, dt8)) {
+        const int left = xe - x;
+        const auto live = static_cast<__mmask8>(left >= 8 ? 0xff : (1u << left) - 1);
+        __m256i idx = _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(tv, 16), stridev), _mm256_srai_epi32(sv, 16));
+        if (left < 8) idx = _mm256_mask_blend_epi32(live, _mm256_broadcastd_epi32(_mm256_castsi256_si128(idx)), idx);
+        // Lane pairs: pixel j's two texels in 64-bit lane j.
+        alignas(32) int at[8];
+        _mm256_store_si256(reinterpret_cast<__m256i*>(at), idx);
+        const __m512i top = eightPairs(texels, at), bot = eightPairs(texels + stride, at);
+        if (!_mm512_test_epi64_mask(_mm512_or_si512(top, bot), _mm512_or_si512(top, bot))) continue;  // clear all round
+        const __m256i fy = _mm256_and_si256(_mm256_srli_epi32(tv, 8), low8), fx = _mm256_and_si256(_mm256_srli_epi32(sv, 8), low8);
+        const __m512i fy2 = _mm512_castsi256_si512(fy);
+        const __m512i fyLo = _mm512_permutexvar_epi16(spreadLo, fy2), fyHi = _mm512_permutexvar_epi16(spreadHi, fy2);
+        const __m512i vLo = _mm512_srli_epi16(
+            _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpacklo_epi8(top, zero), _mm512_sub_epi16(k256, fyLo)),
+                             _mm512_mullo_epi16(_mm512_unpacklo_epi8(bot, zero), fyLo)),
+            8);
+        const __m512i vHi = _mm512_srli_epi16(
+            _mm512_add_epi16(_mm512_mullo_epi16(_mm512_unpackhi_epi8(top, zero), _mm512_sub_epi16(k256, fyHi)),
+                             _mm512_mullo_epi16(_mm512_unpackhi_epi8(bot, zero), fyHi)),
+            8);
+        const __m512i fg = _mm512_inserti64x4(_mm512_castsi256_si512(fx), _mm256_sub_epi32(k256d, fx), 1);
+        const __m512i wLo = _mm512_permutexvar_epi16(weighLo, fg), wHi = _mm512_permutexvar_epi16(weighHi, fg);
+        const __m512i hLo = _mm512_mullo_epi16(vLo, wLo), hHi = _mm512_mullo_epi16(vHi, wHi);
+        __m512i px =
+            _mm512_srli_epi16(_mm512_add_epi16(_mm512_unpacklo_epi64(hLo, hHi), _mm512_unpackhi_epi64(hLo, hHi)), 8);
+        if (!identity) px = _mm512_srli_epi16(_mm512_mullo_epi16(px, tint8), 8);
+        const __m512i alpha =
+            _mm512_shufflehi_epi16(_mm512_shufflelo_epi16(px, _MM_SHUFFLE(3, 3, 3, 3)), _MM_SHUFFLE(3, 3, 3, 3));
+        const __m256i under =
+            left < 8 ? _mm256_maskz_loadu_epi32(live, row + x) : _mm256_loadu_si256(reinterpret_cast<const __m256i*>(row + x));
+        const __m512i d = _mm512_cvtepu8_epi16(under);
+        const __m512i out =
+            _mm512_add_epi16(px, _mm512_srli_epi16(_mm512_mullo_epi16(d, _mm512_sub_epi16(k256, alpha)), 8));
+        // Every channel is at most 255 (premultiplied: colour within
+        // alpha), so narrowing is the other loops' saturating pack.
+        const __m256i done = _mm256_or_si256(_mm512_cvtusepi16_epi8(out), xMask8);
+        if (left < 8) _mm256_mask_storeu_epi32(row + x, live, done);
+        else _mm256_storeu_si256(reinterpret_cast<__m256i*>(row + x), done);
+    }
+}
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic pop
+#endif
+
+bool haveAvx512() {
+    static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
+                             __builtin_cpu_supports("avx512vl");
+    return have;
+}
 #endif
 
 using SpanFn = void (*)(uint32_t*, int, int, int32_t, int32_t, int32_t, int32_t, const Source&, const Kernel&);
@@ -550,7 +691,9 @@ struct Spans {
 };
 Spans spansFor(PartBlitter::Path path) {
 #if defined(BG_PART_AVX2)
-    if (path == PartBlitter::Path::Avx2 && haveAvx2()) return {spanAvx2, spanSse2<true>};
+    if (path == PartBlitter::Path::Avx512 && haveAvx512()) return {spanAvx512, spanSse2<true>};
+    if ((path == PartBlitter::Path::Avx2 || path == PartBlitter::Path::Avx512) && haveAvx2())
+        return {spanAvx2, spanSse2<true>};
 #endif
 #if defined(__SSE2__)
     if (path != PartBlitter::Path::Plain) return {spanSse2<false>, spanSse2<true>};
@@ -572,6 +715,16 @@ struct Quad {
     double s0 = 0, su = 0, sv = 0, t0 = 0, tu = 0, tv = 0;  // (alpha, beta) -> texels
     double dadx = 0, dbdx = 0, invA = 0, invB = 0;
     double aFrom = 0, aTo = 1, bFrom = 0, bTo = 1;  // the part of the quad worth visiting
+    // The same for the picture's slanted reach (Source::slants), as
+    // bounds on u S + v T of the row's sample points (S, T), which step
+    // by `step` a pixel; none when the quad's uvs leave the picture (its
+    // clamped edges then show beyond the texels).
+    struct SlantBound {
+        double from = 0, to = 0, step = 0, inv = 0;
+        int u = 0, v = 0;
+    };
+    SlantBound slants[kSlantCount];
+    int slantCount = 0;
     int32_t ds = 0, dt = 0;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     int y0 = 0, y1 = 0;  // rows to visit
@@ -620,7 +773,12 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
     if (std::fabs(det) < 0.25) return Setup::Nothing;  // thinner than a pixel: nothing shows
     q.invDet = 1 / det;
     Tint& t = q.k.tint;
-    auto quantum = [](float v) { return static_cast<uint32_t>(std::lround(std::clamp(v, 0.f, 1.f) * 256.f)); };
+    // Rounded to the nearest, halves up (what lround does with these), in
+    // double, where v * 256 + 0.5 is exact: without the library call.
+    auto quantum = [](float v) {
+        if (!(v > 0.f)) return 0u;  // NaN too
+        return static_cast<uint32_t>(static_cast<double>(std::min(v, 1.f) * 256.f) + 0.5);
+    };
     t.a = quantum(color.a);
     if (t.a == 0) return Setup::Nothing;
     t.r = quantum(color.r) * t.a >> 8;
@@ -656,6 +814,28 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
         trim(q.s0, q.sv, bx0, bx1, q.bFrom, q.bTo);
     }
     if (q.aFrom > q.aTo || q.bFrom > q.bTo) return Setup::Nothing;
+    bool uvsInside = true;
+    for (int i = 0; i < 4; ++i)
+        uvsInside = uvsInside && uv[i].x >= 0.f && uv[i].x <= 1.f && uv[i].y >= 0.f && uv[i].y <= 1.f;
+    if (uvsInside && s.outline) {
+        // A sample point (S, T) (texel coordinates less half a texel, as
+        // the rows step them) mixes texel (x, y) only while S is in
+        // [x - 1, x + 1) and T in [y - 1, y + 1): u S + v T then lies within
+        // |u| + |v| of u x + v y. The slack covers the rows' fixed-point
+        // stepping, which drifts by less than 0.05 of a texel.
+        constexpr double kSlack = 0.1;
+        const double dS = q.dadx * q.su + q.dbdx * q.sv, dT = q.dadx * q.tu + q.dbdx * q.tv;
+        for (int i = 0; i < kSlantCount; ++i) {
+            const Slant d = kSlants[i];
+            const Source::Reach texels = src->slants[i];
+            const double reach = std::abs(d.u) + std::abs(d.v) + kSlack;
+            Quad::SlantBound& b = q.slants[q.slantCount++];
+            b.u = d.u, b.v = d.v;
+            b.from = texels.lo - reach, b.to = texels.hi + reach;
+            b.step = d.u * dS + d.v * dT;
+            b.inv = std::fabs(b.step) < 1e-12 ? 0 : 1 / b.step;
+        }
+    }
 
     // Pixels the quad may touch, inside the clip and the target.
     q.vp = {0, 0, dst->w, dst->h};
@@ -697,6 +877,15 @@ bool rowSpan(const Quad& q, int y, RowSpan& out) {
     narrow(a0, q.invA, q.aFrom, q.aTo, lo, hi);
     narrow(b0, q.invB, q.bFrom, q.bTo, lo, hi);
     if (lo > hi) return false;
+    if (q.slantCount) {
+        // The sample point at x = 0 of the row, as the rows step it.
+        const double S0 = q.s0 + a0 * q.su + b0 * q.sv - 0.5, T0 = q.t0 + a0 * q.tu + b0 * q.tv - 0.5;
+        for (int i = 0; i < q.slantCount; ++i) {
+            const Quad::SlantBound& b = q.slants[i];
+            narrow(b.u * S0 + b.v * T0, b.inv, b.from, b.to, lo, hi);
+        }
+        if (lo > hi) return false;
+    }
     // The span's ends are within the clip, which is inside the target.
     out.xs = std::max(q.x0, ceilInt(lo - 0.5));
     out.xe = std::min(q.x1, ceilInt(hi - 0.5));
@@ -746,13 +935,12 @@ long drawRows(const Quad& q, int yBegin, int yEnd, const OcclusionMask* hidden, 
             const int cellRow = (y + q.vp.y) >> kCellShift;
             if (cellRow != coveredRow) {
                 coveredRow = cellRow;
-                std::fill(covered.begin(), covered.end(), 0);
+                hidden->RowBits(cellRow, col0, cols, covered.data());
                 bool open = false;
-                for (int col = 0; col < cols; ++col) {
-                    if (hidden->CellCovered(col0 + col, cellRow))
-                        covered[static_cast<size_t>(col >> 6)] |= uint64_t{1} << (col & 63);
-                    else
-                        open = true;
+                for (int i = 0; i * 64 < cols; ++i) {
+                    const int n = std::min(64, cols - i * 64);
+                    const uint64_t all = n == 64 ? ~uint64_t{0} : (uint64_t{1} << n) - 1;
+                    open = open || covered[static_cast<size_t>(i)] != all;
                 }
                 if (!open) {
                     y = ((cellRow + 1) << kCellShift) - q.vp.y - 1;
@@ -1064,6 +1252,7 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
 
 PartBlitter::Path PartBlitter::BestPath() {
 #if defined(BG_PART_AVX2)
+    if (haveAvx512()) return Path::Avx512;
     if (haveAvx2()) return Path::Avx2;
 #endif
 #if defined(__SSE2__)
@@ -1076,6 +1265,7 @@ void PartBlitter::SetPath(Path path) { S().path = path; }
 PartBlitter::Path PartBlitter::CurrentPath() { return S().path; }
 
 void PartBlitter::SetSplitting(Splitting when) { S().splitting = when; }
+void PartBlitter::SetOutlineBounds(bool on) { S().outline = on; }
 long PartBlitter::SplitQuads() {
 #if !defined(BLADEGUARD_WEB)
     return RowWorker::Get().Splits();

@@ -10,10 +10,11 @@
 #include <cstdlib>
 #include <fstream>
 #include <algorithm>
+#include <cstring>
+#include <cctype>
 #include <cstdint>
 #include <map>
 #include <set>
-#include <regex>
 #include <sstream>
 #include <unordered_map>
 #include <vector>
@@ -161,22 +162,37 @@ bool readFile(const std::string& path, std::string& out) {
     return true;
 }
 
+// The value of the tag's attribute `name` (quoted either way), which must
+// follow white space: "stroke-width" is not "width".
+bool attribute(const std::string& tag, const char* name, std::string& value) {
+    auto space = [](char c) { return std::isspace(static_cast<unsigned char>(c)) != 0; };
+    const size_t n = std::strlen(name);
+    for (size_t at = tag.find(name); at != std::string::npos; at = tag.find(name, at + 1)) {
+        if (at == 0 || !space(tag[at - 1])) continue;
+        size_t p = at + n;
+        while (p < tag.size() && space(tag[p])) ++p;
+        if (p >= tag.size() || tag[p] != '=') continue;
+        ++p;
+        while (p < tag.size() && space(tag[p])) ++p;
+        if (p >= tag.size() || (tag[p] != '"' && tag[p] != '\'')) continue;
+        const size_t end = tag.find_first_of("\"'", p + 1);
+        if (end == std::string::npos) continue;
+        value = tag.substr(p + 1, end - p - 1);
+        return true;
+    }
+    return false;
+}
+
 // Reads the width and height of the root <svg> element (plain numbers or
-// px), falling back to the view box.
+// px), falling back to the view box. Read by hand: effects load their
+// pictures in the middle of a fight, and compiling a pattern for each of
+// the three attributes cost more than the rest of the load.
 bool svgSize(const std::string& src, Vector2& out) {
     auto open = src.find("<svg");
     if (open == std::string::npos) return false;
     auto close = src.find('>', open);
     std::string tag = src.substr(open, close == std::string::npos ? std::string::npos : close - open);
-    auto attr = [&](const char* name, std::string& v) {
-        std::regex re(std::string("\\s") + name + "\\s*=\\s*[\"']([^\"']*)[\"']");
-        std::smatch m;
-        if (std::regex_search(tag, m, re)) {
-            v = m[1];
-            return true;
-        }
-        return false;
-    };
+    auto attr = [&](const char* name, std::string& v) { return attribute(tag, name, v); };
     std::string w, h, vb;
     float fw = 0, fh = 0;
     if (attr("width", w) && attr("height", h) && w.find('%') == std::string::npos) {

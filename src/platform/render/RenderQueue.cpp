@@ -254,10 +254,21 @@ void RenderQueue::DrawCamera(const DrawContext& ctx) {
     Rect clip;
     const bool clipped = Renderer2D::GetClip(clip);
     if (Renderer2D::Occludes()) {
+        // The pictures the backdrop holds (the first of the frame, while
+        // the camera holds) are not drawn again: what they cover only
+        // matters to one another. Should the backdrop not hold after all,
+        // they are drawn whole, which looks the same.
+        const size_t kept = Renderer2D::BackdropCalls();
+        size_t calls = Renderer2D::RecordedCalls(), first = 0;
+        for (; kept > 0 && first < order.size() && order[first].item->custom < 0; ++first) {
+            const size_t n = !ok[first] ? 0 : ready[first].tiled ? ready[first].parts.size() : 1;
+            if (calls + n > kept) break;
+            calls += n;
+        }
         std::shared_ptr<const OcclusionMask> above;
         OcclusionMask work;  // what `above` holds, grown in place
         work.Reset(Display::Width(), Display::Height());
-        for (size_t i = order.size(); i-- > 0;) {
+        for (size_t i = order.size(); i-- > first;) {
             hidden[i] = above;
             if (ok[i] && cover(work, ready[i]))
                 above = std::make_shared<OcclusionMask>(work);

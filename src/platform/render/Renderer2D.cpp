@@ -87,6 +87,27 @@ struct Reuse {
     int reusedFrames = 0;
     bool check = false;  // draw every reused frame in full again and count the pixels that differ
     long mismatches = 0;
+    // The display as the first `calls` calls of the frame leave it (the sky,
+    // the landscape's layers, the ground: what stays put while the camera
+    // holds), kept while the frames begin with those very calls: a redrawn
+    // part of the display starts as a copy of it instead of all those
+    // pictures laid over one another again. In viewport pixels.
+    struct Backdrop {
+        std::vector<uint32_t> pixels;
+        int width = 0, height = 0;
+        const void* display = nullptr;  // the display memory it was taken from
+        size_t calls = 0;               // 0: none
+        void drop() { calls = 0; }
+    } backdrop;
+    // How many calls each of the last frames had in common with the one
+    // before, from the start (0: not comparable); a backdrop holds no more
+    // calls than all of them, so one picture changing now and then early in
+    // the frame does not make it over every few frames.
+    static constexpr int kHeads = 16;
+    size_t heads[kHeads] = {};
+    int headCount = 0, headNext = 0;
+    long backdropFrames = 0;  // statistics: frames that started from a backdrop
+    bool backdrops = true;
 };
 // Both live to the end of the process and are never destroyed: caches held
 // by other statics (pictures, text) free their textures while the program
@@ -740,15 +761,18 @@ void Renderer2D::Clear(Color color) {
 
 namespace {
 // Draws one recorded call again, inside `area` when one is given (and
-// inside its own clip), with the hidden cells it was recorded with.
-void replay(const Op& op, const Recorded& f, const SDL_Rect* area) {
+// inside its own clip), with the hidden cells it was recorded with unless
+// `masks` is off: then every pixel is drawn, as a picture of only the calls
+// drawn so far must be (the cells were hidden by calls drawn after it).
+void replay(const Op& op, const Recorded& f, const SDL_Rect* area, bool masks = true) {
     SDL_Rect clip = op.clip;
     if (area) {
         clip = op.clipped ? intersect(op.clip, *area) : *area;
         if (clip.w <= 0 || clip.h <= 0) return;
     }
     setClipNow(area || op.clipped ? &clip : nullptr);
-    B().hidden = op.hidden.get();
+    const OcclusionMask* hidden = masks ? op.hidden.get() : nullptr;
+    B().hidden = hidden;
     switch (op.kind) {
         case Op::kQuad: quadNow(op.tex, op.c, op.uv, op.color); break;
         case Op::kVertexQuad: vertexQuadNow(op.tex, &f.vertices[static_cast<size_t>(op.v0)]); break;
@@ -757,12 +781,12 @@ void replay(const Op& op, const Recorded& f, const SDL_Rect* area) {
                          op.in >= 0 ? f.indices.data() + op.i0 : nullptr, std::max(op.in, 0));
             break;
         case Op::kClear:
-            if (op.hidden) {
+            if (hidden) {
                 // Only where no opaque picture drawn later puts down every
                 // pixel: the cleared colour, exactly as SDL's clear writes it.
                 const SDL_Rect box = area ? clip : SDL_Rect{0, 0, Display::Width(), Display::Height()};
                 std::vector<OcclusionMask::Box> pieces;
-                op.hidden->Visible({box.x, box.y, box.w, box.h}, pieces);
+                hidden->Visible({box.x, box.y, box.w, box.h}, pieces);
                 SDL_Renderer* ren = Display::Renderer();
                 if (!area) {
                     B().vertices.clear();
@@ -862,8 +886,9 @@ struct Damage {
     }
 };
 
-void findDamage(const Recorded& last, const Recorded& cur, const std::unordered_set<SDL_Texture*>& changed,
-                Damage& d) {
+// Returns how many calls both frames begin with.
+size_t findDamage(const Recorded& last, const Recorded& cur, const std::unordered_set<SDL_Texture*>& changed,
+                  Damage& d) {
     const size_t n = last.ops.size(), m = cur.ops.size();
     size_t head = 0, tail = 0;
     while (head < n && head < m && sameCall(last.ops[head], last, cur.ops[head], cur, changed)) ++head;
@@ -895,6 +920,7 @@ void findDamage(const Recorded& last, const Recorded& cur, const std::unordered_
         if (!keptLast[i]) d.add(last.ops[head + i].box);
     for (size_t j = 0; j < b; ++j)
         if (!keptCur[j]) d.add(cur.ops[head + j].box);
+    return head;
 }
 
 // The reused frame as it stands, against the same frame drawn whole.
@@ -953,16 +979,16 @@ SDL_Rect bounding(const SDL_Rect& a, const SDL_Rect& b) {
     return {x0, y0, x1 - x0, y1 - y0};
 }
 
-// Grows the areas until every call that a cut would change lies wholly
-// inside one of them, keeping them apart (a part drawn twice would blend
-// twice).
-void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
+// Grows the areas until every call from `from` on that a cut would change
+// lies wholly inside one of them, keeping them apart (a part drawn twice
+// would blend twice). The calls before `from` come from the backdrop.
+void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f, size_t from) {
     // Whether a call is stable is asked only of those an area reaches (most
     // calls lie far from the few redrawn areas), once each.
     std::vector<int8_t> stable(f.ops.size(), -1);
     for (bool grown = true; grown;) {
         grown = false;
-        for (size_t i = 0; i < f.ops.size(); ++i) {
+        for (size_t i = from; i < f.ops.size(); ++i) {
             const Op* op = &f.ops[i];
             if (op->box.w <= 0) continue;
             SDL_Rect merged{0, 0, 0, 0};
@@ -998,6 +1024,39 @@ void closeOverUnstable(std::vector<SDL_Rect>& areas, const Recorded& f) {
     }
 }
 
+// The display's memory for the whole viewport (no clip), when the backdrop
+// can be copied straight to and from it, as the direct copies write it.
+bool wholeViewport(DirectTarget& t, int w, int h) {
+    SDL_Renderer* ren = Display::Renderer();
+    if (!ren) return false;
+    setClipNow(nullptr);
+    return directTarget(ren, t) && t.x0 == 0 && t.y0 == 0 && t.x1 == w && t.y1 == h;
+}
+
+// The area of the backdrop put on the display, or the other way round.
+void copyBackdrop(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a, bool toDisplay) {
+    SDL_RenderFlush(Display::Renderer());  // what SDL still has queued lies below, or is part of it
+    for (int y = a.y; y < a.y + a.h; ++y) {
+        uint32_t* shown = t.pixels + static_cast<long>(y + t.vy) * t.pitch + t.vx + a.x;
+        uint32_t* kept = bd.pixels.data() + static_cast<size_t>(y) * bd.width + a.x;
+        if (toDisplay) std::memcpy(shown, kept, static_cast<size_t>(a.w) * 4);
+        else std::memcpy(kept, shown, static_cast<size_t>(a.w) * 4);
+    }
+}
+
+// Which calls a backdrop would hold now: as many as every one of the last
+// frames began with, if among them are pictures enough to be worth a copy
+// (a clear and one picture are a copy already). 0: none.
+size_t backdropCalls(const Reuse& r, const Recorded& cur) {
+    if (r.headCount < Reuse::kHeads) return 0;
+    size_t least = r.heads[0];
+    for (size_t h : r.heads) least = std::min(least, h);
+    least = std::min(least, cur.ops.size());
+    int pictures = 0;
+    for (size_t i = 0; i < least && pictures < 2; ++i) pictures += cur.ops[i].kind != Op::kClear;
+    return pictures >= 2 ? least : 0;
+}
+
 // The damaged tiles as a few rectangles: runs along each row, merged with
 // alike runs below.
 std::vector<SDL_Rect> damageRects(const Damage& d, int w, int h) {
@@ -1028,7 +1087,11 @@ long Renderer2D::FrameReuseMismatches() { return R().mismatches; }
 
 void Renderer2D::SetFrameReuse(bool on) {
     R().enabled = on;
-    if (!on) R().lastValid = false;
+    if (!on) {
+        R().lastValid = false;
+        R().backdrop.drop();
+        std::vector<uint32_t>().swap(R().backdrop.pixels);
+    }
 }
 bool Renderer2D::FrameReuse() { return R().enabled; }
 
@@ -1066,11 +1129,26 @@ void Renderer2D::EndFrame() {
     const bool comparable = r.lastValid && r.last.width == w && r.last.height == h && r.last.pixels == cur.pixels;
     Damage d;
     d.reset(w, h);
-    if (comparable) findDamage(r.last, cur, r.changed, d);
+    const size_t head = comparable ? findDamage(r.last, cur, r.changed, d) : 0;
+    r.heads[r.headNext] = head;
+    r.headNext = (r.headNext + 1) % Reuse::kHeads;
+    r.headCount = std::min(r.headCount + 1, Reuse::kHeads);
+    // The backdrop stands for this frame's first calls while the frame
+    // begins with the calls it was drawn from (and so on, frame by frame).
+    Reuse::Backdrop& bd = r.backdrop;
+    DirectTarget target;
+    const bool direct = r.backdrops && wholeViewport(target, w, h);
+    if (!comparable || !direct || head < bd.calls || bd.width != w || bd.height != h || bd.display != cur.pixels)
+        bd.drop();
+    const size_t make = !bd.calls && direct ? backdropCalls(r, cur) : 0;
+    const size_t from = bd.calls;  // calls the backdrop draws
     const long all = static_cast<long>(d.cols) * d.rows;
+    // Making a backdrop draws the frame whole (the backdrop is the display
+    // part way through).
+    const bool whole = !comparable || d.count >= all * 3 / 4 || make > 0;
     std::vector<SDL_Rect> rects;
-    if (comparable && d.count < all * 3 / 4) rects = damageRects(d, w, h);
-    if (comparable && rects.size() > 48) {
+    if (!whole) rects = damageRects(d, w, h);
+    if (!whole && rects.size() > 48) {
         // Many scattered spots: one box round them all.
         SDL_Rect box = rects[0];
         for (const SDL_Rect& q : rects) {
@@ -1082,20 +1160,41 @@ void Renderer2D::EndFrame() {
         }
         rects.assign(1, box);
     }
-    if (comparable) closeOverUnstable(rects, cur);
+    if (!whole) closeOverUnstable(rects, cur, from);
     r.lastSmall = false;
-    if (!comparable || d.count >= all * 3 / 4) {
-        for (const Op& op : cur.ops) replay(op, cur, nullptr);
+    if (whole) {
+        size_t i = 0;
+        if (make > 0) {
+            // The calls it holds with every pixel drawn: what opaque
+            // pictures after them hide is part of it.
+            for (; i < make; ++i) replay(cur.ops[i], cur, nullptr, false);
+            bd.pixels.resize(static_cast<size_t>(w) * h);
+            bd.width = w;
+            bd.height = h;
+            bd.display = cur.pixels;
+            copyBackdrop(bd, target, {0, 0, w, h}, false);
+            bd.calls = make;
+        } else if (from > 0) {
+            copyBackdrop(bd, target, {0, 0, w, h}, true);
+            i = from;
+            ++r.backdropFrames;
+        }
+        for (; i < cur.ops.size(); ++i) replay(cur.ops[i], cur, nullptr);
         r.redrawnPixels += static_cast<long>(w) * h;
+        if (from > 0 && r.check) checkAgainstFullFrame(r);
     } else {
         long redrawn = 0;
         for (const SDL_Rect& a : rects) redrawn += static_cast<long>(a.w) * a.h;
         r.lastSmall = redrawn * 2 < static_cast<long>(w) * h;
         for (const SDL_Rect& area : rects) {
-            for (const Op& op : cur.ops)
+            if (from > 0) copyBackdrop(bd, target, area, true);
+            for (size_t i = from; i < cur.ops.size(); ++i) {
+                const Op& op = cur.ops[i];
                 if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area);
+            }
             r.redrawnPixels += static_cast<long>(area.w) * area.h;
         }
+        if (from > 0 && !rects.empty()) ++r.backdropFrames;
         ++r.reusedFrames;
         if (r.check) checkAgainstFullFrame(r);
         else {
@@ -1122,6 +1221,13 @@ bool Renderer2D::TakeChangedAreas(std::vector<Rect>& out) {
 }
 
 long Renderer2D::RedrawnPixels() { return R().redrawnPixels; }
+long Renderer2D::BackdropFrames() { return R().backdropFrames; }
+size_t Renderer2D::BackdropCalls() { return R().backdrop.calls; }
+size_t Renderer2D::RecordedCalls() { return R().recording ? R().current.ops.size() : 0; }
+void Renderer2D::SetBackdrops(bool on) {
+    R().backdrops = on;
+    if (!on) R().backdrop.drop();
+}
 int Renderer2D::ReusedFrames() { return R().reusedFrames; }
 
 void Renderer2D::SetSpans(SDL_Texture* texture, TextureSpans spans) {
@@ -1204,6 +1310,9 @@ void Renderer2D::Reset() {
     R().lastValid = false;
     R().changed.clear();
     R().hidden.reset();
+    R().backdrop.drop();
+    std::vector<uint32_t>().swap(R().backdrop.pixels);
+    R().headCount = 0;
     b.blended = b.copied = 0;
     PartBlitter::Reset();
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <memory>
 #include <vector>
 #include "platform/core/Math.h"
@@ -112,6 +113,19 @@ public:
     // asking forgets them.
     static bool TakeChangedAreas(std::vector<Rect>& areas);
     static int ReusedFrames();
+    // While the camera holds, the frames begin with the same calls (the
+    // sky, the landscape's layers, the ground): the display as those leave
+    // it is kept once, as a backdrop, and a part drawn again starts as a
+    // copy of it instead of those pictures laid over one another. How many
+    // calls it holds now (0: none), and frames drawn from it since the start
+    // of the process.
+    static size_t BackdropCalls();
+    // Calls recorded so far in the frame being recorded (0 outside one).
+    static size_t RecordedCalls();
+    static long BackdropFrames();
+    // On by default; off, every redrawn part is drawn from all its calls
+    // (for comparing the two).
+    static void SetBackdrops(bool on);
     // Checking (tests): every reused frame is drawn whole once more and the
     // display pixels that differ between the two are counted.
     static void SetFrameReuseCheck(bool on);

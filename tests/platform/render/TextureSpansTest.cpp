@@ -139,3 +139,31 @@ TEST(OcclusionMaskTest, VisiblePartsLeaveOutOnlyWhollyCoveredCells) {
     EXPECT_TRUE(vis.empty());
 }
 }  // namespace
+
+// A row of cells read as words says what asking cell by cell says, with
+// the row starting left of the display, across word edges and past its end.
+TEST(OcclusionMaskTest, RowBitsMatchTheCellsOneByOne) {
+    std::mt19937 rng(5);
+    const int W = 1283, H = 90;  // 161 columns: three words, the last partly used
+    OcclusionMask m;
+    m.Reset(W, H);
+    for (int k = 0; k < 30; ++k)
+        m.Cover({static_cast<int>(rng() % 1400) - 60, static_cast<int>(rng() % 100) - 5,
+                 static_cast<int>(rng() % 400), static_cast<int>(rng() % 40)});
+    const int cols = (W + OcclusionMask::kCell - 1) / OcclusionMask::kCell;
+    struct Case {
+        int col0, n;
+    };
+    const Case cases[] = {{0, cols}, {-70, 30}, {-5, 140}, {60, 9}, {63, 65}, {1, 64}, {100, 130}, {cols - 3, 70},
+                          {cols + 2, 10}, {-200, 64}};
+    for (int row : {-1, 0, 4, 11, H / OcclusionMask::kCell, 40})
+        for (const Case& c : cases) {
+            std::vector<uint64_t> bits(static_cast<size_t>(c.n + 63) / 64, ~uint64_t{0});
+            m.RowBits(row, c.col0, c.n, bits.data());
+            for (int i = 0; i < static_cast<int>(bits.size()) * 64; ++i) {
+                const bool got = (bits[static_cast<size_t>(i / 64)] >> (i % 64)) & 1;
+                ASSERT_EQ(got, i < c.n && m.CellCovered(c.col0 + i, row))
+                    << "row " << row << " from " << c.col0 << " cell " << i;
+            }
+        }
+}
