@@ -75,6 +75,7 @@ public:
     }
     // Forgets every object's remembered GetComponent answer.
     static void ComponentsChanged() { ++componentsVersion_; }
+    static uint64_t ComponentsVersion() { return componentsVersion_; }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;

@@ -209,6 +209,10 @@ void Gather(std::vector<GameObject*>& stack, bool activeOnly, Take take) {
 }  // namespace
 
 void SceneTree::OnTreeChanged() { ++S().shapeChanges; }
+uint64_t SceneTree::ChangeStamp() {
+    const State& s = S();
+    return s.shapeChanges + s.additions + s.liveChanges + s.epoch;
+}
 void SceneTree::OnObjectMade() { ++S().additions; }
 
 void SceneTree::OnComponentAttached(Component* c) {
