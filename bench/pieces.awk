@@ -88,7 +88,9 @@ END {
     if (nsl > 0) line = line sprintf("; wake late %s us (%d sleeps)", trio(lsort, nsl, 1e3), nsl)
     for (i = 1; i <= n; i++) dsort[i] = dur[i]
     line = line sprintf("; present %s us", trio(dsort, n, 1e3))
-    if (m > 2 && m * sxx - sx * sx > 0) {
+    # A line needs presents of different sizes (the same size every frame
+    # leaves only rounding in the spread).
+    if (m > 2 && m * sxx - sx * sx > 1e-9 * m * m) {
         b = (m * sxy - sx * sy) / (m * sxx - sx * sx)
         a = (sy - b * sx) / m
         den = (m * sxx - sx * sx) * (m * syy - sy * sy)

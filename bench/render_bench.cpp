@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include "BenchBattle.h"
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry.h"
@@ -103,12 +105,14 @@ static void BM_BattleDraw(benchmark::State& s) { drawBattle(s); }
 BENCHMARK(BM_BattleDraw)->ArgNames({"stage", "sparse"})->Args({0, 1})->Args({0, 0})->Args({4, 1})->Args({4, 0})->Unit(benchmark::kMillisecond);
 
 // One turned figure part alone, drawn over and over by the software path's
-// own blitter: a goblin's torso at `side` pixels, turned by `degrees`.
-// Near 0 and 180 the display's rows walk the picture's rows; near 90 they
-// walk its columns, a texture row apart each pixel. ns a pixel visited
-// compares the two.
+// own blitter: a goblin's torso at `side` pixels, turned by `degrees`, by
+// the pixel loop `path` (PartBlitter::Path; one this processor lacks falls
+// back to the next simpler). Near 0 and 180 the display's rows walk the
+// picture's rows; near 90 they walk its columns, a texture row apart each
+// pixel. ns a pixel visited compares them.
 static void BM_TurnedPart(benchmark::State& state) {
     const float degrees = static_cast<float>(state.range(0)), side = static_cast<float>(state.range(1));
+    const auto path = static_cast<PartBlitter::Path>(state.range(2));
     Engine e;
     if (!OpenBenchDisplay(state, e)) return;
     {
@@ -122,6 +126,7 @@ static void BM_TurnedPart(benchmark::State& state) {
         for (int i = 0; i < 4; ++i)
             corners[i] = {400.f + local[i].x * c - local[i].y * s, 300.f + local[i].x * s + local[i].y * c};
         Renderer2D::Clear({0.2f, 0.35f, 0.6f, 1});
+        PartBlitter::SetPath(path);
         PartBlitter::ResetStats();
         for (auto _ : state) {
             if (!tex || !PartBlitter::Draw(tex, corners, uv, Color::white())) {
@@ -133,17 +138,15 @@ static void BM_TurnedPart(benchmark::State& state) {
         state.counters["pixels"] = pixels / static_cast<double>(std::max<int64_t>(1, state.iterations()));
         state.counters["nsPerPixel"] =
             benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+        PartBlitter::SetPath(PartBlitter::BestPath());
     }
     RenderModule::Uninstall();
     Display::Shutdown();
 }
 BENCHMARK(BM_TurnedPart)
-    ->ArgNames({"degrees", "side"})
-    ->Args({3, 120})
-    ->Args({93, 120})
-    ->Args({3, 400})
-    ->Args({93, 400})
-    ->Args({45, 400})
+    ->ArgNames({"degrees", "side", "path"})
+    ->ArgsProduct({{3, 45, 93}, {120, 400}, {static_cast<int>(PartBlitter::Path::Sse2), static_cast<int>(PartBlitter::Path::Avx2),
+                                             static_cast<int>(PartBlitter::Path::Avx512)}})
     ->Unit(benchmark::kMicrosecond);
 
 // Drawing as the window on the software renderer draws: every frame redraws
@@ -211,3 +214,49 @@ BENCHMARK(BM_BattleDrawReused)
     ->Args({4, 0})
     ->Iterations(300)
     ->Unit(benchmark::kMillisecond);
+
+// Many different parts a frame, as a crowd or the boss brings: 24 parts
+// of four big enemies, each `side` pixels square (some 13 MiB of texture
+// copies at 300, within what the blitter keeps), turned by `degrees`,
+// drawn one after the other, so their texels come from beyond the core's
+// own caches as in a game frame.
+static void BM_TurnedPartsMany(benchmark::State& state) {
+    const float degrees = static_cast<float>(state.range(0)), side = static_cast<float>(state.range(1));
+    Engine e;
+    if (!OpenBenchDisplay(state, e)) return;
+    {
+        const char* figures[] = {"BoneDragon", "DemonKnight", "OgreWarlord", "ScorpionTitan"};
+        const char* parts[] = {"arm", "body", "forearm", "head", "jaw", "neck", "pelvis", "shin", "tail1", "tail2",
+                               "thigh", "wing", "cape", "pauldron", "sword", "torso", "upperarm", "club",
+                               "abdomen", "clawArm", "clawFore", "foot", "leg", "pincer", "sting", "tail3"};
+        std::vector<Picture> pictures;
+        std::vector<SDL_Texture*> textures;
+        for (const char* f : figures)
+            for (const char* p : parts) {
+                Picture pic = Picture::Load(std::string("Enemy/") + f + "/" + p);
+                if (pic.missing() || textures.size() >= 24) continue;
+                textures.push_back(pic.TextureFor(side, side));
+                pictures.push_back(std::move(pic));
+            }
+        const float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r), h = side / 2;
+        const Vector2 local[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Vector2 corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = {400.f + local[i].x * c - local[i].y * s, 300.f + local[i].x * s + local[i].y * c};
+        Renderer2D::Clear({0.2f, 0.35f, 0.6f, 1});
+        for (SDL_Texture* t : textures) PartBlitter::Draw(t, corners, uv, Color::white());  // read the copies
+        PartBlitter::ResetStats();
+        for (auto _ : state)
+            for (SDL_Texture* t : textures)
+                if (!t || !PartBlitter::Draw(t, corners, uv, Color::white())) state.SkipWithError("not the blitter's");
+        const double pixels = static_cast<double>(PartBlitter::Pixels());
+        state.counters["parts"] = static_cast<double>(textures.size());
+        state.counters["copiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
+        state.counters["nsPerPixel"] =
+            benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+    RenderModule::Uninstall();
+    Display::Shutdown();
+}
+BENCHMARK(BM_TurnedPartsMany)->ArgNames({"degrees", "side"})->Args({3, 300})->Args({93, 300})->Args({3, 120})->Args({93, 120})->Unit(benchmark::kMillisecond);

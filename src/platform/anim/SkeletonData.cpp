@@ -225,6 +225,7 @@ private:
                     if (!Numbers(ja, aw, {{"x", {&a.x, 0.f}}, {"y", {&a.y, 0.f}}, {"rotation", {&a.rotation, 0.f}},
                                           {"width", {&a.width, 1.f}}, {"height", {&a.height, 1.f}}}))
                         return false;
+                    a.local = a.LocalMatrix();
                     int nid = InternName(attName);
                     data.skins[static_cast<size_t>(sid)].attachments[{slot, nid}] = std::move(a);
                 }

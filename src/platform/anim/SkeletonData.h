@@ -72,6 +72,9 @@ struct AttachmentData {
     float x = 0, y = 0, rotation = 0, width = 1, height = 1;
     // Picture space -> bone space: centres the unit square on (x, y).
     Affine2D LocalMatrix() const;
+    // LocalMatrix() as read from the file, worked out once there: figures
+    // ask for it for every part they draw, every frame.
+    Affine2D local;
 };
 
 struct SkinData {

@@ -14,6 +14,7 @@ bool SkeletonPlayer::Load(const std::string& path) {
     skeleton_ = std::move(sk);
     path_ = path;
     pictures_.clear();
+    slotPictures_.clear();
     missingBones_.clear();
     state_.SetData(asset.data);
     RequestPose();
@@ -120,12 +121,18 @@ void SkeletonPlayer::ForEachAttachment(Color tint,
     if (!skeleton_) return;
     EnsurePose();
     const SkeletonData& data = skeleton_->Data();
+    // Each slot remembers the picture of the part it showed last: a slot
+    // mostly shows the same part frame after frame, and the map is the
+    // fallback when it changes.
+    if (slotPictures_.size() != skeleton_->slots.size()) slotPictures_.assign(skeleton_->slots.size(), {});
     for (size_t i = 0; i < skeleton_->slots.size(); ++i) {
         const AttachmentData* att = skeleton_->GetAttachment(static_cast<int>(i));
         if (!att) continue;
+        auto& shown = slotPictures_[i];
+        if (shown.first != att) shown = {att, &PictureOf(*att)};
         const Color& c = skeleton_->slots[i].color;
         const Affine2D& bone = skeleton_->bones[static_cast<size_t>(data.slots[i].bone)].world;
-        fn(PictureOf(*att), bone * att->LocalMatrix(), Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a));
+        fn(*shown.second, bone * att->local, Color(c.r * tint.r, c.g * tint.g, c.b * tint.b, c.a * tint.a));
     }
 }
 
@@ -138,7 +145,7 @@ Rect SkeletonPlayer::Bounds() const {
     for (size_t i = 0; i < skeleton_->slots.size(); ++i) {
         const AttachmentData* att = skeleton_->GetAttachment(static_cast<int>(i));
         if (!att) continue;
-        Affine2D m = skeleton_->bones[static_cast<size_t>(data.slots[i].bone)].world * att->LocalMatrix();
+        Affine2D m = skeleton_->bones[static_cast<size_t>(data.slots[i].bone)].world * att->local;
         for (Vector2 c : {Vector2{-0.5f, -0.5f}, Vector2{0.5f, -0.5f}, Vector2{0.5f, 0.5f}, Vector2{-0.5f, 0.5f}}) {
             Vector2 p = m.Apply(c);
             if (!any) {

@@ -76,6 +76,9 @@ private:
     AnimationState state_;
     std::string path_;
     std::unordered_map<const AttachmentData*, Picture> pictures_;
+    // Per slot: the part it drew last and its picture (a value in pictures_,
+    // whose nodes stay put until Load clears both).
+    std::vector<std::pair<const AttachmentData*, const Picture*>> slotPictures_;
     mutable std::set<std::string> missingBones_;
     std::vector<AnimationState::PoseTrack> pose_;
     mutable bool posePending_ = false;

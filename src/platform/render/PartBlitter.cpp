@@ -54,8 +54,23 @@ struct Source {
         int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
     };
     std::vector<Band> bands;
+    // The visible texels' reach along the diagonals (kSlants): for
+    // direction (u, v), the lowest and highest u x + v y over the texels
+    // (x, y) that are not fully transparent. With the box above they bound
+    // the picture's outline by an octagon, so a row visits little of a
+    // turned part's clear corners. (More directions cut some 4 % more of
+    // the boss's part pixels, for more than that in work on every row.)
+    struct Reach {
+        int lo = 0, hi = -1;
+    };
+    Reach slants[2];
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
+struct Slant {
+    int u, v;
+};
+constexpr Slant kSlants[2] = {{1, 1}, {1, -1}};
+constexpr int kSlantCount = 2;
 constexpr int kBandShift = 3;
 constexpr int kBand = 1 << kBandShift;
 
@@ -69,6 +84,7 @@ struct State {
     bool software = false;
     PartBlitter::Path path = PartBlitter::BestPath();
     PartBlitter::Splitting splitting = PartBlitter::Splitting::Auto;
+    bool outline = true;  // see SetOutlineBounds
     long frame = -1;  // Time::frameCount of the pixels below
     long framePixels = 0, lastFramePixels = 0;
     bool busy = false;  // see Busy
@@ -99,6 +115,7 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     S().enabled = true;
     S().path = PartBlitter::BestPath();
     S().splitting = PartBlitter::Splitting::Auto;
+    S().outline = true;
     S().frame = -1;
     S().framePixels = S().lastFramePixels = 0;
     S().busy = false;
@@ -221,6 +238,23 @@ const Source* sourceOf(SDL_Renderer* r, SDL_Texture* tex) {
             src.y0 = std::min(src.y0, y);
             src.y1 = std::max(src.y1, y + 1);
         }
+    // A row's reach along each slant is at its first or last visible texel.
+    for (Source::Reach& reach : src.slants) reach = {INT32_MAX, INT32_MIN};
+    for (int y = 0; y < h; ++y) {
+        const uint32_t* line = raw.data() + static_cast<size_t>(y) * static_cast<size_t>(w);
+        int first = 0, last = w - 1;
+        while (first < w && (line[first] >> 24) == 0) ++first;
+        if (first == w) continue;
+        while ((line[last] >> 24) == 0) --last;
+        for (int i = 0; i < kSlantCount; ++i) {
+            const Slant d = kSlants[i];
+            Source::Reach& reach = src.slants[i];
+            for (int x : {first, last}) {
+                reach.lo = std::min(reach.lo, d.u * x + d.v * y);
+                reach.hi = std::max(reach.hi, d.u * x + d.v * y);
+            }
+        }
+    }
     const int stride = src.stride;
     uint32_t* px = src.px.data();
     for (int y = kPad; y < h + kPad; ++y)
@@ -554,16 +588,19 @@ bool haveAvx2() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
+// The texel pair at `at` (a pixel's two upper or lower texels) and the
+// one at `next`, in the low and high halves.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m128i twoPairs(const uint32_t* at,
+                                                                                              const uint32_t* next) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))),
+                                         reinterpret_cast<const double*>(next)));
+}
 // The texel pairs at eight offsets from `base`, pixel j's in 64-bit lane j.
 // Loaded one by one: the gather instruction was slower here.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m512i eightPairs(const uint32_t* base,
                                                                                                  const int* at) {
-    auto pair = [base](int a, int b) __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) {
-        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a))),
-                                             reinterpret_cast<const double*>(base + b)));
-    };
-    const __m256i lo = _mm256_set_m128i(pair(at[2], at[3]), pair(at[0], at[1]));
-    const __m256i hi = _mm256_set_m128i(pair(at[6], at[7]), pair(at[4], at[5]));
+    const __m256i lo = _mm256_set_m128i(twoPairs(base + at[2], base + at[3]), twoPairs(base + at[0], base + at[1]));
+    const __m256i hi = _mm256_set_m128i(twoPairs(base + at[6], base + at[7]), twoPairs(base + at[4], base + at[5]));
     return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
 }
 
@@ -682,6 +719,16 @@ struct Quad {
     double s0 = 0, su = 0, sv = 0, t0 = 0, tu = 0, tv = 0;  // (alpha, beta) -> texels
     double dadx = 0, dbdx = 0, invA = 0, invB = 0;
     double aFrom = 0, aTo = 1, bFrom = 0, bTo = 1;  // the part of the quad worth visiting
+    // The same for the picture's slanted reach (Source::slants), as
+    // bounds on u S + v T of the row's sample points (S, T), which step
+    // by `step` a pixel; none when the quad's uvs leave the picture (its
+    // clamped edges then show beyond the texels).
+    struct SlantBound {
+        double from = 0, to = 0, step = 0, inv = 0;
+        int u = 0, v = 0;
+    };
+    SlantBound slants[kSlantCount];
+    int slantCount = 0;
     int32_t ds = 0, dt = 0;
     int clipX0 = 0, clipY0 = 0, clipX1 = 0, clipY1 = 0;
     int y0 = 0, y1 = 0;  // rows to visit
@@ -771,6 +818,28 @@ Setup setUp(SDL_Texture* tex, const Vector2 c[4], const Vector2 uv[4], Color col
         trim(q.s0, q.sv, bx0, bx1, q.bFrom, q.bTo);
     }
     if (q.aFrom > q.aTo || q.bFrom > q.bTo) return Setup::Nothing;
+    bool uvsInside = true;
+    for (int i = 0; i < 4; ++i)
+        uvsInside = uvsInside && uv[i].x >= 0.f && uv[i].x <= 1.f && uv[i].y >= 0.f && uv[i].y <= 1.f;
+    if (uvsInside && s.outline) {
+        // A sample point (S, T) (texel coordinates less half a texel, as
+        // the rows step them) mixes texel (x, y) only while S is in
+        // [x - 1, x + 1) and T in [y - 1, y + 1): u S + v T then lies within
+        // |u| + |v| of u x + v y. The slack covers the rows' fixed-point
+        // stepping, which drifts by less than 0.05 of a texel.
+        constexpr double kSlack = 0.1;
+        const double dS = q.dadx * q.su + q.dbdx * q.sv, dT = q.dadx * q.tu + q.dbdx * q.tv;
+        for (int i = 0; i < kSlantCount; ++i) {
+            const Slant d = kSlants[i];
+            const Source::Reach texels = src->slants[i];
+            const double reach = std::abs(d.u) + std::abs(d.v) + kSlack;
+            Quad::SlantBound& b = q.slants[q.slantCount++];
+            b.u = d.u, b.v = d.v;
+            b.from = texels.lo - reach, b.to = texels.hi + reach;
+            b.step = d.u * dS + d.v * dT;
+            b.inv = std::fabs(b.step) < 1e-12 ? 0 : 1 / b.step;
+        }
+    }
 
     // Pixels the quad may touch, inside the clip and the target.
     q.vp = {0, 0, dst->w, dst->h};
@@ -812,6 +881,15 @@ bool rowSpan(const Quad& q, int y, RowSpan& out) {
     narrow(a0, q.invA, q.aFrom, q.aTo, lo, hi);
     narrow(b0, q.invB, q.bFrom, q.bTo, lo, hi);
     if (lo > hi) return false;
+    if (q.slantCount) {
+        // The sample point at x = 0 of the row, as the rows step it.
+        const double S0 = q.s0 + a0 * q.su + b0 * q.sv - 0.5, T0 = q.t0 + a0 * q.tu + b0 * q.tv - 0.5;
+        for (int i = 0; i < q.slantCount; ++i) {
+            const Quad::SlantBound& b = q.slants[i];
+            narrow(b.u * S0 + b.v * T0, b.inv, b.from, b.to, lo, hi);
+        }
+        if (lo > hi) return false;
+    }
     // The span's ends are within the clip, which is inside the target.
     out.xs = std::max(q.x0, ceilInt(lo - 0.5));
     out.xe = std::min(q.x1, ceilInt(hi - 0.5));
@@ -1191,6 +1269,7 @@ void PartBlitter::SetPath(Path path) { S().path = path; }
 PartBlitter::Path PartBlitter::CurrentPath() { return S().path; }
 
 void PartBlitter::SetSplitting(Splitting when) { S().splitting = when; }
+void PartBlitter::SetOutlineBounds(bool on) { S().outline = on; }
 long PartBlitter::SplitQuads() {
 #if !defined(BLADEGUARD_WEB)
     return RowWorker::Get().Splits();

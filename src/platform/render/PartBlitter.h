@@ -51,6 +51,11 @@ public:
     static void SetEnabled(bool on);
     static bool Enabled();
 
+    // On by default: rows are cut to an octagon round the picture's visible
+    // texels, not only to their box. Off visits the whole box; the pixels
+    // are the same either way (a test draws both to compare).
+    static void SetOutlineBounds(bool on);
+
     // The pixel loops: the plain C++ one (every build, the web's too), the
     // SSE2 one where the build targets it, and on x86-64 AVX2 and AVX-512
     // ones where the processor has them; all draw the same pixels. Draw uses BestPath

@@ -105,30 +105,42 @@ Rect Image::DrawnRect() const {
 void Image::Draw(const UIDrawContext& ctx) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.f) return;
-    std::vector<Vector2> poly = VisiblePolygon();
-    if (poly.size() < 3) return;
+    // Most images are whole pictures: their outline is the unit square,
+    // kept on the stack instead of made anew for every image every frame.
+    static constexpr Vector2 kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    std::vector<Vector2> filled;
+    const Vector2* poly = kWhole;
+    size_t corners = 4;
+    if (type != Type::Simple) {
+        filled = VisiblePolygon();
+        poly = filled.data();
+        corners = filled.size();
+    }
+    if (corners < 3) return;
     Rect r = DrawnRect();
     if (r.width == 0 || r.height == 0) return;
     Affine2D m = ctx.worldToPixel * gameObject->transform.WorldMatrix();
-    Picture pic = sprite.valid() ? sprite : Picture{};
     SDL_Texture* tex = nullptr;
-    if (pic.valid()) {
+    if (sprite.valid()) {
         Vector2 a = m.Apply(r.min()), b = m.Apply({r.xMax(), r.yMin()}), d = m.Apply({r.xMin(), r.yMax()});
-        tex = pic.TextureFor(Vector2::Distance(a, b), Vector2::Distance(a, d));
+        tex = sprite.TextureFor(Vector2::Distance(a, b), Vector2::Distance(a, d));
         if (!tex) return;
-        Color sc = pic.solidColor();
+        Color sc = sprite.solidColor();
         c = {c.r * sc.r, c.g * sc.g, c.b * sc.b, c.a * sc.a};
     }
-    std::vector<Renderer2D::Vertex> verts;
-    verts.reserve(poly.size());
-    for (auto& p : poly)
-        verts.push_back({m.Apply({r.x + p.x * r.width, r.y + p.y * r.height}), c, {p.x, 1 - p.y}});
-    if (verts.size() == 4) {
+    auto vertexAt = [&](Vector2 p) {
+        return Renderer2D::Vertex{m.Apply({r.x + p.x * r.width, r.y + p.y * r.height}), c, {p.x, 1 - p.y}};
+    };
+    if (corners == 4) {
         // A whole (or straight-cut) picture is one quad, which the renderer
         // can blit where triangles would be drawn badly.
-        Renderer2D::DrawQuad(tex, verts.data());
+        Renderer2D::Vertex quad[4] = {vertexAt(poly[0]), vertexAt(poly[1]), vertexAt(poly[2]), vertexAt(poly[3])};
+        Renderer2D::DrawQuad(tex, quad);
         return;
     }
+    std::vector<Renderer2D::Vertex> verts;
+    verts.reserve(corners);
+    for (size_t i = 0; i < corners; ++i) verts.push_back(vertexAt(poly[i]));
     std::vector<int> idx;
     for (size_t i = 1; i + 1 < verts.size(); ++i) {
         idx.push_back(0);

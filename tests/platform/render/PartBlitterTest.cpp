@@ -412,3 +412,63 @@ TEST_F(PartBlitterTest, AClippedPartMatchesTheWholeOneInsideTheClip) {
     }
 }
 }  // namespace
+namespace {
+// Rows cut to the octagon round a picture's visible texels draw the very
+// pixels of rows cut only to their box: the art of several figures and
+// thin shapes whose outline the octagon's sides touch (a diagonal each
+// way, a lone corner texel, a ring of see-through edge), turned, mirrored,
+// tinted, shrunk and grown, part of a picture, and cut by the screen edge.
+TEST_F(PartBlitterTest, RowsCutToThePicturesOutlineDrawWhatTheWholeBoxDraws) {
+    auto shape = [](int side, auto visible) {
+        std::vector<uint32_t> px(static_cast<size_t>(side) * side, 0);
+        for (int y = 0; y < side; ++y)
+            for (int x = 0; x < side; ++x) px[static_cast<size_t>(y) * side + x] = visible(x, y);
+        SDL_Texture* t =
+            SDL_CreateTexture(Display::Renderer(), SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, side, side);
+        SDL_UpdateTexture(t, nullptr, px.data(), side * 4);
+        SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+        return t;
+    };
+    std::vector<SDL_Texture*> own = {
+        shape(16, [](int x, int y) { return x == y ? 0xffe02020u : 0u; }),
+        shape(16, [](int x, int y) { return x + y == 15 ? 0x8020e020u : 0u; }),
+        shape(12, [](int x, int y) { return x == 0 && y == 11 ? 0xff2020e0u : 0u; }),
+        shape(24, [](int x, int y) {
+            const int dx = 2 * x - 23, dy = 2 * y - 23;
+            return dx * dx + dy * dy < 500 ? (dx * dx + dy * dy > 380 ? 0x30ffffffu : 0xffc08040u) : 0u;
+        }),
+    };
+    const char* art[] = {"Enemy/Goblin/torso", "Enemy/BoneDragon/wing", "Enemy/BoneDragon/jaw", "Enemy/DemonKnight/sword",
+                         "Enemy/Bomber/smoke"};
+    std::vector<Picture> pictures;
+    for (const char* a : art) pictures.push_back(Picture::Load(a));
+    const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    const Vector2 partUv[4] = {{0.1f, 0.2f}, {0.8f, 0.2f}, {0.8f, 0.9f}, {0.1f, 0.9f}};
+    auto frame = [&](bool outline) {
+        PartBlitter::SetOutlineBounds(outline);
+        PartBlitter::ResetStats();
+        Renderer2D::Clear(kBackdrop);
+        for (int i = 0; i < 36; ++i) {
+            const float size = 30.f + static_cast<float>(i % 6) * 27.f;
+            SDL_Texture* tex = i % 3 == 2 ? own[static_cast<size_t>(i / 3) % own.size()]
+                                          : pictures[static_cast<size_t>(i) % pictures.size()].TextureFor(size, size);
+            Vector2 c[4];
+            corners({static_cast<float>(i % 6) * 95.f - 15.f, static_cast<float>(i / 6) * 80.f + 5.f}, size,
+                    size * 0.9f, static_cast<float>(i) * 23.f + 4.f, i % 2 == 1, c);
+            const Color tint = i % 4 == 0 ? Color{1, 0.25f, 0.25f, 1} : (i % 5 == 1 ? Color{1, 1, 1, 0.6f} : Color::white());
+            EXPECT_TRUE(PartBlitter::Draw(tex, c, i % 7 == 3 ? partUv : uv, tint));
+        }
+        return std::make_pair(grab(0, 0, 560, 480), PartBlitter::Pixels());
+    };
+    const auto [box, boxPixels] = frame(false);
+    const auto [outlined, outlinedPixels] = frame(true);
+    int differing = 0;
+    for (size_t i = 0; i < box.size(); ++i) differing += box[i] != outlined[i];
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(outlinedPixels, boxPixels * 9 / 10) << "the clear corners are left out";
+    for (SDL_Texture* t : own) {
+        Renderer2D::Forget(t);
+        SDL_DestroyTexture(t);
+    }
+}
+}  // namespace
