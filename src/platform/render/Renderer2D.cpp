@@ -1044,6 +1044,21 @@ void copyBackdrop(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a,
     }
 }
 
+// The area of the backdrop put on the display where no opaque picture drawn
+// after it puts down every pixel anyway (the first call after the backdrop
+// carries the cells those cover).
+void showBackdrop(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a, const Recorded& f) {
+    const OcclusionMask* hidden = bd.calls < f.ops.size() ? f.ops[bd.calls].hidden.get() : nullptr;
+    if (!hidden) {
+        copyBackdrop(bd, t, a, true);
+        return;
+    }
+    std::vector<OcclusionMask::Box>& pieces = B().pieces;
+    pieces.clear();
+    hidden->Visible({a.x, a.y, a.w, a.h}, pieces);
+    for (const OcclusionMask::Box& p : pieces) copyBackdrop(bd, t, {p.x, p.y, p.w, p.h}, true);
+}
+
 // Which calls a backdrop would hold now: as many as every one of the last
 // frames began with, if among them are pictures enough to be worth a copy
 // (a clear and one picture are a copy already). 0: none.
@@ -1140,8 +1155,11 @@ void Renderer2D::EndFrame() {
     const bool direct = r.backdrops && wholeViewport(target, w, h);
     if (!comparable || !direct || head < bd.calls || bd.width != w || bd.height != h || bd.display != cur.pixels)
         bd.drop();
-    const size_t make = !bd.calls && direct ? backdropCalls(r, cur) : 0;
-    const size_t from = bd.calls;  // calls the backdrop draws
+    // Made, or made longer (the frames' first changing call came later
+    // once the camera settled), from as many calls as the frames share.
+    size_t make = direct ? backdropCalls(r, cur) : 0;
+    if (make <= bd.calls) make = 0;
+    const size_t from = make ? 0 : bd.calls;  // calls the backdrop draws
     const long all = static_cast<long>(d.cols) * d.rows;
     // Making a backdrop draws the frame whole (the backdrop is the display
     // part way through).
@@ -1166,7 +1184,12 @@ void Renderer2D::EndFrame() {
         size_t i = 0;
         if (make > 0) {
             // The calls it holds with every pixel drawn: what opaque
-            // pictures after them hide is part of it.
+            // pictures after them hide is part of it. A backdrop of fewer
+            // of them is where those start.
+            if (bd.calls > 0) {
+                copyBackdrop(bd, target, {0, 0, w, h}, true);
+                i = bd.calls;
+            }
             for (; i < make; ++i) replay(cur.ops[i], cur, nullptr, false);
             bd.pixels.resize(static_cast<size_t>(w) * h);
             bd.width = w;
@@ -1175,19 +1198,19 @@ void Renderer2D::EndFrame() {
             copyBackdrop(bd, target, {0, 0, w, h}, false);
             bd.calls = make;
         } else if (from > 0) {
-            copyBackdrop(bd, target, {0, 0, w, h}, true);
+            showBackdrop(bd, target, {0, 0, w, h}, cur);
             i = from;
             ++r.backdropFrames;
         }
         for (; i < cur.ops.size(); ++i) replay(cur.ops[i], cur, nullptr);
         r.redrawnPixels += static_cast<long>(w) * h;
-        if (from > 0 && r.check) checkAgainstFullFrame(r);
+        if ((from > 0 || make > 0) && r.check) checkAgainstFullFrame(r);
     } else {
         long redrawn = 0;
         for (const SDL_Rect& a : rects) redrawn += static_cast<long>(a.w) * a.h;
         r.lastSmall = redrawn * 2 < static_cast<long>(w) * h;
         for (const SDL_Rect& area : rects) {
-            if (from > 0) copyBackdrop(bd, target, area, true);
+            if (from > 0) showBackdrop(bd, target, area, cur);
             for (size_t i = from; i < cur.ops.size(); ++i) {
                 const Op& op = cur.ops[i];
                 if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area);
