@@ -243,6 +243,7 @@ void drawBattleReused(benchmark::State& state) {
                                      (static_cast<double>(Display::Width()) * Display::Height());
     state.counters["fromBackdrop"] = static_cast<double>(Renderer2D::BackdropFrames() - backdrop) / frames;
     state.counters["backdropCalls"] = static_cast<double>(Renderer2D::BackdropCalls());
+    state.counters["backdropMiB"] = static_cast<double>(Renderer2D::BackdropBytes()) / (1 << 20);
     state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     state.counters["pictureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
     Renderer2D::SetFrameReuse(false);

@@ -5,6 +5,7 @@
 #include "platform/core/Engine.h"
 #include "platform/core/Reflection.h"
 #include "platform/core/SceneManager.h"
+#include "platform/ui/RenderModule.h"
 
 namespace {
 struct Command {
@@ -113,7 +114,10 @@ bool Console::Execute(const std::string& rawLine, std::string& output, std::stri
     Context ctx;
     ctx.rest = sp == std::string::npos ? "" : trim(line.substr(sp));
     ctx.args = Tokenize(ctx.rest);
+    // A command may move anything, around the frames it runs or not.
+    RenderModule::ForgetLayout();
     bool ok = it->second.handler(ctx);
+    RenderModule::ForgetLayout();
     output = ctx.output;
     error = ctx.error;
     return ok;

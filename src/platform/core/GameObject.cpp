@@ -117,6 +117,7 @@ void GameObject::AttachComponent(std::shared_ptr<Component> c) {
     Component* raw = c.get();
     raw->gameObject = this;
     components_.push_back(std::move(c));
+    ComponentsChanged();
     SceneTree::OnComponentAttached(raw);
 }
 

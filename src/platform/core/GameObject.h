@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -53,12 +54,28 @@ public:
         AttachComponent(std::move(c));
         return raw;
     }
+    // The first component of class T not waiting for destruction. Layout,
+    // drawing and the battle ask the same object for the same class many
+    // times a frame, so each object remembers its last answer until any
+    // object's components change (one added, removed or marked for
+    // destruction anywhere: see ComponentsChanged).
     template <class T>
     T* GetComponent() const {
+        if (lookup_.cls == &ClassTag<T>::tag && lookup_.version == componentsVersion_)
+            return static_cast<T*>(lookup_.found);
+        T* found = nullptr;
         for (auto& c : components_)
-            if (auto* t = ComponentCast<T>::Of(c.get())) if (!c->IsPendingDestroy()) return t;
-        return nullptr;
+            if (auto* t = ComponentCast<T>::Of(c.get()))
+                if (!c->IsPendingDestroy()) {
+                    found = t;
+                    break;
+                }
+        lookup_ = {&ClassTag<T>::tag, componentsVersion_, found};
+        return found;
     }
+    // Forgets every object's remembered GetComponent answer.
+    static void ComponentsChanged() { ++componentsVersion_; }
+    static uint64_t ComponentsVersion() { return componentsVersion_; }
     template <class T>
     std::vector<T*> GetComponents() const {
         std::vector<T*> out;
@@ -102,6 +119,18 @@ private:
         for (auto& ch : children_) ch->CollectInChildren<T>(out, includeInactive);
     }
     void AttachComponent(std::shared_ptr<Component> c);
+
+    template <class T>
+    struct ClassTag {
+        static inline const char tag = 0;
+    };
+    struct Lookup {
+        const char* cls = nullptr;
+        uint64_t version = 0;
+        void* found = nullptr;
+    };
+    mutable Lookup lookup_;
+    static inline uint64_t componentsVersion_ = 1;
 
     bool activeSelf_ = true;
     GameObject* parent_ = nullptr;

@@ -209,6 +209,10 @@ void Gather(std::vector<GameObject*>& stack, bool activeOnly, Take take) {
 }  // namespace
 
 void SceneTree::OnTreeChanged() { ++S().shapeChanges; }
+uint64_t SceneTree::ChangeStamp() {
+    const State& s = S();
+    return s.shapeChanges + s.additions + s.liveChanges + s.epoch;
+}
 void SceneTree::OnObjectMade() { ++S().additions; }
 
 void SceneTree::OnComponentAttached(Component* c) {
@@ -281,6 +285,7 @@ void SceneTree::MarkDestroy(GameObject* obj) {
 void SceneTree::MarkDestroy(Component* c) {
     if (!c || c->pendingDestroy_ || c->destroyed_) return;
     c->pendingDestroy_ = true;
+    GameObject::ComponentsChanged();
     ++S().liveChanges;
     ++S().shapeChanges;
     S().componentDestroyQueue.push_back(c);
@@ -342,6 +347,7 @@ void SceneTree::DestroyComponentNow(Component* c) {
     if (g) {
         auto& list = g->components_;
         list.erase(std::remove_if(list.begin(), list.end(), [c](auto& p) { return p.get() == c; }), list.end());
+        GameObject::ComponentsChanged();
     }
 }
 

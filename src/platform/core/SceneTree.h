@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -35,6 +36,10 @@ public:
     static void SetSceneRecursive(GameObject* obj, Scene* scene);
     // An object was moved to another parent or among its siblings.
     static void OnTreeChanged();
+    // Moves with every change to the trees' shape, their objects' activity
+    // and enabling, and every object or component made or destroyed: equal
+    // stamps mean the same objects hang in the same places.
+    static uint64_t ChangeStamp();
     // An object was made (at the end of its parent's children).
     static void OnObjectMade();
 

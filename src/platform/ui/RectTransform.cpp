@@ -45,6 +45,7 @@ Vector2 RectTransform::anchorReferenceWithin(const Rect& pr) const {
 void RectTransform::pickUpMove(Vector2 local, const Rect& pr) const {
     // Someone placed the object through its transform: that is now the
     // anchored position.
+    ++changes_;
     anchored_ = local - anchorReferenceWithin(pr);
     synced_ = true;
     lastLocal_ = local;
@@ -61,6 +62,7 @@ void RectTransform::ApplyLayout() {
 }
 
 void RectTransform::ApplyLayoutWithin(const Rect& pr) {
+    ++changes_;
     Transform& t = gameObject->transform;
     const Vector2 was = t.localPosition.xy();
     if (!synced_ || !(was == lastLocal_)) pickUpMove(was, pr);

@@ -63,6 +63,10 @@ public:
     // The rectangle of the nearest rect-transformed parent ((0,0,0,0) if none).
     Rect parentRect() const;
 
+    // Moves with every change any rectangle makes to its anchored position
+    // or to where it has put its object (so with every setter above).
+    static uint64_t Changes() { return changes_; }
+
 private:
     Vector2 anchorReference() const;
     void pickUpExternalMove() const;
@@ -74,6 +78,7 @@ private:
     void ApplyLayoutWithin(const Rect& parent);
     static void LayoutWithin(GameObject* g, RectTransform* rt, const Rect& outer);
 
+    static inline uint64_t changes_ = 0;
     mutable Vector2 anchored_{0, 0};
     Vector2 sizeDelta_{100, 100};
     Vector2 anchorMin_{0.5f, 0.5f};

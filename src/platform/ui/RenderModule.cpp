@@ -1,9 +1,13 @@
 #include "platform/ui/RenderModule.h"
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <vector>
 #include "platform/camera/Camera.h"
 #include "platform/core/Engine.h"
 #include "platform/core/ProcessReset.h"
+#include "platform/core/SceneTree.h"
+#include "platform/core/Time.h"
 #include "platform/input/Input.h"
 #include "platform/input/InputBindings.h"
 #include "platform/ui/TouchInput.h"
@@ -15,6 +19,7 @@
 #include "platform/render/TextRenderer.h"
 #include "platform/render/WorldRenderer.h"
 #include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 #include "platform/ui/UIEventSystem.h"
 
 namespace {
@@ -32,6 +37,16 @@ struct State {
     bool drawing = true;
     bool headlessEveryFrame = false;
     RenderModule::FrameStats last;
+    // What the interface was laid out against when the last frame was
+    // drawn by the frame's own drawing pass; see ProcessInput.
+    struct LayoutStamp {
+        long frame = -1;
+        uint64_t tree = 0, components = 0, rects = 0;
+        int width = 0, height = 0;
+        bool operator==(const LayoutStamp&) const = default;
+    };
+    std::optional<LayoutStamp> drawnLayout;
+    LayoutStamp lastDrawLayout;  // taken by every DrawFrame, kept by the draw hook's
 };
 State& S() {
     static State s;
@@ -42,6 +57,12 @@ BG_ON_PROCESS_RESET(ProcessReset::kEngine) {
     State& s = S();
     s.engine = nullptr;
     s.inputHook = s.drawHook = 0;
+    s.drawnLayout.reset();
+}
+
+State::LayoutStamp layoutStamp(long frame) {
+    return {frame, SceneTree::ChangeStamp(), GameObject::ComponentsVersion(), RectTransform::Changes(),
+            Display::Width(), Display::Height()};
 }
 
 void drawWorld() {
@@ -83,6 +104,9 @@ void RenderModule::Install(Engine& engine) {
             return;
         }
         DrawFrame();
+        // The next frame's input pass may lean on this drawing's layout if
+        // nothing has moved since it was made.
+        S().drawnLayout = S().lastDrawLayout;
         Display::Present();
     });
     Display::SetFrameDrawer([] { DrawFrame(); });
@@ -110,7 +134,15 @@ void RenderModule::ProcessInput() {
     Input::BeginFrame();
     Display::PumpEvents();
     if (Input::GetKeyDown("F3")) S().debugVisible = !S().debugVisible;
-    Canvas::LayoutAll();
+    // Laying out again what the last frame's drawing laid out, with no
+    // rectangle, object, component or display size changed since, would put
+    // every object where it already is: between a frame's drawing and the
+    // next frame's input only the drawing itself, the present, the pacing
+    // and the window's events run (console commands forget the layout). A
+    // frame drawn on demand, a frame between that was not drawn, or any
+    // change lays out as always.
+    const std::optional<State::LayoutStamp> drawn = std::exchange(S().drawnLayout, std::nullopt);
+    if (!drawn || !(*drawn == layoutStamp(Time::frameCount - 1))) Canvas::LayoutAll();
     UIEventSystem::Process();
     TouchInput::Process();
 }
@@ -119,6 +151,7 @@ void RenderModule::DrawFrame() {
     State& s = S();
     Renderer2D::ResetStats();
     Canvas::LayoutAll();
+    s.lastDrawLayout = layoutStamp(Time::frameCount);
     Renderer2D::BeginFrame();
     Camera* main = Camera::main();
     Renderer2D::Clear(main && main->clearBackground ? main->backgroundColor : Color{0.05f, 0.05f, 0.08f, 1});
@@ -148,6 +181,8 @@ void RenderModule::RemoveOverlay(int id) {
     auto& v = S().overlays;
     v.erase(std::remove_if(v.begin(), v.end(), [id](const Overlay& o) { return o.id == id; }), v.end());
 }
+
+void RenderModule::ForgetLayout() { S().drawnLayout.reset(); }
 
 void RenderModule::SetDebugOverlay(std::function<void(DebugDraw&)> draw) { S().debug = std::move(draw); }
 void RenderModule::SetDebugOverlayVisible(bool on) { S().debugVisible = on; }

@@ -27,6 +27,10 @@ public:
     static void DrawFrame();
     // The input hook's work, for tests that drive frames by hand.
     static void ProcessInput();
+    // Makes the next input pass lay the interface out even when nothing
+    // it can see changed since the last frame was drawn (the console calls
+    // it before every command: a command may move anything).
+    static void ForgetLayout();
 
     // Drawn after the canvases, in the order added (help panel, console).
     static int AddOverlay(std::function<void()> draw);

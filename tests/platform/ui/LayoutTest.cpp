@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
+#include <functional>
 #include "platform/core/GameObject.h"
 #include "platform/render/Display.h"
 #include "platform/render/HeadlessFixture.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/RectTransform.h"
+#include "platform/ui/RenderModule.h"
 #include "platform/ui/UIFactory.h"
 
 namespace {
@@ -22,6 +24,16 @@ void screenCorners(Canvas* c, RectTransform* rt, Vector2& lo, Vector2& hi) {
     hi = m.Apply(w[2]);
 }
 }  // namespace
+
+// Where an object stands when the frame's updates run, after the frame's
+// input pass laid the interface out.
+class LayoutWatch : public Component {
+    BG_COMPONENT(LayoutWatch)
+public:
+    GameObject* watched = nullptr;
+    Vector3 seen;
+    void Update() override { seen = watched->transform.position(); }
+};
 
 class LayoutTest : public HeadlessTest {};
 
@@ -200,4 +212,41 @@ TEST_F(LayoutTest, WidgetTweensSlideAndFadeAndStopWithTheirObject) {
     Destroy(other->gameObject);
     Frames(30);  // the tween of a destroyed object is dropped, not run
     SUCCEED();
+}
+
+// Every frame draws here, so each input pass may lean on the layout of the
+// frame drawn before it; whatever changed in between must still reach the
+// updates of the next frame, as if laid out afresh.
+TEST_F(LayoutTest, TheNextFrameSeesWhatChangedAfterTheLastFrameWasDrawn) {
+    RenderModule::SetHeadlessDrawEveryFrame(true);
+    Canvas* canvas = UIFactory::CreateCanvas("Canvas");
+    RectTransform* panel = UIFactory::CreateRect("panel", canvas->gameObject, {0, 0}, {200, 100});
+    RectTransform* shelf = UIFactory::CreateRect("shelf", canvas->gameObject, {-300, 0}, {80, 300});
+    RectTransform* badge = UIFactory::CreateRect("badge", panel->gameObject, {0, 0}, {10, 10}, {1, 1});
+    LayoutWatch* watch = GameObject::Create("watch")->AddComponent<LayoutWatch>();
+    watch->watched = badge->gameObject;
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Case cases[] = {
+        {"nothing", [] {}},
+        {"the panel grows", [&] { panel->SetSizeDelta(panel->sizeDelta() + Vector2{40, 20}); }},
+        {"the panel's anchors move", [&] { panel->SetAnchors({0, 0}, {0.5f, 0.5f}); }},
+        {"the display changes size", [&] { Display::SetSize(1024, 768); }},
+        {"the badge moves to another parent", [&] { badge->gameObject->SetParent(shelf->gameObject); }},
+        {"the shelf takes a new child before the badge", [&] {
+             UIFactory::CreateRect("spacer", shelf->gameObject, {0, 0}, {5, 5})->gameObject->SetAsFirstSibling();
+             shelf->SetPivot({0, 1});
+         }},
+    };
+    Frames(2);
+    for (const Case& c : cases) {
+        c.change();
+        Frames(1);
+        const Vector3 drawnAt = badge->gameObject->transform.position();  // laid out again by the drawing
+        EXPECT_EQ(watch->seen.x, drawnAt.x) << c.what;
+        EXPECT_EQ(watch->seen.y, drawnAt.y) << c.what;
+        Frames(1);
+    }
 }
