@@ -26,10 +26,12 @@
 # due and woke, when each present began and ended, the pixels it handed
 # over) in DIR/row-N.txt, and prints their summary under the table
 # (bench/pieces.awk); the frame stamps themselves are taken the same way.
-# The last row is the floor under all of them on the software path
-# (bench/present_floor.c): a program that does nothing but present one
-# 400x300 area of its window exactly on each 1/60 s slot, so its p99 is what
-# the display server's present alone costs in evenness on this machine.
+# The last two rows are the floor under all of them on the software path
+# (bench/present_floor.c): a program that does nothing but present one area
+# of its window exactly on each 1/60 s slot, so its p99 is what the display
+# server's present alone costs in evenness on this machine; the areas are
+# about what the game's stage 0 and boss frames hand over (0.12 and 0.35
+# megapixels), since the server's time varies more the more it copies.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 secs=${1:-10}
@@ -184,14 +186,14 @@ testsprite() {  # path label, env...
     row=$((row + 1))
 }
 
-presentfloor() {  # path label, env...
-    local path=$1
-    shift
+presentfloor() {  # width, height, path label, env...
+    local w=$1 h=$2 path=$3
+    shift 3
     if [ ! -x "$floor" ]; then
-        printf '| %-28s | %-10s | not built | | | | | |\n' "present floor, 400x300 area" "$path"
+        printf '| %-28s | %-10s | not built | | | | | |\n' "present floor, ${w}x$h area" "$path"
         return
     fi
-    run "present floor, 400x300 area" "$path" own 0 "$@" -- "$floor" $((secs + warm)) 400 300
+    run "present floor, ${w}x$h area" "$path" own 0 "$@" -- "$floor" $((secs + warm)) "$w" "$h"
 }
 
 echo "| program | path | fps | median ms | p99 ms | CPU ms/frame | peak MiB | load |"
@@ -204,7 +206,8 @@ bladeguard "Bladeguard, stage 0" 0 "default GL"
 bladeguard "Bladeguard, boss stage 4" 4 "default GL"
 supertux "default GL" auto
 testsprite "default GL"
-presentfloor software "${software[@]}"
+presentfloor 400 300 software "${software[@]}"
+presentfloor 680 515 software "${software[@]}"
 if [ -s "$work/pieces-summary.txt" ]; then
     echo
     cat "$work/pieces-summary.txt"

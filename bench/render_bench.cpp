@@ -4,6 +4,8 @@
 #include <benchmark/benchmark.h>
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 #include "BenchBattle.h"
 #include "app/gallery/GalleryScene.h"
 #include "battle/BattleRegistry.h"
@@ -147,6 +149,52 @@ BENCHMARK(BM_TurnedPart)
                                              static_cast<int>(PartBlitter::Path::Avx512)}})
     ->Unit(benchmark::kMicrosecond);
 
+// Many different parts a frame, as a crowd or the boss brings: 24 parts
+// of four big enemies, each `side` pixels square (some 13 MiB of texture
+// copies at 300, within what the blitter keeps), turned by `degrees`,
+// drawn one after the other, so their texels come from beyond the core's
+// own caches as in a game frame.
+static void BM_TurnedPartsMany(benchmark::State& state) {
+    const float degrees = static_cast<float>(state.range(0)), side = static_cast<float>(state.range(1));
+    Engine e;
+    if (!OpenBenchDisplay(state, e)) return;
+    {
+        const char* figures[] = {"BoneDragon", "DemonKnight", "OgreWarlord", "ScorpionTitan"};
+        const char* parts[] = {"arm", "body", "forearm", "head", "jaw", "neck", "pelvis", "shin", "tail1", "tail2",
+                               "thigh", "wing", "cape", "pauldron", "sword", "torso", "upperarm", "club",
+                               "abdomen", "clawArm", "clawFore", "foot", "leg", "pincer", "sting", "tail3"};
+        std::vector<Picture> pictures;
+        std::vector<SDL_Texture*> textures;
+        for (const char* f : figures)
+            for (const char* p : parts) {
+                Picture pic = Picture::Load(std::string("Enemy/") + f + "/" + p);
+                if (pic.missing() || textures.size() >= 24) continue;
+                textures.push_back(pic.TextureFor(side, side));
+                pictures.push_back(std::move(pic));
+            }
+        const float r = degrees * Mathf::Deg2Rad, c = std::cos(r), s = std::sin(r), h = side / 2;
+        const Vector2 local[4] = {{-h, -h}, {h, -h}, {h, h}, {-h, h}};
+        const Vector2 uv[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        Vector2 corners[4];
+        for (int i = 0; i < 4; ++i)
+            corners[i] = {400.f + local[i].x * c - local[i].y * s, 300.f + local[i].x * s + local[i].y * c};
+        Renderer2D::Clear({0.2f, 0.35f, 0.6f, 1});
+        for (SDL_Texture* t : textures) PartBlitter::Draw(t, corners, uv, Color::white());  // read the copies
+        PartBlitter::ResetStats();
+        for (auto _ : state)
+            for (SDL_Texture* t : textures)
+                if (!t || !PartBlitter::Draw(t, corners, uv, Color::white())) state.SkipWithError("not the blitter's");
+        const double pixels = static_cast<double>(PartBlitter::Pixels());
+        state.counters["parts"] = static_cast<double>(textures.size());
+        state.counters["copiesMiB"] = static_cast<double>(PartBlitter::SourceBytes()) / (1 << 20);
+        state.counters["nsPerPixel"] =
+            benchmark::Counter(pixels * 1e-9, benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    }
+    RenderModule::Uninstall();
+    Display::Shutdown();
+}
+BENCHMARK(BM_TurnedPartsMany)->ArgNames({"degrees", "side"})->Args({3, 300})->Args({93, 300})->Args({3, 120})->Args({93, 120})->Unit(benchmark::kMillisecond);
+
 // Drawing as the window on the software renderer draws: every frame redraws
 // only where it differs from the one before, and the backdrop stands for the
 // landscape while the camera holds. The battle plays on between the timed
@@ -193,6 +241,7 @@ void drawBattleReused(benchmark::State& state) {
                                      (static_cast<double>(Display::Width()) * Display::Height());
     state.counters["fromBackdrop"] = static_cast<double>(Renderer2D::BackdropFrames() - backdrop) / frames;
     state.counters["backdropCalls"] = static_cast<double>(Renderer2D::BackdropCalls());
+    state.counters["backdropMiB"] = static_cast<double>(Renderer2D::BackdropBytes()) / (1 << 20);
     state.counters["rasters"] = (PictureCache::RasterCount() - rasters) / frames;  // SVG rasterisations a frame
     state.counters["pictureMiB"] = static_cast<double>(PictureCache::TextureBytes()) / (1 << 20);
     Renderer2D::SetFrameReuse(false);

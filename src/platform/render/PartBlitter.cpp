@@ -54,22 +54,23 @@ struct Source {
         int solid0 = 0, solid1 = 0, reach0 = 0, reach1 = 0;
     };
     std::vector<Band> bands;
-    // The visible texels' reach along a few slanted directions (kSlants):
-    // for direction (u, v), the lowest and highest u x + v y over the
-    // texels (x, y) that are not fully transparent. With the box above
-    // they bound the picture's outline by a polygon of up to sixteen sides,
-    // so a row visits little of a turned part's clear corners.
+    // The visible texels' reach along the diagonals (kSlants): for
+    // direction (u, v), the lowest and highest u x + v y over the texels
+    // (x, y) that are not fully transparent. With the box above they bound
+    // the picture's outline by an octagon, so a row visits little of a
+    // turned part's clear corners. (More directions cut some 4 % more of
+    // the boss's part pixels, for more than that in work on every row.)
     struct Reach {
         int lo = 0, hi = -1;
     };
-    Reach slants[6];
+    Reach slants[2];
     long lastUsed = 0;  // Time::frameCount when last drawn or asked to cover
 };
 struct Slant {
     int u, v;
 };
-constexpr Slant kSlants[6] = {{1, 1}, {1, -1}, {2, 1}, {1, 2}, {2, -1}, {1, -2}};
-constexpr int kSlantCount = 6;
+constexpr Slant kSlants[2] = {{1, 1}, {1, -1}};
+constexpr int kSlantCount = 2;
 constexpr int kBandShift = 3;
 constexpr int kBand = 1 << kBandShift;
 
@@ -587,16 +588,19 @@ bool haveAvx2() {
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
+// The texel pair at `at` (a pixel's two upper or lower texels) and the
+// one at `next`, in the low and high halves.
+__attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m128i twoPairs(const uint32_t* at,
+                                                                                              const uint32_t* next) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))),
+                                         reinterpret_cast<const double*>(next)));
+}
 // The texel pairs at eight offsets from `base`, pixel j's in 64-bit lane j.
 // Loaded one by one: the gather instruction was slower here.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m512i eightPairs(const uint32_t* base,
                                                                                                  const int* at) {
-    auto pair = [base](int a, int b) __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) {
-        return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(base + a))),
-                                             reinterpret_cast<const double*>(base + b)));
-    };
-    const __m256i lo = _mm256_set_m128i(pair(at[2], at[3]), pair(at[0], at[1]));
-    const __m256i hi = _mm256_set_m128i(pair(at[6], at[7]), pair(at[4], at[5]));
+    const __m256i lo = _mm256_set_m128i(twoPairs(base + at[2], base + at[3]), twoPairs(base + at[0], base + at[1]));
+    const __m256i hi = _mm256_set_m128i(twoPairs(base + at[6], base + at[7]), twoPairs(base + at[4], base + at[5]));
     return _mm512_inserti64x4(_mm512_castsi256_si512(lo), hi, 1);
 }
 

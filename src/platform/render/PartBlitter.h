@@ -51,7 +51,7 @@ public:
     static void SetEnabled(bool on);
     static bool Enabled();
 
-    // On by default: rows are cut to a polygon round the picture's visible
+    // On by default: rows are cut to an octagon round the picture's visible
     // texels, not only to their box. Off visits the whole box; the pixels
     // are the same either way (a test draws both to compare).
     static void SetOutlineBounds(bool on);

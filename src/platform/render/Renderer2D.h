@@ -115,14 +115,16 @@ public:
     static int ReusedFrames();
     // While the camera holds, the frames begin with the same calls (the
     // sky, the landscape's layers, the ground): the display as those leave
-    // it is kept once, as a backdrop, and a part drawn again starts as a
-    // copy of it instead of those pictures laid over one another. How many
-    // calls it holds now (0: none), and frames drawn from it since the start
-    // of the process.
+    // it is kept, as a backdrop, and a part drawn again starts as a copy of
+    // it instead of those pictures laid over one another. It is kept in
+    // pieces, each taken the first time its part is drawn again. How many
+    // calls it holds now (0: none), the memory its pieces take, and frames
+    // drawn from it since the start of the process.
     static size_t BackdropCalls();
+    static size_t BackdropBytes();
+    static long BackdropFrames();
     // Calls recorded so far in the frame being recorded (0 outside one).
     static size_t RecordedCalls();
-    static long BackdropFrames();
     // On by default; off, every redrawn part is drawn from all its calls
     // (for comparing the two).
     static void SetBackdrops(bool on);

@@ -413,9 +413,9 @@ TEST_F(PartBlitterTest, AClippedPartMatchesTheWholeOneInsideTheClip) {
 }
 }  // namespace
 namespace {
-// Rows cut to the polygon round a picture's visible texels draw the very
+// Rows cut to the octagon round a picture's visible texels draw the very
 // pixels of rows cut only to their box: the art of several figures and
-// thin shapes whose outline the polygon's sides touch (a diagonal each
+// thin shapes whose outline the octagon's sides touch (a diagonal each
 // way, a lone corner texel, a ring of see-through edge), turned, mirrored,
 // tinted, shrunk and grown, part of a picture, and cut by the screen edge.
 TEST_F(PartBlitterTest, RowsCutToThePicturesOutlineDrawWhatTheWholeBoxDraws) {
