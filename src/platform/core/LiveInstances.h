@@ -23,6 +23,7 @@ public:
     // Those not destroyed nor waiting for destruction, oldest first.
     static std::vector<T*> All() {
         std::vector<T*> out;
+        out.reserve(List().size());  // one allocation: the interface asks for these a few times a frame
         for (auto& r : List())
             if (T* t = r.get())
                 if (!t->IsPendingDestroy()) out.push_back(t);

@@ -48,8 +48,12 @@ void OcclusionMask::Visible(const Box& b, std::vector<Box>& out) const {
     const int cx1 = std::min(x1, width_), cy1 = std::min(y1, height_);
     const int c0 = cx0 / kCell, c1 = (cx1 - 1) / kCell + 1;
     const int r0 = cy0 / kCell, r1 = (cy1 - 1) / kCell + 1;
-    // Boxes that end at the bottom of the row above, still growing.
-    std::vector<size_t> open, next;
+    // Boxes that end at the bottom of the row above, still growing. The
+    // lists are kept from call to call: a frame asks this of every copy it
+    // makes, a thousand and more, and two fresh lists each were as many
+    // allocations.
+    thread_local std::vector<size_t> open, next;
+    open.clear();
     for (int r = r0; r < r1; ++r) {
         const int top = r == r0 ? b.y : r * kCell;
         const int bottom = r == r1 - 1 ? y1 : (r + 1) * kCell;

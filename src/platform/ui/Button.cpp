@@ -85,8 +85,10 @@ void Button::SetHotkeyHeld(bool held) {
 }
 
 std::vector<Button*> Button::ButtonsWithHotkeys() {
+    std::vector<Button*> live = LiveInstances<Button>::All();
     std::vector<Button*> out;
-    for (Button* b : LiveInstances<Button>::All())
+    out.reserve(live.size());
+    for (Button* b : live)
         if (b->hotkey >= 0) out.push_back(b);
     return out;
 }

@@ -116,7 +116,9 @@ void Canvas::OnDestroy() { LiveInstances<Canvas>::Remove(this); }
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> screen, world;
-    for (Canvas* c : LiveInstances<Canvas>::All()) {
+    const std::vector<Canvas*> live = LiveInstances<Canvas>::All();
+    screen.reserve(live.size());
+    for (Canvas* c : live) {
         if (!c->isActiveAndEnabled() || !c->isRootCanvas()) continue;
         (c->renderMode == RenderMode::WorldSpace ? world : screen).push_back(c);
     }
