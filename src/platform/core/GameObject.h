@@ -120,9 +120,11 @@ private:
     }
     void AttachComponent(std::shared_ptr<Component> c);
 
+    // One address per class, to tell the remembered lookups apart (not
+    // const, so that no two can be merged).
     template <class T>
     struct ClassTag {
-        static inline const char tag = 0;
+        static inline char tag = 0;
     };
     struct Lookup {
         const char* cls = nullptr;

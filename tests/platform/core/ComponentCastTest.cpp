@@ -49,6 +49,35 @@ TEST(ComponentCast, LookupsByClassMatchDynamicCastEveryTime) {
     }
 }
 
+// An object remembers its last lookup; what it gives must still follow
+// components added, marked for destruction and removed, and lookups of
+// other classes in between.
+TEST(ComponentCast, RememberedLookupsFollowComponentsComingAndGoing) {
+    Engine engine;
+    GameObject* g = GameObject::Create("g");
+    GameObject* other = GameObject::Create("other");
+    EXPECT_EQ(g->GetComponent<Shape>(), nullptr);
+    Round* round = g->AddComponent<Round>();
+    EXPECT_EQ(g->GetComponent<Shape>(), round) << "a remembered miss is forgotten by an addition";
+    Box* box = g->AddComponent<Box>();
+    EXPECT_EQ(g->GetComponent<Shape>(), round) << "the first one still";
+    EXPECT_EQ(g->GetComponent<Box>(), box);
+    EXPECT_EQ(g->GetComponent<Shape>(), round);
+    Destroy(round);
+    EXPECT_EQ(g->GetComponent<Shape>(), static_cast<Shape*>(box)) << "one marked for destruction is passed over at once";
+    engine.Frames(1);
+    EXPECT_EQ(g->GetComponent<Shape>(), static_cast<Shape*>(box));
+    other->AddComponent<Label>();
+    EXPECT_EQ(g->GetComponent<Shape>(), static_cast<Shape*>(box));
+    EXPECT_EQ(g->GetComponent<Label>(), nullptr);
+    Destroy(box);
+    EXPECT_EQ(g->GetComponent<Shape>(), nullptr);
+    engine.Frames(1);
+    EXPECT_EQ(g->GetComponent<Tagged>(), nullptr);
+    Round* again = g->AddComponent<Round>();
+    EXPECT_EQ(g->GetComponent<Shape>(), again);
+}
+
 // Many classes on one object: some share a slot of the lookup table and
 // look further or are cast every time; every lookup still gives what
 // dynamic_cast gives.
