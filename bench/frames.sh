@@ -143,7 +143,7 @@ run() {  # program label, path label, drive mode, seconds, env... -- command...
         taskset -c $cores xvfb-run -a -s "-screen 0 1280x720x24" "$work/drive.sh" "$mode" "$total" "$@" || true
     printf '| %-28s | %-10s %s %s |\n' "$program" "$path" "$(summarise "$frames")" "$load"
     if [ -n "$piecesdir" ]; then
-        awk -v label="$program, $path" -v secs="$secs" -f "$root/bench/pieces.awk" \
+        awk -v label="$program, $path" -v secs="$secs" -f "$root/bench/percentiles.awk" -f "$root/bench/pieces.awk" \
             "$piecesdir/row-$row.txt" >>"$work/pieces-summary.txt" 2>&1 || true
     fi
 }

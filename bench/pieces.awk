@@ -19,29 +19,8 @@
 # (the server woken there, and the program woken again after it), with how
 # often the presenting thread changed core during a present and the server's
 # page faults a present; with p50/p90/p99 in microseconds unless marked.
-#   awk -v label=TEXT -v secs=S -f bench/pieces.awk FILE
+#   awk -v label=TEXT -v secs=S -f bench/percentiles.awk -f bench/pieces.awk FILE
 
-function hsort(a, n,    i, end, t) {  # heap sort of a[1..n], ascending
-    for (i = int(n / 2); i >= 1; i--) sift(a, i, n)
-    for (end = n; end > 1; end--) {
-        t = a[1]; a[1] = a[end]; a[end] = t
-        sift(a, 1, end - 1)
-    }
-}
-function sift(a, i, n,    c, t) {
-    while ((c = 2 * i) <= n) {
-        if (c < n && a[c + 1] > a[c]) c++
-        if (a[i] >= a[c]) return
-        t = a[i]; a[i] = a[c]; a[c] = t
-        i = c
-    }
-}
-function pct(a, n, p,    k) {  # nearest-rank percentile of sorted a[1..n]
-    if (n < 1) return 0
-    k = int(p * n); if (k < p * n) k++
-    if (k < 1) k = 1
-    return a[k]
-}
 function trio(a, n, scale) {
     hsort(a, n)
     return sprintf("%.0f/%.0f/%.0f", pct(a, n, 0.5) / scale, pct(a, n, 0.9) / scale, pct(a, n, 0.99) / scale)

@@ -13,31 +13,10 @@
 # the presenting core (the program blocks and the server runs in its place)
 # and for those on the other core (each side woken across cores), and the
 # share of the variance of the present's duration that each piece carries.
-#   awk -v label=TEXT -v secs=S -f bench/present_trace.awk PIECES TRACE
+#   awk -v label=TEXT -v secs=S -f bench/percentiles.awk -f bench/present_trace.awk PIECES TRACE
 # TRACE is `perf script -F tid,cpu,time,event,trace` output of
 # sched:sched_switch and sched:sched_waking.
 
-function hsort(a, n,    i, end, t) {
-    for (i = int(n / 2); i >= 1; i--) sift(a, i, n)
-    for (end = n; end > 1; end--) {
-        t = a[1]; a[1] = a[end]; a[end] = t
-        sift(a, 1, end - 1)
-    }
-}
-function sift(a, i, n,    c, t) {
-    while ((c = 2 * i) <= n) {
-        if (c < n && a[c + 1] > a[c]) c++
-        if (a[i] >= a[c]) return
-        t = a[i]; a[i] = a[c]; a[c] = t
-        i = c
-    }
-}
-function pct(a, n, p,    k) {
-    if (n < 1) return 0
-    k = int(p * n); if (k < p * n) k++
-    if (k < 1) k = 1
-    return a[k]
-}
 function trio(src, n,    i, a) {
     for (i = 1; i <= n; i++) a[i] = src[i]
     hsort(a, n)

@@ -34,5 +34,5 @@ taskset -c "$others" perf script -i "$work/perf.data" -F tid,cpu,time,event,trac
 echo
 for f in "$work"/pieces/row-*.txt; do
     [ -s "$f" ] || continue
-    awk -v label="$(basename "$f" .txt)" -v secs="$secs" -f bench/present_trace.awk "$f" "$work/trace.txt"
+    awk -v label="$(basename "$f" .txt)" -v secs="$secs" -f bench/percentiles.awk -f bench/present_trace.awk "$f" "$work/trace.txt"
 done
