@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 #include <vector>
+#include "platform/render/Backdrop.h"
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/PartBlitter.h"
@@ -87,39 +88,7 @@ struct Reuse {
     int reusedFrames = 0;
     bool check = false;  // draw every reused frame in full again and count the pixels that differ
     long mismatches = 0;
-    // The display as the first `calls` calls of the frame leave it (the sky,
-    // the landscape's layers, the ground: what stays put while the camera
-    // holds), kept while the frames begin with those very calls: a redrawn
-    // part of the display starts as a copy of it instead of all those
-    // pictures laid over one another again. Kept in square pieces, each
-    // taken the first time its part of the display is drawn again: most of
-    // the display never is while the camera holds, and a whole screenful
-    // would be memory spent on nothing there.
-    struct Backdrop {
-        static constexpr int kPiece = 32;  // pixels square (less at the right and bottom edges)
-        int width = 0, height = 0, cols = 0, rows = 0;
-        const void* display = nullptr;  // the display memory it belongs to
-        size_t calls = 0;               // 0: none
-        std::vector<std::unique_ptr<uint32_t[]>> pieces;  // by row * cols + column; null: not taken yet
-        size_t taken = 0;
-        void hold(size_t n, int w, int h, const void* on) {
-            calls = n;
-            width = w;
-            height = h;
-            display = on;
-            cols = (w + kPiece - 1) / kPiece;
-            rows = (h + kPiece - 1) / kPiece;
-            pieces.clear();
-            pieces.resize(static_cast<size_t>(cols) * rows);
-            taken = 0;
-        }
-        void drop() {
-            calls = 0;
-            pieces.clear();
-            pieces.shrink_to_fit();
-            taken = 0;
-        }
-    } backdrop;
+    Backdrop backdrop;  // while the camera holds
     // How many calls each of the last frames had in common with the one
     // before, from the start (0: not comparable); a backdrop holds no more
     // calls than all of them, so one picture changing now and then early in
@@ -1054,93 +1023,20 @@ bool wholeViewport(DirectTarget& t, int w, int h) {
     return directTarget(ren, t) && t.x0 == 0 && t.y0 == 0 && t.x1 == w && t.y1 == h;
 }
 
-// Whether the backdrop has every piece under the area (whose edges lie on
-// the pieces' grid or the display's).
-bool holdsArea(const Reuse::Backdrop& bd, const SDL_Rect& a) {
-    constexpr int P = Reuse::Backdrop::kPiece;
-    for (int row = a.y / P; row * P < a.y + a.h; ++row)
-        for (int col = a.x / P; col * P < a.x + a.w; ++col)
-            if (!bd.pieces[static_cast<size_t>(row) * bd.cols + col]) return false;
-    return true;
-}
-
-// The pieces under the area (edges on the grid) taken from the display.
-void takePieces(Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a) {
-    constexpr int P = Reuse::Backdrop::kPiece;
-    SDL_RenderFlush(Display::Renderer());  // what SDL still has queued is part of it
-    for (int row = a.y / P; row * P < a.y + a.h; ++row)
-        for (int col = a.x / P; col * P < a.x + a.w; ++col) {
-            auto& piece = bd.pieces[static_cast<size_t>(row) * bd.cols + col];
-            if (!piece) {
-                piece = std::make_unique<uint32_t[]>(static_cast<size_t>(P) * P);
-                ++bd.taken;
-            }
-            const int x0 = col * P, y0 = row * P, pw = std::min(P, bd.width - x0), ph = std::min(P, bd.height - y0);
-            for (int y = 0; y < ph; ++y)
-                std::memcpy(piece.get() + static_cast<size_t>(y) * P,
-                            t.pixels + static_cast<long>(y0 + y + t.vy) * t.pitch + t.vx + x0,
-                            static_cast<size_t>(pw) * 4);
-        }
-}
-
-// A rectangle of the backdrop (all of whose pieces it has) put on the display.
-void putBackdrop(const Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a) {
-    constexpr int P = Reuse::Backdrop::kPiece;
-    for (int row = a.y / P; row * P < a.y + a.h; ++row) {
-        const int y0 = std::max(a.y, row * P), y1 = std::min(a.y + a.h, (row + 1) * P);
-        for (int col = a.x / P; col * P < a.x + a.w; ++col) {
-            const int x0 = std::max(a.x, col * P), x1 = std::min(a.x + a.w, (col + 1) * P);
-            const uint32_t* piece = bd.pieces[static_cast<size_t>(row) * bd.cols + col].get();
-            for (int y = y0; y < y1; ++y)
-                std::memcpy(t.pixels + static_cast<long>(y + t.vy) * t.pitch + t.vx + x0,
-                            piece + static_cast<size_t>(y - row * P) * P + (x0 - col * P),
-                            static_cast<size_t>(x1 - x0) * 4);
-        }
-    }
-}
-
 // The area of the backdrop put on the display where no opaque picture drawn
 // after it puts down every pixel anyway (the first call after the backdrop
 // carries the cells those cover).
-void showBackdrop(const Reuse::Backdrop& bd, const DirectTarget& t, const SDL_Rect& a, const Recorded& f) {
+void showBackdrop(const Backdrop& bd, const Backdrop::Target& t, const SDL_Rect& a, const Recorded& f) {
     SDL_RenderFlush(Display::Renderer());  // what SDL still has queued lies below
-    const OcclusionMask* hidden = bd.calls < f.ops.size() ? f.ops[bd.calls].hidden.get() : nullptr;
+    const OcclusionMask* hidden = bd.Calls() < f.ops.size() ? f.ops[bd.Calls()].hidden.get() : nullptr;
     if (!hidden) {
-        putBackdrop(bd, t, a);
+        bd.Put(t, a);
         return;
     }
     std::vector<OcclusionMask::Box>& pieces = B().pieces;
     pieces.clear();
     hidden->Visible({a.x, a.y, a.w, a.h}, pieces);
-    for (const OcclusionMask::Box& p : pieces) putBackdrop(bd, t, {p.x, p.y, p.w, p.h});
-}
-
-// The areas widened to the backdrop's pieces (and kept within the display),
-// overlapping ones made one: a piece is taken whole. True when any changed.
-bool onPieces(std::vector<SDL_Rect>& areas, int w, int h) {
-    constexpr int P = Reuse::Backdrop::kPiece;
-    bool changed = false;
-    for (SDL_Rect& a : areas) {
-        const int x0 = a.x / P * P, y0 = a.y / P * P;
-        const int x1 = std::min(w, (a.x + a.w + P - 1) / P * P), y1 = std::min(h, (a.y + a.h + P - 1) / P * P);
-        const SDL_Rect snapped{x0, y0, x1 - x0, y1 - y0};
-        changed = changed || snapped.x != a.x || snapped.y != a.y || snapped.w != a.w || snapped.h != a.h;
-        a = snapped;
-    }
-    for (bool merged = true; merged;) {
-        merged = false;
-        for (size_t i = 0; i < areas.size() && !merged; ++i)
-            for (size_t j = i + 1; j < areas.size() && !merged; ++j)
-                if (intersect(areas[i], areas[j]).w > 0) {
-                    const int x0 = std::min(areas[i].x, areas[j].x), y0 = std::min(areas[i].y, areas[j].y);
-                    const int x1 = std::max(areas[i].x + areas[i].w, areas[j].x + areas[j].w);
-                    const int y1 = std::max(areas[i].y + areas[i].h, areas[j].y + areas[j].h);
-                    areas[i] = {x0, y0, x1 - x0, y1 - y0};
-                    areas.erase(areas.begin() + static_cast<long>(j));
-                    merged = changed = true;
-                }
-    }
-    return changed;
+    for (const OcclusionMask::Box& p : pieces) bd.Put(t, {p.x, p.y, p.w, p.h});
 }
 
 // Which calls a backdrop would hold now: as many as every one of the last
@@ -1188,7 +1084,7 @@ void Renderer2D::SetFrameReuse(bool on) {
     R().enabled = on;
     if (!on) {
         R().lastValid = false;
-        R().backdrop.drop();
+        R().backdrop.Drop();
     }
 }
 bool Renderer2D::FrameReuse() { return R().enabled; }
@@ -1235,13 +1131,13 @@ void Renderer2D::EndFrame() {
     // begins with the calls it was drawn from (and so on, frame by frame);
     // it is started over, with no pieces, for more calls once the frames
     // share more (the camera settled).
-    Reuse::Backdrop& bd = r.backdrop;
-    DirectTarget target;
-    const bool direct = r.backdrops && wholeViewport(target, w, h);
-    if (!comparable || !direct || head < bd.calls || bd.width != w || bd.height != h || bd.display != cur.pixels)
-        bd.drop();
-    if (const size_t want = direct ? backdropCalls(r, cur) : 0; want > bd.calls) bd.hold(want, w, h, cur.pixels);
-    const size_t kept = bd.calls;
+    Backdrop& bd = r.backdrop;
+    DirectTarget direct;
+    const bool onDisplay = r.backdrops && wholeViewport(direct, w, h);
+    const Backdrop::Target target{direct.pixels, direct.pitch, direct.vx, direct.vy};
+    if (!comparable || !onDisplay || head < bd.Calls() || !bd.BelongsTo(w, h, cur.pixels)) bd.Drop();
+    if (const size_t want = onDisplay ? backdropCalls(r, cur) : 0; want > bd.Calls()) bd.Hold(want, w, h, cur.pixels);
+    const size_t kept = bd.Calls();
     const long all = static_cast<long>(d.cols) * d.rows;
     const bool whole = !comparable || d.count >= all * 3 / 4;
     std::vector<SDL_Rect> rects;
@@ -1261,7 +1157,7 @@ void Renderer2D::EndFrame() {
     if (!whole) {
         closeOverUnstable(rects, cur);
         if (kept > 0)
-            while (onPieces(rects, w, h)) closeOverUnstable(rects, cur);
+            while (Backdrop::OnPieces(rects, w, h)) closeOverUnstable(rects, cur);
     }
     r.lastSmall = false;
     if (whole) {
@@ -1274,7 +1170,7 @@ void Renderer2D::EndFrame() {
         bool fromBackdrop = false;
         for (const SDL_Rect& area : rects) {
             size_t i = 0;
-            if (kept > 0 && holdsArea(bd, area)) {
+            if (kept > 0 && bd.Holds(area)) {
                 showBackdrop(bd, target, area, cur);
                 i = kept;
                 fromBackdrop = true;
@@ -1286,7 +1182,8 @@ void Renderer2D::EndFrame() {
                     const Op& op = cur.ops[i];
                     if (op.box.w > 0 && intersect(op.box, area).w > 0) replay(op, cur, &area, false);
                 }
-                takePieces(bd, target, area);
+                SDL_RenderFlush(Display::Renderer());  // what SDL still has queued is part of it
+                bd.Take(target, area);
             }
             for (; i < cur.ops.size(); ++i) {
                 const Op& op = cur.ops[i];
@@ -1322,14 +1219,12 @@ bool Renderer2D::TakeChangedAreas(std::vector<Rect>& out) {
 
 long Renderer2D::RedrawnPixels() { return R().redrawnPixels; }
 long Renderer2D::BackdropFrames() { return R().backdropFrames; }
-size_t Renderer2D::BackdropCalls() { return R().backdrop.calls; }
-size_t Renderer2D::BackdropBytes() {
-    return R().backdrop.taken * Reuse::Backdrop::kPiece * Reuse::Backdrop::kPiece * sizeof(uint32_t);
-}
+size_t Renderer2D::BackdropCalls() { return R().backdrop.Calls(); }
+size_t Renderer2D::BackdropBytes() { return R().backdrop.Bytes(); }
 size_t Renderer2D::RecordedCalls() { return R().recording ? R().current.ops.size() : 0; }
 void Renderer2D::SetBackdrops(bool on) {
     R().backdrops = on;
-    if (!on) R().backdrop.drop();
+    if (!on) R().backdrop.Drop();
 }
 int Renderer2D::ReusedFrames() { return R().reusedFrames; }
 
@@ -1413,7 +1308,7 @@ void Renderer2D::Reset() {
     R().lastValid = false;
     R().changed.clear();
     R().hidden.reset();
-    R().backdrop.drop();
+    R().backdrop.Drop();
     R().headCount = 0;
     b.blended = b.copied = 0;
     PartBlitter::Reset();
