@@ -39,6 +39,7 @@ struct PictureData {
         size_t bytes = 0;
         int w = 0, h = 0;
         bool prefetched = false;  // made ahead and not drawn yet: not dropped for being unused
+        bool cameBack = false;    // made again after going for being left behind
     };
     // By size: a bucket of the 1.25x ladder (positive), an exact pixel size
     // (kExactKey | w << 20 | h), or 0 for fixed-size art.
@@ -53,6 +54,10 @@ struct PictureData {
         int run = 0;
     };
     std::map<int64_t, Seen> seen;
+    // Sizes that went for being left behind, and the drawn frame they went
+    // in: one made again soon after is a size the picture keeps coming back
+    // to (an effect swelling through the same steps on every spawn).
+    std::map<int64_t, long> leftBehind;
     // Sizes being rasterised in the background.
     std::set<int64_t> rastering;
     // A big picture's tiles, by raster size (the exact key); a tile is
@@ -84,6 +89,17 @@ struct PictureData {
 namespace {
 constexpr long kUnusedFrames = 180;  // a texture not drawn for 180 drawn frames goes
 constexpr long kLeftFrames = 30;     // ... or for 30 while its picture is drawn at another size
+// ... except a small size, kept like a picture out of sight (kUnusedFrames):
+// the effects' swell steps and the shadows come back at the same sizes on
+// every spawn and were made again each time. Small is kSmallBytes, or
+// kComebackBytes for a size that went for being left behind and was made
+// again within kComebackFrames. Those kept past kLeftFrames hold
+// kComebackAllowance at most between them, the most recently drawn first;
+// big sizes left behind still go.
+constexpr size_t kSmallBytes = size_t{64} << 10;
+constexpr long kComebackFrames = 600;
+constexpr size_t kComebackBytes = size_t{256} << 10;
+constexpr size_t kComebackAllowance = size_t{1} << 20;
 constexpr int64_t kExactKey = int64_t{1} << 41;
 constexpr int kSteadyFrames = 8;
 // Tiles are this many pixels square; pictures drawn bigger than half a
@@ -253,6 +269,10 @@ void install(const std::shared_ptr<PictureData>& pd, int64_t key, SDL_Texture* t
     const size_t bytes = static_cast<size_t>(tw) * static_cast<size_t>(th) * 4;
     d.textures[key] = {tex, frame, bytes, tw, th};
     c.bytes += bytes;
+    if (auto left = d.leftBehind.find(key); left != d.leftBehind.end()) {
+        d.textures[key].cameBack = true;
+        d.leftBehind.erase(left);
+    }
     if (key & kExactKey) {
         // The size step this size was drawn from until now is no longer
         // needed for it: it goes at the end of the first frame that does
@@ -962,22 +982,49 @@ void PictureCache::EndFrame(bool drew) {
         }
     }
     if (!drew || now % 30 != 0) return;
-    forEach([now](PictureData& d) {
+    // Small sizes left behind: the most recently drawn are kept within the
+    // allowance.
+    struct Kept {
+        long used;
+        const PictureData::Tex* tex;
+    };
+    std::vector<Kept> small;
+    forEach([now, &small](PictureData& d) {
+        for (auto& [k, t] : d.textures) {
+            const long idle = now - t.lastUsed;
+            const bool isSmall = t.bytes <= kSmallBytes || (t.cameBack && t.bytes <= kComebackBytes);
+            if (isSmall && idle > kLeftFrames && idle <= kUnusedFrames) small.push_back({t.lastUsed, &t});
+        }
+    });
+    std::sort(small.begin(), small.end(), [](const Kept& a, const Kept& b) { return a.used > b.used; });
+    std::set<const PictureData::Tex*> kept;
+    size_t keptBytes = 0;
+    for (const Kept& k : small) {
+        if (keptBytes + k.tex->bytes > kComebackAllowance) break;
+        keptBytes += k.tex->bytes;
+        kept.insert(k.tex);
+    }
+    forEach([now, &kept](PictureData& d) {
         // A picture drawn in this frame at another size has no use for a
         // size it left half a second ago (a figure grown and shrunk again
-        // by a zoom, an effect past its swell); a picture not drawn at all
-        // keeps its textures for kUnusedFrames, to be shown again as it was.
+        // by a zoom, an effect past its swell) unless it is a small one kept
+        // above; a picture not drawn at all keeps its textures for
+        // kUnusedFrames, to be shown again as it was.
         const bool drawn = std::any_of(d.textures.begin(), d.textures.end(),
                                        [now](const auto& e) { return e.second.lastUsed == now; });
         for (auto it = d.textures.begin(); it != d.textures.end();) {
             const long idle = now - it->second.lastUsed;
-            if ((idle > kUnusedFrames || (drawn && idle > kLeftFrames)) && !it->second.prefetched) {
+            const bool left = drawn && idle > kLeftFrames && !kept.count(&it->second);
+            if ((idle > kUnusedFrames || left) && !it->second.prefetched) {
+                if (left && idle <= kUnusedFrames) d.leftBehind[it->first] = now;
                 dropTexture(it->second);
                 it = d.textures.erase(it);
             } else {
                 ++it;
             }
         }
+        for (auto it = d.leftBehind.begin(); it != d.leftBehind.end();)
+            it = now - it->second > kComebackFrames ? d.leftBehind.erase(it) : std::next(it);
         for (auto it = d.seen.begin(); it != d.seen.end();)
             it = now - it->second.lastFrame > 1 ? d.seen.erase(it) : std::next(it);
         // Tiles scrolled out of view a while ago go, and so does a size of

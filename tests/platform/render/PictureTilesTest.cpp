@@ -227,3 +227,36 @@ TEST_F(PictureTilesTest, ASizeLeftBehindGoesSoonAPictureOutOfSightKeepsItsTextur
     // since, still has its texture.
     EXPECT_EQ(PictureCache::TextureCount(), 2);
 }
+
+// An effect swells through the same size steps on every spawn while other
+// copies are drawn at other sizes: a small step stays, a middling one stays
+// once it has come back, a big one still goes each time it is left behind.
+TEST_F(PictureTilesTest, ASmallSizeComeBackToStaysABigOneLeftBehindStillGoes) {
+    std::ofstream(dir + "/T/swirl.svg")
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100\" height=\"100\" viewBox=\"0 0 100 100\">"
+           "<circle cx=\"50\" cy=\"50\" r=\"40\" fill=\"#aa00ff\"/></svg>";
+    struct Case {
+        float step;
+        int rasters;  // of the step, over three spawns
+    };
+    for (const Case& c : {Case{60, 1}, Case{180, 2}, Case{400, 3}}) {
+        SCOPED_TRACE(c.step);
+        PictureCache::Clear();
+        Picture swirl = Picture::Load("T/swirl");
+        auto drawnAt = [&](float size, int frames) {
+            for (int f = 0; f < frames; ++f) {
+                ASSERT_NE(swirl.TextureFor(size, size), nullptr);
+                PictureCache::EndFrame(true);
+            }
+        };
+        drawnAt(120, 10);
+        int rasters = 0;
+        for (int spawn = 0; spawn < 3; ++spawn) {
+            const int before = PictureCache::RasterCount();
+            drawnAt(c.step, 1);
+            rasters += PictureCache::RasterCount() - before;
+            drawnAt(120, 70);
+        }
+        EXPECT_EQ(rasters, c.rasters);
+    }
+}
