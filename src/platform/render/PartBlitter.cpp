@@ -1223,15 +1223,33 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
         affine(q.s0 + a00 * q.su + b00 * q.sv - 0.5, dadx * q.su + dbdx * q.sv, dady * q.su + dbdy * q.sv);
     const Affine Tx =
         affine(q.t0 + a00 * q.tu + b00 * q.tv - 0.5, dadx * q.tu + dbdx * q.tv, dady * q.tu + dbdy * q.tv);
+    // A turned quad fills little of its box: each row's cells are first
+    // narrowed to the columns where alpha and beta can be in range, solved
+    // from their steps and widened by a cell each way, so rounding never
+    // drops a cell the test below would take. The cells tested, and so the
+    // mask, are the same as over the whole row.
+    auto within = [](double at, double dx, double lo, double hi, double& from, double& to) {
+        if (std::fabs(dx) < 1e-12) return;
+        double p = (lo - at) / dx, q2 = (hi - at) / dx;
+        if (p > q2) std::swap(p, q2);
+        from = std::max(from, p);
+        to = std::min(to, q2);
+    };
     bool any = false;
     for (int row = row0; row < row1; ++row) {
         int runStart = -1;
         const double py = row * kCell;
-        for (int col = col0; col <= col1; ++col) {
+        double from = col0 * kCell, to = col1 * kCell;
+        within(A.at0 + A.dy * py, A.dx, q.aFrom + kEdge - A.lo, q.aTo - kEdge - A.hi, from, to);
+        within(B.at0 + B.dy * py, B.dx, q.bFrom + kEdge - B.lo, q.bTo - kEdge - B.hi, from, to);
+        if (!(from <= to)) continue;
+        const int first = std::max(col0, static_cast<int>(std::floor(from / kCell)) - 1);
+        const int last = std::min(col1, static_cast<int>(std::ceil(to / kCell)) + 1);
+        for (int col = first; col <= last; ++col) {
             bool covered = false;
             // Cells covered already (by parts above) need no test, and a
             // part that adds none leaves the mask as it is.
-            if (col < col1 && !mask.CellCovered(col, row)) {
+            if (col < last && !mask.CellCovered(col, row)) {
                 const double px = col * kCell;
                 const double a = A.at0 + A.dx * px + A.dy * py, b = B.at0 + B.dx * px + B.dy * py;
                 if (a + A.lo >= q.aFrom + kEdge && a + A.hi <= q.aTo - kEdge && b + B.lo >= q.bFrom + kEdge &&
