@@ -16,6 +16,7 @@
 #endif
 #include "platform/core/ProcessReset.h"
 #include "platform/core/Time.h"
+#include "platform/render/CpuFeatures.h"
 #include "platform/render/Display.h"
 #include "platform/render/OcclusionMask.h"
 #include "platform/render/Renderer2D.h"
@@ -572,11 +573,6 @@ __attribute__((target("avx2"))) void spanAvx2(uint32_t* row, int xs, int xe, int
         spanSse2<false>(row, x, xe, sf + ds * (x - xs), tf + dt * (x - xs), ds, dt, src, k);
 }
 
-bool haveAvx2() {
-    static const bool have = __builtin_cpu_supports("avx2");
-    return have;
-}
-
 // Eight pixels at a time where the processor has AVX-512 (byte and word
 // lanes): the AVX2 loop's mixes in the same order on twice the lanes, so
 // the same pixels. Each 128-bit lane holds two pixels, as there; the
@@ -682,11 +678,6 @@ __attribute__((target("avx512f,avx512bw,avx512vl,avx2"))) void spanAvx512(uint32
 #pragma GCC diagnostic pop
 #endif
 
-bool haveAvx512() {
-    static const bool have = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw") &&
-                             __builtin_cpu_supports("avx512vl");
-    return have;
-}
 #endif
 
 using SpanFn = void (*)(uint32_t*, int, int, int32_t, int32_t, int32_t, int32_t, const Source&, const Kernel&);
@@ -695,8 +686,8 @@ struct Spans {
 };
 Spans spansFor(PartBlitter::Path path) {
 #if defined(BG_PART_AVX2)
-    if (path == PartBlitter::Path::Avx512 && haveAvx512()) return {spanAvx512, spanSse2<true>};
-    if ((path == PartBlitter::Path::Avx2 || path == PartBlitter::Path::Avx512) && haveAvx2())
+    if (path == PartBlitter::Path::Avx512 && CpuFeatures::Avx512()) return {spanAvx512, spanSse2<true>};
+    if ((path == PartBlitter::Path::Avx2 || path == PartBlitter::Path::Avx512) && CpuFeatures::Avx2())
         return {spanAvx2, spanSse2<true>};
 #endif
 #if defined(__SSE2__)
@@ -1274,8 +1265,8 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
 
 PartBlitter::Path PartBlitter::BestPath() {
 #if defined(BG_PART_AVX2)
-    if (haveAvx512()) return Path::Avx512;
-    if (haveAvx2()) return Path::Avx2;
+    if (CpuFeatures::Avx512()) return Path::Avx512;
+    if (CpuFeatures::Avx2()) return Path::Avx2;
 #endif
 #if defined(__SSE2__)
     return Path::Sse2;

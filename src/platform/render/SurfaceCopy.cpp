@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cstring>
 #include <vector>
+#include "platform/render/CpuFeatures.h"
 #if defined(__SSE2__)
 #include <emmintrin.h>
 #endif
@@ -170,10 +171,6 @@ BG_AVX2 int rowBlendAvx2(uint32_t* dst, const uint32_t* src, int n, bool flipX, 
 }
 #undef BG_AVX2
 
-bool hasAvx2() {
-    static const bool has = __builtin_cpu_supports("avx2");
-    return has;
-}
 bool useAvx2 = true;  // tests compare both ways
 #endif
 
@@ -203,7 +200,7 @@ void rowBlend(uint32_t* dst, const uint32_t* src, int n, bool flipX, SurfaceCopy
 #if defined(BG_SURFACE_COPY_AVX2)
     // What the eight-pixel loop leaves (under eight) goes on below, read
     // from the row's far end when mirrored just as the loops there do.
-    if (useAvx2 && n >= 8 && hasAvx2()) i = rowBlendAvx2(dst, src, n, flipX, t);
+    if (useAvx2 && n >= 8 && CpuFeatures::Avx2()) i = rowBlendAvx2(dst, src, n, flipX, t);
 #endif
     if (t.Plain()) {
 #if defined(__SSE2__)
@@ -260,7 +257,7 @@ uint32_t SurfaceCopy::CopyPixel(uint32_t src, Tint tint) { return tint.White() ?
 bool SurfaceCopy::SetWideRows(bool on) {
 #if defined(BG_SURFACE_COPY_AVX2)
     useAvx2 = on;
-    return on && hasAvx2();
+    return on && CpuFeatures::Avx2();
 #else
     (void)on;
     return false;
