@@ -496,6 +496,14 @@ void spanSse2(uint32_t* row, int xs, int xe, int32_t sf, int32_t tf, int32_t ds,
 
 #if defined(__x86_64__) && defined(__GNUC__)
 #define BG_PART_AVX2 1
+// The texel pair at `at` (a pixel's two upper or lower texels) and the
+// one at `next`, in the low and high halves: plain SSE2, so both wide
+// loops take it inline.
+__attribute__((always_inline)) inline __m128i twoPairs(const uint32_t* at, const uint32_t* next) {
+    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))),
+                                         reinterpret_cast<const double*>(next)));
+}
+
 // Four pixels at a time where the processor has AVX2 (chosen as the
 // program runs; the build targets plain SSE2). The same mixes in the same
 // order as the SSE2 pairs, so the same pixels; rows within the margin only,
@@ -531,13 +539,9 @@ __attribute__((target("avx2"))) void spanAvx2(uint32_t* row, int xs, int xe, int
         const uint32_t* p1 = texels + _mm_extract_epi32(idx, 1);
         const uint32_t* p2 = texels + _mm_extract_epi32(idx, 2);
         const uint32_t* p3 = texels + _mm_extract_epi32(idx, 3);
-        auto pair = [](const uint32_t* a, const uint32_t* b) {
-            return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(a))),
-                                                 reinterpret_cast<const double*>(b)));
-        };
         // 128-bit lanes: pixels 0 and 1, then 2 and 3.
-        const __m256i top = _mm256_set_m128i(pair(p2, p3), pair(p0, p1));
-        const __m256i bot = _mm256_set_m128i(pair(p2 + stride, p3 + stride), pair(p0 + stride, p1 + stride));
+        const __m256i top = _mm256_set_m128i(twoPairs(p2, p3), twoPairs(p0, p1));
+        const __m256i bot = _mm256_set_m128i(twoPairs(p2 + stride, p3 + stride), twoPairs(p0 + stride, p1 + stride));
         const __m256i any = _mm256_or_si256(top, bot);
         if (_mm256_testz_si256(any, any)) continue;  // clear all round
         const __m128i fy = _mm_and_si128(_mm_srli_epi32(tv, 8), low8), fx = _mm_and_si128(_mm_srli_epi32(sv, 8), low8);
@@ -584,13 +588,6 @@ __attribute__((target("avx2"))) void spanAvx2(uint32_t* row, int xs, int xe, int
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 #endif
-// The texel pair at `at` (a pixel's two upper or lower texels) and the
-// one at `next`, in the low and high halves.
-__attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m128i twoPairs(const uint32_t* at,
-                                                                                              const uint32_t* next) {
-    return _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(at))),
-                                         reinterpret_cast<const double*>(next)));
-}
 // The texel pairs at eight offsets from `base`, pixel j's in 64-bit lane j.
 // Loaded one by one: the gather instruction was slower here.
 __attribute__((target("avx512f,avx512bw,avx512vl,avx2"), always_inline)) inline __m512i eightPairs(const uint32_t* base,
