@@ -1217,11 +1217,7 @@ bool PartBlitter::Cover(OcclusionMask& mask, SDL_Texture* tex, const Vector2 c[4
     // drops a cell the test below would take. The cells tested, and so the
     // mask, are the same as over the whole row.
     auto within = [](double at, double dx, double lo, double hi, double& from, double& to) {
-        if (std::fabs(dx) < 1e-12) return;
-        double p = (lo - at) / dx, q2 = (hi - at) / dx;
-        if (p > q2) std::swap(p, q2);
-        from = std::max(from, p);
-        to = std::min(to, q2);
+        if (std::fabs(dx) >= 1e-12) narrow(at, 1 / dx, lo, hi, from, to);
     };
     bool any = false;
     for (int row = row0; row < row1; ++row) {
