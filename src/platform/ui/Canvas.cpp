@@ -1,7 +1,7 @@
 #include "platform/ui/Canvas.h"
-#include "platform/core/ComponentCast.h"
 #include <algorithm>
 #include "platform/camera/Camera.h"
+#include "platform/core/ComponentCast.h"
 #include "platform/core/LiveInstances.h"
 #include "platform/render/Display.h"
 #include "platform/render/Renderer2D.h"

@@ -1,6 +1,7 @@
 #include "platform/ui/Image.h"
 #include <algorithm>
 #include <cmath>
+#include <iterator>
 #include "platform/render/Renderer2D.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/RectTransform.h"
@@ -87,8 +88,13 @@ std::vector<Vector2> Image::FillPolygon(FillMethod m, float amount, int origin, 
     return {};
 }
 
+namespace {
+// A whole picture's outline: the unit square.
+constexpr Vector2 kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+}  // namespace
+
 std::vector<Vector2> Image::VisiblePolygon() const {
-    if (type == Type::Simple) return {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    if (type == Type::Simple) return {std::begin(kWhole), std::end(kWhole)};
     return FillPolygon(fillMethod, fillAmount, fillOrigin, fillClockwise);
 }
 
@@ -105,9 +111,8 @@ Rect Image::DrawnRect() const {
 void Image::Draw(const UIDrawContext& ctx) {
     Color c = DrawColor(ctx.alpha);
     if (c.a <= 0.f) return;
-    // Most images are whole pictures: their outline is the unit square,
-    // kept on the stack instead of made anew for every image every frame.
-    static constexpr Vector2 kWhole[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    // Most images are whole pictures: their outline is taken as it stands
+    // instead of made anew for every image every frame.
     std::vector<Vector2> filled;
     const Vector2* poly = kWhole;
     size_t corners = 4;
